@@ -1,0 +1,38 @@
+// Ending the program with an error number.
+//
+// A fatal error (a data file that cannot be read, a printer failure outside a printer
+// block, the end of the keyboard input) is thrown as FatalExit and caught in main(), which
+// restores the terminal, writes the message to standard error and exits with the code.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace orv::platform {
+
+// Exit codes of the program.
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitInputEnded = 1,
+    kExitFileNotFound = 2,
+    kExitPathNotFound = 3,
+    kExitTooManyOpenFiles = 4,
+    kExitAccessDenied = 5,
+    kExitReadFailure = 100,
+    kExitInvalidNumber = 106,
+    kExitDeviceWriteFault = 160,
+    kExitRangeError = 201,
+};
+
+class FatalExit : public std::runtime_error {
+public:
+    FatalExit(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
+[[noreturn]] void fatal(int code, const std::string& message);
+
+}  // namespace orv::platform

@@ -1,0 +1,47 @@
+#include "platform/file_printer.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace orv::platform {
+
+FilePrinter::~FilePrinter() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool FilePrinter::write(std::string_view text) {
+    if (error_) return false;
+    if (fd_ < 0) {
+        // The file is created at the first printed line, and opened again after a failure,
+        // so that a printer brought back on line goes on printing.
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) {
+            error_ = true;
+            failure_ = "cannot open " + path_ + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    while (!text.empty()) {
+        ssize_t n = ::write(fd_, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error_ = true;
+            failure_ = "cannot write " + path_ + ": " + std::strerror(n < 0 ? errno : EIO);
+            ::close(fd_);
+            fd_ = -1;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool FilePrinter::takeError() {
+    bool was = error_;
+    error_ = false;
+    return was;
+}
+
+}  // namespace orv::platform

@@ -1,0 +1,46 @@
+// Reading a data file byte by byte, as the loader's reading rules need it.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace orv::platform {
+
+class TextFile {
+public:
+    static constexpr int kEnd = -1;
+
+    TextFile() = default;
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+    ~TextFile();
+
+    // Opens `path` for reading. Returns 0, or the error number: 2 file not found, 3 path
+    // not found, 4 too many open files, 5 access denied.
+    int open(const std::string& path);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+
+    // The next byte without consuming it, or kEnd. A read failure of the file system sets
+    // failed() and is taken as the end.
+    int peek();
+    int get();
+    bool failed() const { return failed_; }
+
+private:
+    bool fill();
+
+    int fd_ = -1;
+    bool failed_ = false;
+    bool atEnd_ = false;
+    std::array<unsigned char, 4096> buf_{};
+    std::size_t pos_ = 0;
+    std::size_t len_ = 0;
+};
+
+// True when a regular file exists at `path`.
+bool fileExists(const std::string& path);
+// The directory that holds the running executable, or "" when it cannot be found.
+std::string executableDir();
+
+}  // namespace orv::platform

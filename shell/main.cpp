@@ -1,0 +1,3 @@
+#include "shell/menu.hpp"
+
+int main() { return orv::runProgram(); }

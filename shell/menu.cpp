@@ -1,0 +1,100 @@
+#include "shell/menu.hpp"
+
+#include "choice/choose_groups.hpp"
+#include "output/writer.hpp"
+#include "tables/tables.hpp"
+
+namespace orv {
+
+using output::screen;
+
+void showTitle() {
+    output::Writer& s = screen();
+    output::clearScreen();
+    s.blank(2);
+    s.line("                             ORVANTIS");
+    s.blank(2);
+    s.line("          Domain states, domain pairs and twin laws of ferroic phases");
+    s.blank();
+    s.line("     Coset and double coset decompositions of a point group G by a subgroup F");
+    s.blank();
+    s.line("          Symmetry groups J and twinning groups K of domain pairs");
+    s.blank();
+    s.line("           International and Schoenflies notation, screen and printer");
+    s.blank(2);
+    s.line("                                 press any key");
+    (void)output::readKey();
+}
+
+namespace {
+
+bool accepted(const platform::Key& k) {
+    if (k.special) return false;
+    switch (k.ch) {
+        case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8':
+        case 'A': case 'B': case 'E': case 'a': case 'b': case 'e':
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void showMainMenu() {
+    output::Writer& s = screen();
+    for (;;) {
+        output::clearScreen();
+        s.blank();
+        s.text(" G= ");
+        s.text(groupSymbol());
+        s.text("  F= ");
+        s.line(fSymbol());
+        s.blank();
+        s.line(" 1) Coset and double coset decomposition of G with respect to F.");
+        s.line(" 2) Index i and point group F(i) of domain states S(j).");
+        s.line(" 3) Permutations of domain states S(i) under elements g of G.");
+        s.line(" 4) Classes of domain pair {S(i),S(j)}.");
+        s.line(" 5) Twin laws of domain pair representatives {S(1),S(j)}.");
+        s.line(" 6) Twin laws of domain pair {S(1),gS(1)}.");
+        s.line(" 7) Twin laws of domain pair {S(i),S(j)}.");
+        s.line(selection.notation == 1 ? " 8) Change from International to Schoenflies notation."
+                                       : " 8) Change from Schoenflies to International notation.");
+        s.blank();
+        s.line(" A) Choose a new point group G.");
+        s.line(" B) Choose a new subgroup F.");
+        s.blank();
+        s.line(" E) Exit program.");
+        s.blank();
+        s.text(" Choose 1-8, A, B, or E");
+        platform::Key k = output::readKey();
+        if (accepted(k)) {
+            selection.menuChoice = k.ch;
+            return;
+        }
+    }
+}
+
+void toggleNotation() { selection.notation = selection.notation == 1 ? 2 : 1; }
+
+void dispatchMenuKey() {
+    switch (selection.menuChoice) {
+        case '1': case '2': case '3': case '4': case '5': case '6': case '7':
+            runAnalysis(static_cast<std::int16_t>(selection.menuChoice - '0'));
+            break;
+        case '8':
+            toggleNotation();
+            break;
+        case 'A': case 'a':
+            chooseGroupG();
+            chooseSubgroupF();
+            break;
+        case 'B': case 'b':
+            chooseSubgroupF();
+            break;
+        default:
+            break;  // E: the main loop ends
+    }
+}
+
+}  // namespace orv

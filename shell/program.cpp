@@ -1,0 +1,37 @@
+#include <iostream>
+
+#include "choice/choose_groups.hpp"
+#include "output/writer.hpp"
+#include "platform/fatal.hpp"
+#include "platform/printer.hpp"
+#include "platform/session.hpp"
+#include "shell/menu.hpp"
+#include "tables/loader.hpp"
+#include "tables/tables.hpp"
+
+namespace orv {
+
+int runProgram() {
+    platform::ConsoleSession session;
+    try {
+        (void)platform::printer();  // the printer stream, opened once for the whole run
+        selection.notation = 1;
+        loadTables();
+        showTitle();
+        chooseGroupG();
+        chooseSubgroupF();
+        do {
+            showMainMenu();
+            dispatchMenuKey();
+        } while (selection.menuChoice != 'E' && selection.menuChoice != 'e');
+        output::clearScreen();
+        session.restore();
+        return platform::kExitOk;
+    } catch (const platform::FatalExit& e) {
+        session.restore();
+        std::cerr << "orvantis: " << e.what() << std::endl;
+        return e.code();
+    }
+}
+
+}  // namespace orv

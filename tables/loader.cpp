@@ -1,0 +1,320 @@
+// The loader follows the reading rules of the data files to the letter: integers are runs of
+// at most 32 printable characters after skipping every code up to 32; symbol fields never
+// consume the line end; Ctrl-Z ends a file; lines end in CR LF, or in LF alone.
+#include "tables/loader.hpp"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/console.hpp"
+#include "platform/fatal.hpp"
+#include "platform/text_file.hpp"
+
+namespace orv {
+
+using platform::fatal;
+using platform::TextFile;
+
+namespace {
+
+constexpr int kCtrlZ = 26;
+
+std::string openErrorText(int code) {
+    switch (code) {
+        case 2: return "file not found";
+        case 3: return "path not found";
+        case 4: return "too many open files";
+        default: return "access denied";
+    }
+}
+
+// One data file being read.
+class DataFile {
+public:
+    explicit DataFile(const char* name) : name_(name) {}
+
+    void open(const std::string& dir) {
+        int err = file_.open(dir + name_);
+        if (err != 0) {
+            fatal(err, "error " + std::to_string(err) + ": cannot open data file " + dir + name_ +
+                           " (" + openErrorText(err) + ")");
+        }
+    }
+    void close() { file_.close(); }
+
+    // Integer read: skip codes up to 32, then convert a run of at most 32 codes above 32.
+    std::int16_t readInt() {
+        while (peek() != TextFile::kEnd && peek() <= 32) file_.get();
+        if (peek() == TextFile::kEnd) {
+            checkReadFailure();
+            fatal(platform::kExitReadFailure,
+                  "error 100: data file " + name_ + " ends before all its values are read");
+        }
+        std::string run;
+        while (run.size() < 32 && peek() != TextFile::kEnd && peek() > 32) {
+            run.push_back(static_cast<char>(file_.get()));
+        }
+        checkReadFailure();
+        long value = 0;
+        if (!convert(run, value)) {
+            fatal(platform::kExitInvalidNumber,
+                  "error 106: invalid number \"" + run + "\" in data file " + name_);
+        }
+        return static_cast<std::int16_t>(value);
+    }
+
+    // Symbol field of capacity N: up to N characters of the current line.
+    template <std::size_t N>
+    void readField(FixedString<N>& out) {
+        out.clear();
+        while (out.size() < N) {
+            int c = peek();
+            if (c == TextFile::kEnd || c == '\r' || c == '\n') break;
+            out.push_back(static_cast<char>(file_.get()));
+        }
+        checkReadFailure();
+    }
+
+    // Skip to the next line: the rest of the line and its line end.
+    void skipLine() {
+        for (;;) {
+            int c = peek();
+            if (c == TextFile::kEnd) break;
+            file_.get();
+            if (c == '\n') break;
+            if (c == '\r') {
+                if (peek() == '\n') file_.get();
+                break;
+            }
+        }
+        checkReadFailure();
+    }
+
+    // A value that must lie in lo..hi, or the program ends with a range error.
+    std::int16_t readIntIn(int lo, int hi, const char* what) {
+        std::int16_t v = readInt();
+        if (v < lo || v > hi) rangeError(v, lo, hi, what);
+        return v;
+    }
+
+    [[noreturn]] void rangeError(int v, int lo, int hi, const char* what) const {
+        fatal(platform::kExitRangeError, "error 201: " + std::string(what) + " " +
+                                             std::to_string(v) + " in data file " + name_ +
+                                             " is outside " + std::to_string(lo) + ".." +
+                                             std::to_string(hi));
+    }
+
+private:
+    int peek() {
+        int c = file_.peek();
+        return c == kCtrlZ ? TextFile::kEnd : c;
+    }
+
+    void checkReadFailure() {
+        if (file_.failed()) {
+            fatal(platform::kExitReadFailure, "error 100: cannot read data file " + name_);
+        }
+    }
+
+    // An optionally signed decimal integer, or '$' and hexadecimal digits, that fits 16 bits.
+    static bool convert(std::string_view s, long& value) {
+        bool negative = false;
+        if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+            negative = s[0] == '-';
+            s.remove_prefix(1);
+        }
+        int base = 10;
+        if (!s.empty() && s[0] == '$') {
+            base = 16;
+            s.remove_prefix(1);
+        }
+        if (s.empty()) return false;
+        long v = 0;
+        for (char c : s) {
+            int d;
+            if (c >= '0' && c <= '9') d = c - '0';
+            else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+            else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            else return false;
+            v = v * base + d;
+            if (v > 32768) return false;
+        }
+        value = negative ? -v : v;
+        return value >= -32768 && value <= 32767;
+    }
+
+    std::string name_;
+    TextFile file_;
+};
+
+}  // namespace
+
+void loadTablesFrom(const std::string& dir, Tables& t) {
+    DataFile cubElSy("CUBELSY.DAT"), subGroupF("SUBGROUP.DAT"), numSubF("NUMSUB.DAT"),
+        elSubCu("ELSUBCU.DAT"), elSubHe("ELSUBHE.DAT"), subSizC("SUBSIZC.DAT"),
+        subSizH("SUBSIZH.DAT"), pgNumF("PGNUM.DAT"), pgSizeF("PGSIZE.DAT"), pgTypeF("PGTYPE.DAT"),
+        pgSymbolF("PGSYMBOL.DAT"), douCubM("DOUCUBM.DAT"), douHexM("DOUHEXM.DAT"),
+        hexInv("HEXINV.DAT"), cubInv("CUBINV.DAT"), hexElSy("HEXELSY.DAT"),
+        cubSubI("CUBSUBI.DAT"), cubSubS("CUBSUBS.DAT"), hexSubI("HEXSUBI.DAT"),
+        hexSubS("HEXSUBS.DAT");
+
+    // Element numbers of each family, and sizes of its subgroup list.
+    constexpr int famElements[3] = {0, kMaxElements, kHexElements};
+    constexpr int famSubgroups[3] = {0, kMaxFamilySubgroups, kHexFamilySubgroups};
+
+    for (DataFile* f : {&cubElSy, &subGroupF, &numSubF, &elSubCu, &elSubHe, &subSizC, &subSizH,
+                        &pgNumF, &pgSizeF, &pgTypeF, &pgSymbolF}) {
+        f->open(dir);
+    }
+
+    // Point groups: order, family and element list.
+    for (int g = 1; g <= kPointGroups; ++g) {
+        t.pgSize[g] = pgSizeF.readIntIn(1, kMaxElements, "order of a point group");
+        pgSizeF.skipLine();
+        t.pgType[g] = pgTypeF.readIntIn(1, 2, "family");
+        pgTypeF.skipLine();
+        int f = t.pgType[g];
+        if (t.pgSize[g] > famElements[f]) {
+            pgSizeF.rangeError(t.pgSize[g], 1, famElements[f], "order of a point group");
+        }
+        for (int i = 1; i <= t.pgSize[g]; ++i) {
+            t.pgNum[g][i] = pgNumF.readIntIn(1, famElements[f], "element number");
+        }
+    }
+    pgSizeF.close();
+    pgTypeF.close();
+    pgNumF.close();
+
+    // Products of the operations without the inversion factor; values above 48 stand for
+    // the same operation (reduced by 48).
+    douCubM.open(dir);
+    douHexM.open(dir);
+    for (int a = 1; a <= 24; ++a) {
+        for (int b = 1; b <= 24; ++b) {
+            t.mulTable[1][a][b] = douCubM.readInt();
+            if (a <= 12 && b <= 12) t.mulTable[2][a][b] = douHexM.readInt();
+        }
+    }
+    douCubM.close();
+    douHexM.close();
+    for (int a = 1; a <= 24; ++a) {
+        for (int b = 1; b <= 24; ++b) {
+            if (t.mulTable[1][a][b] > 48) t.mulTable[1][a][b] -= 48;
+            if (t.mulTable[1][a][b] < 1 || t.mulTable[1][a][b] > 24) {
+                douCubM.rangeError(t.mulTable[1][a][b], 1, 24, "product");
+            }
+        }
+    }
+    for (int a = 1; a <= 12; ++a) {
+        for (int b = 1; b <= 12; ++b) {
+            if (t.mulTable[2][a][b] > 48) t.mulTable[2][a][b] -= 48;
+            if (t.mulTable[2][a][b] < 1 || t.mulTable[2][a][b] > 12) {
+                douHexM.rangeError(t.mulTable[2][a][b], 1, 12, "product");
+            }
+        }
+    }
+    // Extension by the inversion, which commutes with every operation.
+    for (int a = 1; a <= 24; ++a) {
+        for (int b = 1; b <= 24; ++b) {
+            std::int16_t m = t.mulTable[1][a][b];
+            t.mulTable[1][a + 24][b + 24] = m;
+            t.mulTable[1][a + 24][b] = static_cast<std::int16_t>(m + 24);
+            t.mulTable[1][a][b + 24] = static_cast<std::int16_t>(m + 24);
+        }
+    }
+    for (int a = 1; a <= 12; ++a) {
+        for (int b = 1; b <= 12; ++b) {
+            std::int16_t m = t.mulTable[2][a][b];
+            t.mulTable[2][a + 12][b + 12] = m;
+            t.mulTable[2][a + 12][b] = static_cast<std::int16_t>(m + 12);
+            t.mulTable[2][a][b + 12] = static_cast<std::int16_t>(m + 12);
+        }
+    }
+
+    // Inverses.
+    hexInv.open(dir);
+    cubInv.open(dir);
+    for (int k = 1; k <= 24; ++k) {
+        t.invTable[1][k] = cubInv.readIntIn(1, 24, "inverse");
+        if (k <= 12) t.invTable[2][k] = hexInv.readIntIn(1, 12, "inverse");
+    }
+    for (int k = 1; k <= 24; ++k) t.invTable[1][k + 24] = static_cast<std::int16_t>(t.invTable[1][k] + 24);
+    for (int k = 1; k <= 12; ++k) t.invTable[2][k + 12] = static_cast<std::int16_t>(t.invTable[2][k] + 12);
+
+    // Family subgroups: orders and element lists.
+    for (int k = 1; k <= kMaxFamilySubgroups; ++k) {
+        t.subSize[1][k] = subSizC.readIntIn(1, kMaxSubgroupOrder, "order of a subgroup");
+        if (k <= kHexFamilySubgroups) {
+            t.subSize[2][k] = subSizH.readIntIn(1, kMaxSubgroupOrder, "order of a subgroup");
+        }
+    }
+    for (int k = 1; k <= kMaxFamilySubgroups; ++k) {
+        for (int i = 1; i <= t.subSize[1][k]; ++i) {
+            t.elSub[1][k][i] = elSubCu.readIntIn(1, kMaxElements, "element number");
+        }
+    }
+    for (int k = 1; k <= kHexFamilySubgroups; ++k) {
+        for (int i = 1; i <= t.subSize[2][k]; ++i) {
+            t.elSub[2][k][i] = elSubHe.readIntIn(1, kHexElements, "element number");
+        }
+    }
+    elSubHe.close();
+
+    // Subgroup lists of the point groups.
+    for (int g = 1; g <= kPointGroups; ++g) {
+        t.numSub[g] = numSubF.readIntIn(0, kMaxFamilySubgroups, "number of subgroups");
+        numSubF.skipLine();
+    }
+    numSubF.close();
+    for (int g = 1; g <= kPointGroups; ++g) {
+        for (int k = 1; k <= t.numSub[g]; ++k) {
+            t.subGroup[g][k] =
+                subGroupF.readIntIn(1, famSubgroups[t.pgType[g]], "family subgroup number");
+        }
+    }
+    subGroupF.close();
+
+    // Symbols.
+    for (int n = 1; n <= 2; ++n) {
+        for (int g = 1; g <= kPointGroups; ++g) {
+            pgSymbolF.readField(t.pgSymbol[n][g]);
+            if (g == 11 || g == 22 || g == 32) pgSymbolF.skipLine();
+        }
+    }
+    pgSymbolF.close();
+    for (int n = 1; n <= 2; ++n) {
+        for (int e = 1; e <= kMaxElements; ++e) {
+            cubElSy.readField(t.elSymbol[n][e]);
+            if (e % 6 == 0) cubElSy.skipLine();
+        }
+    }
+    cubElSy.close();
+    hexElSy.open(dir);
+    for (int n = 1; n <= 2; ++n) {
+        for (int e = 1; e <= kHexElements; ++e) {
+            hexElSy.readField(t.elSymbol[2 + n][e]);
+            if (e % 6 == 0) hexElSy.skipLine();
+        }
+    }
+    hexElSy.close();
+    cubSubI.open(dir);
+    cubSubS.open(dir);
+    hexSubI.open(dir);
+    hexSubS.open(dir);
+    DataFile* subFiles[4] = {&cubSubI, &cubSubS, &hexSubI, &hexSubS};
+    for (int k = 1; k <= kMaxFamilySubgroups; ++k) {
+        for (int row = 1; row <= kSymbolRows; ++row) subFiles[row - 1]->readField(t.subSymbol[row][k]);
+        if (k % 4 == 0) {
+            for (DataFile* f : subFiles) f->skipLine();
+        }
+    }
+    for (DataFile* f : subFiles) f->close();
+    for (DataFile* f : {&elSubCu, &subSizC, &subSizH, &cubInv, &hexInv}) f->close();
+}
+
+void loadTables() {
+    platform::console().clearScreen();
+    loadTablesFrom(findDataDirectory(), tables);
+}
+
+}  // namespace orv

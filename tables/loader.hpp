@@ -1,0 +1,33 @@
+// Reading the 20 data files into the point-group tables.
+#pragma once
+
+#include <string>
+
+#include "tables/tables.hpp"
+
+namespace orv {
+
+// The names of the 20 data files.
+inline constexpr std::array<const char*, 20> kDataFileNames = {
+    "PGSIZE.DAT",  "PGTYPE.DAT",   "PGNUM.DAT",   "DOUCUBM.DAT",  "DOUHEXM.DAT",
+    "CUBINV.DAT",  "HEXINV.DAT",   "SUBSIZC.DAT", "SUBSIZH.DAT",  "ELSUBCU.DAT",
+    "ELSUBHE.DAT", "NUMSUB.DAT",   "SUBGROUP.DAT", "PGSYMBOL.DAT", "CUBELSY.DAT",
+    "HEXELSY.DAT", "CUBSUBI.DAT",  "CUBSUBS.DAT", "HEXSUBI.DAT",  "HEXSUBS.DAT",
+};
+
+// Where the data files are read from: the current directory when it holds any of them;
+// otherwise the installed data directory (data/ beside the executable in a build tree,
+// <prefix>/share/orvantis after installation). Returns "" for the current directory,
+// otherwise a directory path ending in '/'. Files are never taken from two directories.
+std::string findDataDirectory();
+
+// Reads the 20 files from `dir` ("" or a path ending in '/') into `t`, which must be all
+// zero. On a missing or malformed file throws platform::FatalExit with the error number:
+// 2, 3, 4, 5 (cannot open), 100 (read failure, or an integer file that ends too early),
+// 106 (invalid integer), 201 (a count or number outside its table).
+void loadTablesFrom(const std::string& dir, Tables& t);
+
+// Clears the screen and fills the program's tables from findDataDirectory().
+void loadTables();
+
+}  // namespace orv

@@ -1,0 +1,8 @@
+#include "tables/tables.hpp"
+
+namespace orv {
+
+Tables tables;
+Selection selection;
+
+}  // namespace orv

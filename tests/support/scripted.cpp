@@ -1,0 +1,123 @@
+#include "tests/support/scripted.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/fatal.hpp"
+#include "tables/loader.hpp"
+#include "tables/tables.hpp"
+
+namespace orv::testing {
+
+platform::Key ScriptedConsole::readKey() {
+    if (pos_ >= input_.size()) platform::fatal(platform::kExitInputEnded, "input ended");
+    ++keysRead;
+    char c = input_[pos_++];
+    if (c == '\x1b') return platform::Key{true, 0};
+    return platform::Key{false, c};
+}
+
+std::string ScriptedConsole::readLine() {
+    if (pos_ >= input_.size()) platform::fatal(platform::kExitInputEnded, "input ended");
+    ++linesRead;
+    std::size_t end = input_.find('\n', pos_);
+    std::string line;
+    if (end == std::string::npos) {
+        line = input_.substr(pos_);
+        pos_ = input_.size();
+    } else {
+        line = input_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+std::vector<std::string> ScriptedConsole::screens() const {
+    std::vector<std::string> result(1);
+    for (char c : output) {
+        if (c == '\f') result.emplace_back();
+        else result.back() += c;
+    }
+    return result;
+}
+
+std::vector<std::string> ScriptedConsole::lines(const std::string& screen) {
+    std::vector<std::string> result(1);
+    for (char c : screen) {
+        if (c == '\n') result.emplace_back();
+        else result.back() += c;
+    }
+    return result;
+}
+
+bool FakePrinter::write(std::string_view text) {
+    ++writes;
+    if (error_) return false;
+    if (offline || std::find(failing_.begin(), failing_.end(), writes) != failing_.end()) {
+        error_ = true;
+        return false;
+    }
+    printed += text;
+    return true;
+}
+
+bool FakePrinter::takeError() {
+    bool was = error_;
+    error_ = false;
+    return was;
+}
+
+ScriptedSession::ScriptedSession(std::string input) : console(std::move(input)) {
+    previousConsole_ = &platform::setConsole(console);
+    previousPrinter_ = &platform::setPrinter(printer);
+}
+
+ScriptedSession::~ScriptedSession() {
+    platform::setConsole(*previousConsole_);
+    platform::setPrinter(*previousPrinter_);
+}
+
+std::vector<std::string> printedLines(const std::string& printed) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = printed.find("\r\n", start);
+        if (end == std::string::npos) {
+            if (start < printed.size()) result.push_back(printed.substr(start));
+            return result;
+        }
+        result.push_back(printed.substr(start, end - start));
+        start = end + 2;
+    }
+}
+
+std::string shippedDataDir() { return std::string(ORVANTIS_SOURCE_DIR) + "/data/"; }
+
+void loadShippedTables() {
+    static Tables shipped = [] {
+        Tables t{};
+        loadTablesFrom(shippedDataDir(), t);
+        return t;
+    }();
+    tables = shipped;
+    selection = Selection{};
+}
+
+void select(int groupG, int subF, int notation) {
+    selection.groupG = static_cast<std::int16_t>(groupG);
+    selection.subF = static_cast<std::int16_t>(subF);
+    selection.notation = static_cast<std::int16_t>(notation);
+}
+
+int subgroupPosition(int groupG, std::string_view internationalSymbol) {
+    int f = tables.pgType[groupG];
+    for (int k = 1; k <= tables.numSub[groupG]; ++k) {
+        std::string_view s = tables.subSymbol[(f - 1) * 2 + 1][tables.subGroup[groupG][k]].view();
+        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+        if (s == internationalSymbol) return k;
+    }
+    return 0;
+}
+
+}  // namespace orv::testing

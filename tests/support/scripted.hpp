@@ -1,0 +1,93 @@
+// Test doubles for the console and the printer, and fixtures that install them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/console.hpp"
+#include "platform/printer.hpp"
+
+namespace orv::testing {
+
+// A console fed from a script of input bytes, as a pipe would feed the real program: a key
+// is the next byte (ESC stands for a key that sends an escape sequence), a line runs up to
+// LF. Output is recorded: "\f" for a clear screen, "\n" for a line end.
+class ScriptedConsole : public platform::Console {
+public:
+    explicit ScriptedConsole(std::string input = {}) : input_(std::move(input)) {}
+
+    void clearScreen() override { output += '\f'; }
+    void write(std::string_view text) override { output += text; }
+    void lineEnd() override { output += '\n'; }
+    platform::Key readKey() override;
+    std::string readLine() override;
+
+    void feed(const std::string& more) { input_ += more; }
+    std::size_t unread() const { return input_.size() - pos_; }
+
+    // The screens written so far: the output split at every clear screen. The text before the
+    // first clear is screen 0.
+    std::vector<std::string> screens() const;
+    // Lines of one screen.
+    static std::vector<std::string> lines(const std::string& screen);
+
+    std::string output;
+    int keysRead = 0;
+    int linesRead = 0;
+
+private:
+    std::string input_;
+    std::size_t pos_ = 0;
+};
+
+// A printer that records what was printed and can be told to fail.
+class FakePrinter : public platform::Printer {
+public:
+    bool write(std::string_view text) override;
+    bool takeError() override;
+    std::string lastFailure() const override { return "test printer off line"; }
+
+    // Makes the write calls with these 1-based numbers fail (counting every call).
+    void failWrites(std::vector<int> numbers) { failing_ = std::move(numbers); }
+    // While off line every write fails.
+    bool offline = false;
+
+    std::string printed;
+    int writes = 0;
+
+private:
+    std::vector<int> failing_;
+    bool error_ = false;
+};
+
+// Installs a scripted console and a fake printer for the life of the object.
+class ScriptedSession {
+public:
+    explicit ScriptedSession(std::string input = {});
+    ~ScriptedSession();
+    ScriptedSession(const ScriptedSession&) = delete;
+    ScriptedSession& operator=(const ScriptedSession&) = delete;
+
+    ScriptedConsole console;
+    FakePrinter printer;
+
+private:
+    platform::Console* previousConsole_;
+    platform::Printer* previousPrinter_;
+};
+
+// Splits printer output (CR LF line ends) into lines.
+std::vector<std::string> printedLines(const std::string& printed);
+
+// The shipped data directory of the source tree, ending in '/'.
+std::string shippedDataDir();
+// Loads the shipped data into orv::tables (once per test program) and resets the selection.
+void loadShippedTables();
+// Chooses G (point-group number) and F (position in G's subgroup list) for the analyses.
+void select(int groupG, int subF, int notation = 1);
+// The position in G's subgroup list of the subgroup with this International symbol (trailing
+// blanks ignored), or 0.
+int subgroupPosition(int groupG, std::string_view internationalSymbol);
+
+}  // namespace orv::testing
