@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "choice/number_line.hpp"
+#include "output/number_line.hpp"
 #include "output/printing.hpp"
 #include "output/writer.hpp"
 #include "tables/tables.hpp"

@@ -1,4 +1,4 @@
-#include "choice/number_line.hpp"
+#include "output/number_line.hpp"
 
 #include "output/writer.hpp"
 
