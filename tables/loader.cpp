@@ -9,148 +9,15 @@
 #include "platform/console.hpp"
 #include "platform/fatal.hpp"
 #include "platform/text_file.hpp"
+#include "tables/data_reader.hpp"
 
 namespace orv {
 
 using platform::fatal;
 using platform::TextFile;
 
-namespace {
-
-constexpr int kCtrlZ = 26;
-
-std::string openErrorText(int code) {
-    switch (code) {
-        case 2: return "file not found";
-        case 3: return "path not found";
-        case 4: return "too many open files";
-        default: return "access denied";
-    }
-}
-
-// One data file being read.
-class DataFile {
-public:
-    explicit DataFile(const char* name) : name_(name) {}
-
-    void open(const std::string& dir) {
-        int err = file_.open(dir + name_);
-        if (err != 0) {
-            fatal(err, "error " + std::to_string(err) + ": cannot open data file " + dir + name_ +
-                           " (" + openErrorText(err) + ")");
-        }
-    }
-    void close() { file_.close(); }
-
-    // Integer read: skip codes up to 32, then convert a run of at most 32 codes above 32.
-    std::int16_t readInt() {
-        while (peek() != TextFile::kEnd && peek() <= 32) file_.get();
-        if (peek() == TextFile::kEnd) {
-            checkReadFailure();
-            fatal(platform::kExitReadFailure,
-                  "error 100: data file " + name_ + " ends before all its values are read");
-        }
-        std::string run;
-        while (run.size() < 32 && peek() != TextFile::kEnd && peek() > 32) {
-            run.push_back(static_cast<char>(file_.get()));
-        }
-        checkReadFailure();
-        long value = 0;
-        if (!convert(run, value)) {
-            fatal(platform::kExitInvalidNumber,
-                  "error 106: invalid number \"" + run + "\" in data file " + name_);
-        }
-        return static_cast<std::int16_t>(value);
-    }
-
-    // Symbol field of capacity N: up to N characters of the current line.
-    template <std::size_t N>
-    void readField(FixedString<N>& out) {
-        out.clear();
-        while (out.size() < N) {
-            int c = peek();
-            if (c == TextFile::kEnd || c == '\r' || c == '\n') break;
-            out.push_back(static_cast<char>(file_.get()));
-        }
-        checkReadFailure();
-    }
-
-    // Skip to the next line: the rest of the line and its line end.
-    void skipLine() {
-        for (;;) {
-            int c = peek();
-            if (c == TextFile::kEnd) break;
-            file_.get();
-            if (c == '\n') break;
-            if (c == '\r') {
-                if (peek() == '\n') file_.get();
-                break;
-            }
-        }
-        checkReadFailure();
-    }
-
-    // A value that must lie in lo..hi, or the program ends with a range error.
-    std::int16_t readIntIn(int lo, int hi, const char* what) {
-        std::int16_t v = readInt();
-        if (v < lo || v > hi) rangeError(v, lo, hi, what);
-        return v;
-    }
-
-    [[noreturn]] void rangeError(int v, int lo, int hi, const char* what) const {
-        fatal(platform::kExitRangeError, "error 201: " + std::string(what) + " " +
-                                             std::to_string(v) + " in data file " + name_ +
-                                             " is outside " + std::to_string(lo) + ".." +
-                                             std::to_string(hi));
-    }
-
-private:
-    int peek() {
-        int c = file_.peek();
-        return c == kCtrlZ ? TextFile::kEnd : c;
-    }
-
-    void checkReadFailure() {
-        if (file_.failed()) {
-            fatal(platform::kExitReadFailure, "error 100: cannot read data file " + name_);
-        }
-    }
-
-    // An optionally signed decimal integer, or '$' and hexadecimal digits, that fits 16 bits.
-    static bool convert(std::string_view s, long& value) {
-        bool negative = false;
-        if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-            negative = s[0] == '-';
-            s.remove_prefix(1);
-        }
-        int base = 10;
-        if (!s.empty() && s[0] == '$') {
-            base = 16;
-            s.remove_prefix(1);
-        }
-        if (s.empty()) return false;
-        long v = 0;
-        for (char c : s) {
-            int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else return false;
-            v = v * base + d;
-            if (v > 32768) return false;
-        }
-        value = negative ? -v : v;
-        return value >= -32768 && value <= 32767;
-    }
-
-    std::string name_;
-    TextFile file_;
-};
-
-}  // namespace
-
 void loadTablesFrom(const std::string& dir, Tables& t) {
-    DataFile cubElSy("CUBELSY.DAT"), subGroupF("SUBGROUP.DAT"), numSubF("NUMSUB.DAT"),
+    DataReader cubElSy("CUBELSY.DAT"), subGroupF("SUBGROUP.DAT"), numSubF("NUMSUB.DAT"),
         elSubCu("ELSUBCU.DAT"), elSubHe("ELSUBHE.DAT"), subSizC("SUBSIZC.DAT"),
         subSizH("SUBSIZH.DAT"), pgNumF("PGNUM.DAT"), pgSizeF("PGSIZE.DAT"), pgTypeF("PGTYPE.DAT"),
         pgSymbolF("PGSYMBOL.DAT"), douCubM("DOUCUBM.DAT"), douHexM("DOUHEXM.DAT"),
@@ -162,7 +29,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
     constexpr int famElements[3] = {0, kMaxElements, kHexElements};
     constexpr int famSubgroups[3] = {0, kMaxFamilySubgroups, kHexFamilySubgroups};
 
-    for (DataFile* f : {&cubElSy, &subGroupF, &numSubF, &elSubCu, &elSubHe, &subSizC, &subSizH,
+    for (DataReader* f : {&cubElSy, &subGroupF, &numSubF, &elSubCu, &elSubHe, &subSizC, &subSizH,
                         &pgNumF, &pgSizeF, &pgTypeF, &pgSymbolF}) {
         f->open(dir);
     }
@@ -301,15 +168,15 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
     cubSubS.open(dir);
     hexSubI.open(dir);
     hexSubS.open(dir);
-    DataFile* subFiles[4] = {&cubSubI, &cubSubS, &hexSubI, &hexSubS};
+    DataReader* subFiles[4] = {&cubSubI, &cubSubS, &hexSubI, &hexSubS};
     for (int k = 1; k <= kMaxFamilySubgroups; ++k) {
         for (int row = 1; row <= kSymbolRows; ++row) subFiles[row - 1]->readField(t.subSymbol[row][k]);
         if (k % 4 == 0) {
-            for (DataFile* f : subFiles) f->skipLine();
+            for (DataReader* f : subFiles) f->skipLine();
         }
     }
-    for (DataFile* f : subFiles) f->close();
-    for (DataFile* f : {&elSubCu, &subSizC, &subSizH, &cubInv, &hexInv}) f->close();
+    for (DataReader* f : subFiles) f->close();
+    for (DataReader* f : {&elSubCu, &subSizC, &subSizH, &cubInv, &hexInv}) f->close();
 }
 
 void loadTables() {
