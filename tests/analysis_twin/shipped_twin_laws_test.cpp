@@ -1,0 +1,208 @@
+// The twin laws of the representative domain pairs and the classes of domain pairs, for every
+// (G, F) of the shipped data, checked against group arithmetic done here from the tables.
+
+#include <map>
+#include <utility>
+
+#include "tests/analysis_twin/twin_support.hpp"
+
+namespace orv {
+namespace {
+
+using namespace twintest;
+
+struct Chain {
+    ElementSet g, f;
+    std::vector<ElementSet> cosets;  // [1..n], the left coset of each state
+
+    int stateOf(int h) const {
+        for (std::size_t i = 1; i < cosets.size(); ++i)
+            if (cosets[i].count(h)) return static_cast<int>(i);
+        return 0;
+    }
+    ElementSet doubleCoset(int c) const {
+        ElementSet s;
+        for (int a : f)
+            for (int b : f) s.insert(mul(mul(a, c), b));
+        return s;
+    }
+};
+
+Chain independentChain() {
+    Chain ch;
+    ch.g = elementsOfG();
+    ch.f = subgroupElements(famF());
+    ch.cosets.resize(stateCount + 1);
+    for (int i = 1; i <= stateCount; ++i) ch.cosets[i] = leftCoset(stateRep[i], ch.f);
+    return ch;
+}
+
+void checkRepresentatives(const Chain& ch, const std::string& where) {
+    // One representative per double coset other than F, the first state of its double coset.
+    std::set<ElementSet> all;
+    for (int i = 1; i <= stateCount; ++i) all.insert(ch.doubleCoset(stateRep[i]));
+    ASSERT_EQ(repCount + 1, static_cast<int>(all.size())) << where;
+    std::set<ElementSet> seen{ch.f};
+    for (int x = 1; x <= repCount; ++x) {
+        const int j = repState[x];
+        ElementSet d = ch.doubleCoset(stateRep[j]);
+        EXPECT_TRUE(seen.insert(d).second) << where << " x=" << x;
+        for (int i = 1; i < j; ++i) EXPECT_NE(ch.doubleCoset(stateRep[i]), d) << where << " j=" << j;
+        if (x > 1) EXPECT_LT(repState[x - 1], j) << where;
+    }
+}
+
+void checkTwinLaws(const Chain& ch, const std::string& where) {
+    const int groupOrder = static_cast<int>(ch.g.size());
+    for (int x = 1; x <= repCount; ++x) {
+        const int j = repState[x];
+        const int c = stateRep[j];
+        const std::string at = where + " j=" + std::to_string(j);
+
+        ElementSet fj;
+        for (int a : ch.f) fj.insert(mul(mul(c, a), inv(c)));
+        ElementSet fij;
+        for (int a : ch.f)
+            if (fj.count(a)) fij.insert(a);
+        EXPECT_EQ(subgroupElements(repFijSub[x]), fij) << at;
+
+        int firstExchanging = 0;
+        for (int e = 1; e <= groupOrder && firstExchanging == 0; ++e) {
+            int t = tables.pgNum[selection.groupG][e];
+            if (ch.stateOf(t) == j && ch.stateOf(mul(t, c)) == 1) firstExchanging = e;
+        }
+        EXPECT_EQ(repTransPos[x], firstExchanging) << at;
+
+        if (repTransPos[x] != 0) {
+            const int t = tables.pgNum[selection.groupG][repTransPos[x]];
+            ElementSet jj = fij;
+            for (int a : fij) jj.insert(mul(t, a));
+            EXPECT_EQ(jj.size(), 2 * fij.size()) << at;
+            EXPECT_EQ(generated(jj), jj) << at << ": J is not a group";
+            EXPECT_EQ(static_cast<bool>(repJIsG[x]), static_cast<int>(jj.size()) == groupOrder) << at;
+            if (!repJIsG[x]) EXPECT_EQ(subgroupElements(tables.subGroup[selection.groupG][repJSub[x]]), jj) << at;
+        }
+
+        ElementSet gen = ch.f;
+        gen.insert(c);
+        ElementSet k = generated(gen);
+        EXPECT_EQ(static_cast<bool>(repKIsG[x]), k == ch.g) << at;
+        if (repKIsG[x]) {
+            EXPECT_EQ(repKSub[x], 0) << at;
+        } else {
+            EXPECT_EQ(subgroupElements(repKSub[x]), k) << at;
+        }
+    }
+}
+
+void checkClasses(const Chain& ch, const std::string& where) {
+    static DomainPairClasses classes;
+    computeClassMembers(classes);
+    const int n = stateCount;
+    EXPECT_EQ(classes.classSize[0], n) << where;
+    std::set<std::pair<int, int>> every;
+    for (int i = 1; i <= n; ++i) every.insert({i, i});
+    int total = n;
+    for (int x = 1; x <= repCount; ++x) {
+        const int j = repState[x];
+        EXPECT_EQ(classes.classPairs[x][1], (StatePair{1, static_cast<std::int16_t>(j)})) << where;
+        std::set<std::pair<int, int>> orbit;
+        for (int g : ch.g) orbit.insert({ch.stateOf(g), ch.stateOf(mul(g, stateRep[j]))});
+        std::set<std::pair<int, int>> listed;
+        for (int p = 1; p <= classes.classSize[x]; ++p) {
+            listed.insert({classes.classPairs[x][p].first, classes.classPairs[x][p].second});
+            every.insert({classes.classPairs[x][p].first, classes.classPairs[x][p].second});
+        }
+        EXPECT_EQ(static_cast<int>(listed.size()), classes.classSize[x]) << where << ": a pair listed twice";
+        EXPECT_EQ(listed, orbit) << where << " x=" << x;
+        total += classes.classSize[x];
+    }
+    EXPECT_EQ(total, n * n) << where;
+    EXPECT_EQ(static_cast<int>(every.size()), n * n) << where << ": classes overlap";
+}
+
+TEST(ShippedTwinLaws, EveryGroupAndSubgroup) {
+    testing::loadShippedTables();
+    int pairs = 0;
+    for (int g = 2; g <= 32; ++g) {
+        for (int k = 1; k <= tables.numSub[g]; ++k) {
+            ++pairs;
+            runChain(g, k);
+            const std::string where = trimmed(tables.pgSymbol[1][g].view()) + " > " + intlSubSymbol(famF());
+            Chain ch = independentChain();
+            checkRepresentatives(ch, where);
+            checkTwinLaws(ch, where);
+            checkClasses(ch, where);
+        }
+    }
+    EXPECT_EQ(pairs, 433);
+}
+
+// The expected twin law of one class, by International symbols; "G" stands for G itself, and
+// an empty symbol for a group given by its order only.
+struct ExpectedClass {
+    std::string fij;
+    int fijOrder;
+    std::string j;  // "None" when no element exchanges the two states
+    int jOrder;
+    std::string k;
+};
+
+struct KnownCase {
+    int groupG;
+    std::string f;
+    int states;
+    std::vector<ExpectedClass> classes;
+};
+
+bool matches(int x, const ExpectedClass& e) {
+    const int g = selection.groupG;
+    if (!e.fij.empty() && repFijSub[x] != familyNumber(g, e.fij)) return false;
+    if (static_cast<int>(subgroupElements(repFijSub[x]).size()) != e.fijOrder) return false;
+    if (e.j == "None") {
+        if (repTransPos[x] != 0) return false;
+    } else {
+        if (repTransPos[x] == 0) return false;
+        if (e.j == "G") {
+            if (!repJIsG[x]) return false;
+        } else {
+            if (repJIsG[x]) return false;
+            if (!e.j.empty() && repJSub[x] != testing::subgroupPosition(g, e.j)) return false;
+            if (tables.subSize[fam()][tables.subGroup[g][repJSub[x]]] != e.jOrder) return false;
+        }
+    }
+    if (e.k == "G") return repKIsG[x] && repKSub[x] == 0;
+    return !repKIsG[x] && repKSub[x] == familyNumber(g, e.k);
+}
+
+TEST(ShippedTwinLaws, KnownTwinLaws) {
+    testing::loadShippedTables();
+    const KnownCase cases[] = {
+        {32, "4z mx mxy", 6,
+         {{"4z mx mxy", 8, "4z/mz mx mxy", 16, "4z/mz mx mxy"}, {"", 2, "", 4, "G"}}},
+        {15, "2x my mz", 4,
+         {{"", 4, "mx my mz", 8, "mx my mz"}, {"mz", 2, "2xy mx-y mz", 4, "G"}}},
+        {23, "2z/mz", 3, {{"2z/mz", 4, "None", 0, "G"}, {"2z/mz", 4, "None", 0, "G"}}},
+    };
+    for (const KnownCase& c : cases) {
+        const int k = testing::subgroupPosition(c.groupG, c.f);
+        ASSERT_NE(k, 0) << c.f << " is not listed for G = " << c.groupG;
+        runChain(c.groupG, k);
+        EXPECT_EQ(stateCount, c.states) << c.f;
+        ASSERT_EQ(repCount, static_cast<int>(c.classes.size())) << c.f;
+        // Each expected class is met by exactly one representative.
+        for (const ExpectedClass& e : c.classes) {
+            int found = 0;
+            for (int x = 1; x <= repCount; ++x) found += matches(x, e) ? 1 : 0;
+            EXPECT_EQ(found, c.groupG == 23 ? 2 : 1) << c.f << ": class with J = " << e.j;
+        }
+        for (int x = 1; x <= repCount; ++x) {
+            bool any = false;
+            for (const ExpectedClass& e : c.classes) any = any || matches(x, e);
+            EXPECT_TRUE(any) << c.f << ": unexpected twin law for j = " << repState[x];
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orv
