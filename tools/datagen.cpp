@@ -126,6 +126,7 @@ struct Direction {
     std::string name;
     Vec cart;           // Cartesian, in the sense that fixes the sense of rotation
     std::string index;  // direction indices in the family's own axes, for the legend
+    std::string cartText = {};  // Cartesian components, for the legend of the hexagonal family
 };
 
 struct Operation {
@@ -306,6 +307,17 @@ Family makeHex() {
     d("y", 0, 2 * h, 0, "[120]");
     d("y'", -1.5, -h, 0, "[-2-10]");
     d("y''", 1.5, -h, 0, "[1-10]");
+    const char* const cart[7] = {"(0, 0, 1)",        "(1, 0, 0)",        "(-1/2, sqrt3/2, 0)",
+                                 "(-1/2, -sqrt3/2, 0)", "(0, 1, 0)",     "(-sqrt3/2, -1/2, 0)",
+                                 "(sqrt3/2, -1/2, 0)"};
+    for (int i = 0; i < 7; ++i) {
+        f.dirs[i].cartText = cart[i];
+        // The written components are those of the unit vector used for the geometry.
+        const double v[7][3] = {{0, 0, 1}, {1, 0, 0}, {-0.5, h, 0}, {-0.5, -h, 0},
+                                {0, 1, 0}, {-h, -0.5, 0}, {h, -0.5, 0}};
+        for (int c = 0; c < 3; ++c)
+            check(std::fabs(f.dirs[i].cart[c] - v[i][c]) < 1e-12, "legend of " + f.dirs[i].name);
+    }
     for (const char* t : kHexTriplets) {
         Operation op;
         op.m = parseTriplet(t);
@@ -1057,8 +1069,9 @@ void writeNotationDoc(const std::string& path, const Family& cub, const Family& 
         << "x' and x'' are x turned about z by 120 and 240 degrees (along a2 and a3 = -a1-a2);\n"
         << "y, y', y'' are perpendicular to z and to x, x', x'' respectively. Indices refer to\n"
         << "the hexagonal axes a1, a2, c:\n\n"
-        << "| name | direction |\n|---|---|\n";
-    for (const Direction& d : hex.dirs) out << "| " << d.name << " | " << d.index << " |\n";
+        << "| name | direction | Cartesian |\n|---|---|---|\n";
+    for (const Direction& d : hex.dirs)
+        out << "| " << d.name << " | " << d.index << " | " << d.cartText << " |\n";
     out << "\n## Symbols of operations\n\n"
         << "| kind | International | Schoenflies |\n|---|---|---|\n"
         << "| identity | `1` | `C1` |\n"
@@ -1078,7 +1091,13 @@ void writeNotationDoc(const std::string& path, const Family& cub, const Family& 
         << "where the International symbol has further positions, the first of them along which\n"
         << "the group has a 2-fold axis (or, if it has none, the first of them): `D2d(z,x)` is\n"
         << "`-4z 2x mxy`, `D2d(z,xy)` is `-4z mx 2xy`. The cubic subgroups of m-3m (`23`, `m-3`,\n"
-        << "`432`, `-43m`) are unique and carry no direction.\n\n";
+        << "`432`, `-43m`) are unique and carry no direction. The principal direction is the\n"
+        << "2-fold axis of C2, C2h and C2v, the mirror normal of Cs, the axis of order 3 or more\n"
+        << "of the other axial groups, and for D2 and D2h the direction written last.\n\n"
+        << "The subgroups of each family are numbered by decreasing order, then by the point\n"
+        << "group number of their type, then by principal and by second direction in the order\n"
+        << "of the direction tables; the trivial group `1` comes last. The subgroups listed for\n"
+        << "a point group G are the proper subgroups of G, in this order.\n\n";
     out << "## The 32 point groups\n\n"
         << "Each point group, chosen as G, stands in the orientation shown.\n\n"
         << "| No. | International | Schoenflies | family | order | orientation |\n"
