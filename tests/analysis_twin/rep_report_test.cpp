@@ -1,0 +1,294 @@
+// The screen and printer forms of the twin laws of the representative domain pairs.
+
+#include <string>
+#include <vector>
+
+#include "tests/analysis_twin/twin_support.hpp"
+
+namespace orv {
+namespace {
+
+using namespace twintest;
+using Lines = std::vector<std::string>;
+
+const std::string kRule(68, '-');
+
+// The 18 header lines for this G and F, as given symbol by symbol.
+Lines header(const std::string& g7, const std::string& f16) {
+    return {"                        Twin Laws",
+            "",
+            "  G= " + g7,
+            "  F= " + f16,
+            "",
+            "      For a representative domain pair {S(1),S(j)} of each class",
+            "  of domain pairs, we give ",
+            "",
+            "       The symmetry group of the domain pair {S(1),S(j)}:",
+            "                 J(1,j) = F(1,j) + g(1,j)*F(1,j)",
+            "       The twinning group of the domain pair {S(1),S(j)}:",
+            "                 K(1,j) = < F(1), g(1,j) >",
+            "",
+            "Representative",
+            "  Domain pair   J(1,j)          F(1,j)          g(1,j)*",
+            "  {S(1),S(j)}   K(1,j)          F(1)            g(1,j)",
+            kRule,
+            ""};
+}
+
+Lines concat(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+void prepare(int groupG, const char* f, int notation) {
+    testing::loadShippedTables();
+    const int k = testing::subgroupPosition(groupG, f);
+    ASSERT_NE(k, 0) << f;
+    runChain(groupG, k, notation);
+}
+
+struct ScreenRun {
+    std::vector<std::string> screens;  // screens[2] is the first report screen
+    std::string output;
+    int linesRead = 0;
+};
+
+ScreenRun runScreen(int enters) {
+    testing::ScriptedSession session(std::string(static_cast<std::size_t>(enters), '\n'));
+    repTwinReportScreen(1);
+    return {session.console.screens(), session.console.output, session.console.linesRead};
+}
+
+// m-3m > 4z mx mxy: two classes; the first screen holds only the first pair. Every line was
+// checked by hand against the layout: the pair in columns 1-16, J from 17, F from 33, g from
+// 49; m-3m in the K column of the second pair is followed by 3 + 9 blanks.
+TEST(RepTwinScreen, TwoClassesOfM3mOver4mm) {
+    prepare(32, "4z mx mxy", 1);
+    ScreenRun run = runScreen(2);
+    ASSERT_EQ(run.screens.size(), 4u);
+    EXPECT_EQ(run.screens[0], "");
+    EXPECT_EQ(run.screens[1], "") << "the computation clears the screen once";
+    Lines first = concat(header("m-3m   ", "4z mx mxy       "),
+                         {"  {S(1)  S( 2)} 4z/mz mx mxy    4z mx mxy       2y          ",
+                          "",
+                          "                4z/mz mx mxy    4z mx mxy       2y          ",
+                          "",
+                          "Press enter to continue listing: "});
+    EXPECT_EQ(testing::ScriptedConsole::lines(run.screens[2]), first);
+    Lines second = {"  {S(1)  S( 3)} 2zx mz-x my     my              2zx         ",
+                    "",
+                    "                m-3m            4z mx mxy       3p          ",
+                    "",
+                    "",
+                    "",
+                    "Press enter to continue: "};
+    EXPECT_EQ(testing::ScriptedConsole::lines(run.screens[3]), second);
+    EXPECT_EQ(run.linesRead, 2);
+}
+
+// 6/m > 2z/mz: no element exchanges the states of either pair; J(1,j) is F(1,j), "None".
+TEST(RepTwinScreen, PairsThatNoElementExchangesInBothNotations) {
+    struct Case {
+        int notation;
+        std::string g7, f16, none;
+    };
+    const Case cases[] = {
+        {1, "6/m    ", "2z/mz           ", "2z/mz           2z/mz           None"},
+        {2, "C6h    ", "C2h(z)          ", "C2h(z)          C2h(z)          None"},
+    };
+    for (const Case& c : cases) {
+        prepare(23, "2z/mz", c.notation);
+        ScreenRun run = runScreen(2);
+        ASSERT_EQ(run.screens.size(), 4u);
+        Lines lines = testing::ScriptedConsole::lines(run.screens[2]);
+        ASSERT_EQ(lines.size(), 23u);
+        EXPECT_EQ(Lines(lines.begin(), lines.begin() + 18), header(c.g7, c.f16));
+        EXPECT_EQ(lines[18], "  {S(1)  S( 2)} " + c.none);
+        EXPECT_EQ(lines[20].substr(0, 16 + 16 + 16), "                " + c.g7 + "         " + c.f16);
+        Lines last = testing::ScriptedConsole::lines(run.screens[3]);
+        EXPECT_EQ(last[0], "  {S(1)  S( 3)} " + c.none);
+        EXPECT_EQ(last.back(), "Press enter to continue: ");
+    }
+}
+
+// The columns of every J and K row, from the results: the pair in 1-16 (with one- and
+// two-digit state indices), J or K from 17 (G's symbol followed by 9 blanks), F from 33, g from
+// 49. The rows are found on every screen, and every screen fits the 25 lines.
+TEST(RepTwinScreen, ColumnsAndPagingOfEveryRow) {
+    struct Case {
+        int groupG;
+        const char* f;
+        int notation;
+    };
+    const Case cases[] = {{32, "1", 1}, {32, "1", 2}, {32, "3p mx-y", 1}, {32, "3p mx-y", 2},
+                          {15, "2x my mz", 1}, {27, "1", 2}, {32, "2xy", 1}};
+    for (const Case& c : cases) {
+        prepare(c.groupG, c.f, c.notation);
+        ScreenRun run = runScreen(repCount);
+        const std::string where = std::string(c.f) + " notation " + std::to_string(c.notation);
+        // Screen 2 holds the header and the first pair, every later one up to four pairs.
+        ASSERT_EQ(run.screens.size(), 3u + static_cast<std::size_t>((repCount - 1 + 3) / 4)) << where;
+        std::vector<std::string> rows;
+        for (std::size_t s = 2; s < run.screens.size(); ++s) {
+            Lines lines = testing::ScriptedConsole::lines(run.screens[s]);
+            EXPECT_LE(lines.size(), 24u) << where << " screen " << s;
+            const bool last = s + 1 == run.screens.size();
+            EXPECT_EQ(lines.back(), last ? "Press enter to continue: " : "Press enter to continue listing: ");
+            std::size_t from = s == 2 ? 18 : 0;
+            int pairs = 0;
+            for (std::size_t i = from; i + 2 < lines.size(); i += 5, ++pairs) {
+                rows.push_back(lines[i]);
+                rows.push_back(lines[i + 2]);
+                EXPECT_EQ(lines[i + 1], "") << where;
+                EXPECT_EQ(lines[i + 3], "") << where;
+            }
+            EXPECT_EQ(pairs, s == 2 ? 1 : (last ? (repCount - 2) % 4 + 1 : 4)) << where << " screen " << s;
+        }
+        ASSERT_EQ(rows.size(), 2u * static_cast<std::size_t>(repCount)) << where;
+        const std::string g16 = std::string(groupSymbol()) + "         ";
+        for (int x = 1; x <= repCount; ++x) {
+            const int j = repState[x];
+            const std::string& jRow = rows[2 * (x - 1)];
+            const std::string& kRow = rows[2 * (x - 1) + 1];
+            char pair[20];
+            std::snprintf(pair, sizeof pair, "  {S(1)  S(%2d)} ", j);
+            EXPECT_EQ(jRow.substr(0, 16), pair) << where;
+            std::string jField, gField;
+            if (repTransPos[x] == 0) {
+                jField = std::string(subgroupSymbol(repFijSub[x]));
+                gField = "None";
+            } else {
+                jField = repJIsG[x] ? g16 : std::string(subgroupSymbol(tables.subGroup[selection.groupG][repJSub[x]]));
+                gField = std::string(elementSymbol(tables.pgNum[selection.groupG][repTransPos[x]]));
+            }
+            EXPECT_EQ(jRow, std::string(pair) + jField + std::string(subgroupSymbol(repFijSub[x])) + gField) << where;
+            const std::string kField = repKIsG[x] ? g16 : std::string(subgroupSymbol(repKSub[x]));
+            EXPECT_EQ(kRow, std::string(16, ' ') + kField + std::string(fSymbol()) +
+                                std::string(elementSymbol(stateRep[j])))
+                << where;
+            EXPECT_EQ(kField.size(), 16u);
+        }
+    }
+}
+
+TEST(RepTwinScreen, SilentRunClearsOnceAndReadsNothing) {
+    prepare(32, "4z mx mxy", 1);
+    testing::ScriptedSession session;
+    repTwinReportScreen(0);
+    EXPECT_EQ(session.console.output, "\f");
+    EXPECT_EQ(session.console.keysRead + session.console.linesRead, 0);
+    EXPECT_EQ(repCount, 2);
+}
+
+struct PrinterRun {
+    std::string printed;
+    std::string screen;
+    int writes = 0;
+};
+
+PrinterRun runPrinter(std::vector<int> failing = {}, int enters = 0) {
+    testing::ScriptedSession session(std::string(static_cast<std::size_t>(enters), '\n'));
+    session.printer.failWrites(std::move(failing));
+    repTwinReportPrinter();
+    return {session.printer.printed, session.console.output, session.printer.writes};
+}
+
+// The pages of a printout: every page 66 lines; the pairs on each page.
+std::vector<int> pairsPerPage(const Lines& lines) {
+    std::vector<int> pages;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i % 66 == 0) pages.push_back(0);
+        if (lines[i].rfind(" {S(1)  S(", 0) == 0) ++pages.back();
+    }
+    return pages;
+}
+
+TEST(RepTwinPrinter, PagesOfSixtySixLines) {
+    struct Case {
+        int groupG;
+        const char* f;
+        std::vector<int> pages;
+    };
+    const Case cases[] = {
+        {32, "4z mx mxy", {2}},
+        {32, "2xy", {8, 5}},          // thirteen representatives
+        {32, "1", {8, 12, 12, 12, 3}},  // 47 representatives
+    };
+    for (const Case& c : cases) {
+        prepare(c.groupG, c.f, 1);
+        PrinterRun run = runPrinter();
+        Lines lines = testing::printedLines(run.printed);
+        EXPECT_EQ(lines.size(), 66u * c.pages.size()) << c.f;
+        EXPECT_EQ(pairsPerPage(lines), c.pages) << c.f;
+        EXPECT_EQ(run.printed.size() >= 2 ? run.printed.substr(run.printed.size() - 2) : "", "\r\n");
+        EXPECT_EQ(run.screen, "\f\f") << "only the two clearings of the screen";
+        // Page 1: an empty line, the header, then each pair in five lines.
+        EXPECT_EQ(Lines(lines.begin(), lines.begin() + 19),
+                  concat({""}, header(std::string(groupSymbol()), std::string(fSymbol()))));
+    }
+}
+
+TEST(RepTwinPrinter, RowsStartTheJColumnAtColumn17) {
+    prepare(32, "1", 1);
+    Lines lines = testing::printedLines(runPrinter().printed);
+    ASSERT_EQ(lines[19], " {S(1)  S( 2)}  " + std::string(subgroupSymbol(tables.subGroup[32][repJSub[1]])) +
+                             std::string(subgroupSymbol(repFijSub[1])) +
+                             std::string(elementSymbol(tables.pgNum[32][repTransPos[1]])));
+    // j = 10 is the ninth pair, the first of page 2.
+    ASSERT_EQ(repState[9], 10);
+    EXPECT_EQ(lines[66].substr(0, 16), " {S(1)  S(10)}  ");
+    EXPECT_EQ(lines[67], "");
+    EXPECT_EQ(lines[68].substr(0, 16), std::string(16, ' '));
+    EXPECT_NE(lines[68][16], ' ');
+    // Page 1 ends with 7 empty lines after the eighth pair's two.
+    for (int i = 19 + 40 - 2; i < 66; ++i) EXPECT_EQ(lines[i], "") << i;
+    EXPECT_NE(lines[19 + 40 - 3], "");
+}
+
+TEST(RepTwinPrinter, FailureInTheHeaderRestartsAfterTheFirstTest) {
+    prepare(32, "2xy", 1);
+    const PrinterRun clean = runPrinter();
+    PrinterRun run = runPrinter({3}, 1);
+    // Writes 1 and 2 reached the printer before the failure, then the whole block.
+    const std::string firstTwo = "\r\n                        Twin Laws";
+    EXPECT_EQ(run.printed, firstTwo + clean.printed);
+    // The attempt that failed stopped at the test after the header.
+    const int failedAttempt = run.writes - clean.writes;
+    EXPECT_GT(failedAttempt, 18);
+    EXPECT_LT(failedAttempt, 60);
+    EXPECT_EQ(run.screen,
+              "\f\f"
+              "\f\n An error has occured with the printer, please check that the printer\n"
+              " is in proper order and press enter to try again.\n"
+              "\f Printing..."
+              "\f");
+}
+
+TEST(RepTwinPrinter, FailureInTheRowsRestartsFromTheHeader) {
+    prepare(32, "2xy", 1);
+    const PrinterRun clean = runPrinter();
+    PrinterRun run = runPrinter({clean.writes / 2, clean.writes + clean.writes / 2}, 2);
+    // Two failures: the second attempt fails too; three attempts in all.
+    EXPECT_EQ(run.writes, 3 * clean.writes);
+    Lines lines = testing::printedLines(run.printed);
+    Lines good = testing::printedLines(clean.printed);
+    // The last attempt is complete, each attempt began with the header.
+    ASSERT_GT(lines.size(), good.size());
+    EXPECT_EQ(Lines(lines.end() - static_cast<long>(good.size()), lines.end()), good);
+    int headers = 0;
+    for (const std::string& l : lines) headers += l == "                        Twin Laws" ? 1 : 0;
+    EXPECT_EQ(headers, 3);
+    std::size_t restarts = 0;
+    for (std::size_t p = run.screen.find("\f Printing...\f"); p != std::string::npos;
+         p = run.screen.find("\f Printing...\f", p + 1))
+        ++restarts;
+    EXPECT_EQ(restarts, 2u) << "the repeated block begins by clearing the screen";
+    std::size_t messages = 0;
+    for (std::size_t p = run.screen.find(" is in proper order and press enter to try again.");
+         p != std::string::npos; p = run.screen.find(" is in proper order and press enter to try again.", p + 1))
+        ++messages;
+    EXPECT_EQ(messages, 2u);
+}
+
+}  // namespace
+}  // namespace orv
