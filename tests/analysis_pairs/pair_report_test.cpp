@@ -1,0 +1,347 @@
+// The screen and printer forms of options 7 and 6, line by line and column by column.
+//
+// The goldens below were checked by hand against the report layouts: the pair from column 1,
+// J and K from column 17, F from column 33, g from column 49; subgroup symbols are stored in
+// 16 characters, operations in 12, point groups in 7.
+#include <gtest/gtest.h>
+
+#include "analysis/g_pair_twin_law.hpp"
+#include "analysis/pair_twin_law.hpp"
+#include "tests/analysis_pairs/pairs_fixture.hpp"
+
+namespace {
+
+using namespace orv;
+using orv::testing::prepare;
+using orv::testing::printedLines;
+using orv::testing::ScriptedConsole;
+using orv::testing::ScriptedSession;
+using Lines = std::vector<std::string>;
+
+const std::string kRule(68, '-');
+
+// The printed text is whole CR LF lines and fills whole 66-line pages.
+void expectWholePages(const std::string& printed, std::size_t pages) {
+    std::size_t crlf = 0;
+    for (std::size_t p = printed.find("\r\n"); p != std::string::npos; p = printed.find("\r\n", p + 2))
+        ++crlf;
+    EXPECT_EQ(crlf, 66 * pages);
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), static_cast<long>(crlf));
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\r'), static_cast<long>(crlf));
+    EXPECT_TRUE(printed.size() >= 2 && printed.substr(printed.size() - 2) == "\r\n");
+    EXPECT_EQ(printed.find('\f'), std::string::npos);
+}
+
+Lines screenLines(const ScriptedSession& s, std::size_t index) {
+    auto screens = s.console.screens();
+    if (index >= screens.size()) return {};
+    return ScriptedConsole::lines(screens[index]);
+}
+
+// ---------------------------------------------------------------------------------------
+// Option 7
+
+// 4/mmm > mx, the pair {S(3),S(6)}: the exchanging element (mxy) and the carrying element
+// (4z) differ, J(3,6) is a listed subgroup.
+const Lines kPair36 = {
+    "                        Twin Laws",
+    "",
+    "  G= 4/mmm  ",
+    "  F= mx              ",
+    "",
+    "      For the domain pair {S(i),S(j)}={S( 3),S( 6)}  we give",
+    "",
+    "       The symmetry group of the domain pair {S( 3),S( 6)}:",
+    "                 J( 3, 6) = F( 3, 6) + g( 3, 6)*F( 3, 6)",
+    "       The twinning group of the domain pair {S( 3),S( 6)}:",
+    "                 K( 3, 6) = < F( 3), g( 3, 6) >",
+    "",
+    "  Domain pair   J( 3, 6)        F( 3, 6)        g( 3, 6)*",
+    "  {S(i),S(j)}   K( 3, 6)        F( 3)           g( 3, 6)",
+    kRule,
+    "",
+    "  {S( 3),S( 6)} mxy             1               mxy         ",
+    "",
+    "                4z mx mxy       mx              4z          ",
+    "",
+    "Press enter to continue: ",
+    "",
+};
+
+TEST(PairTwinReport, ScreenFormGolden) {
+    prepare(15, "mx");
+    pairI = 3;
+    pairJ = 6;
+    ScriptedSession session("\n");
+    pairTwinReportScreen(1);
+    // Cleared before and after the computation, and after the Enter key.
+    auto screens = session.console.screens();
+    ASSERT_EQ(screens.size(), 4u);
+    EXPECT_EQ(screens[1], "");
+    EXPECT_EQ(ScriptedConsole::lines(screens[2]), kPair36);
+    EXPECT_EQ(screens[3], "");
+    EXPECT_EQ(session.console.linesRead, 1);
+    EXPECT_TRUE(session.printer.printed.empty());
+    // The four columns of the table.
+    for (int line : {12, 13, 16, 18}) {
+        const std::string& l = kPair36[line];
+        EXPECT_NE(l[16], ' ');
+        EXPECT_EQ(l[15], ' ');
+        EXPECT_NE(l[32], ' ');
+        EXPECT_EQ(l[31], ' ');
+        EXPECT_NE(l[48], ' ');
+        EXPECT_EQ(l[47], ' ');
+    }
+}
+
+// The printer form: an empty line, lines 1 to 19 of the screen form with one blank before
+// "we give", then the page filled to 66 lines. The screen is only cleared.
+TEST(PairTwinReport, PrinterFormGolden) {
+    prepare(15, "mx");
+    pairI = 3;
+    pairJ = 6;
+    ScriptedSession session;
+    pairTwinReportPrinter();
+    EXPECT_EQ(session.console.output, "\f");
+    const Lines printed = printedLines(session.printer.printed);
+    ASSERT_EQ(printed.size(), 66u);
+    Lines expected = {""};
+    expected.insert(expected.end(), kPair36.begin(), kPair36.begin() + 19);
+    expected[6] = "      For the domain pair {S(i),S(j)}={S( 3),S( 6)} we give";
+    expected.resize(66, "");
+    EXPECT_EQ(printed, expected);
+    expectWholePages(session.printer.printed, 1);
+}
+
+struct RowCase {
+    int groupG;
+    const char* f;
+    int notation;
+    std::int16_t i, j;
+    const char* line6;  // screen line 6
+    const char* jRow;
+    const char* kRow;
+};
+
+// The J and K rows in their variants: no exchanging element, J = G, K = G, two-digit index.
+TEST(PairTwinReport, RowsInEveryVariant) {
+    const RowCase cases[] = {
+        // 6/m > 2z/mz: no element exchanges S(1) and S(2), and K(1,2) is G.
+        {23, "2z/mz", 1, 1, 2, "      For the domain pair {S(i),S(j)}={S( 1),S( 2)}  we give",
+         "  {S( 1),S( 2)} 2z/mz           2z/mz           None",
+         "                6/m             2z/mz           3z          "},
+        // 4/mmm > 4z/mz, i > j: J(2,1) and K(2,1) are both G; Schoenflies symbols.
+        {15, "4z/mz", 2, 2, 1, "      For the domain pair {S(i),S(j)}={S( 2),S( 1)}  we give",
+         "  {S( 2),S( 1)} D4h             C4h(z)          C2y         ",
+         "                D4h             C4h(z)          C2y         "},
+        // m-3m > 1: a two-digit index fills its field; no element exchanges S(12), S(3).
+        {32, "1", 1, 12, 3, "      For the domain pair {S(i),S(j)}={S(12),S( 3)}  we give",
+         "  {S(12),S( 3)} 1               1               None",
+         "                3p              1               3p          "},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(std::string(c.f) + " " + std::to_string(c.i) + "," + std::to_string(c.j));
+        prepare(c.groupG, c.f, c.notation);
+        pairI = c.i;
+        pairJ = c.j;
+        ScriptedSession session("\n");
+        pairTwinReportScreen(1);
+        const Lines lines = screenLines(session, 2);
+        ASSERT_EQ(lines.size(), 22u);
+        EXPECT_EQ(lines[5], c.line6);
+        EXPECT_EQ(lines[16], c.jRow);
+        EXPECT_EQ(lines[18], c.kRow);
+    }
+}
+
+TEST(PairTwinReport, TwoDigitIndicesInTheHeaders) {
+    prepare(32, "1");
+    pairI = 12;
+    pairJ = 3;
+    ScriptedSession session("\n");
+    pairTwinReportScreen(1);
+    const Lines lines = screenLines(session, 2);
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[2], "  G= m-3m   ");
+    EXPECT_EQ(lines[3], "  F= 1               ");
+    EXPECT_EQ(lines[8], "                 J(12, 3) = F(12, 3) + g(12, 3)*F(12, 3)");
+    EXPECT_EQ(lines[10], "                 K(12, 3) = < F(12), g(12, 3) >");
+    EXPECT_EQ(lines[12], "  Domain pair   J(12, 3)        F(12, 3)        g(12, 3)*");
+    EXPECT_EQ(lines[13], "  {S(i),S(j)}   K(12, 3)        F(12)           g(12, 3)");
+}
+
+// A failed printer block is reported in message form B and printed again whole.
+TEST(PairTwinReport, PrinterFailureRepeatsTheBlock) {
+    prepare(15, "mx");
+    pairI = 3;
+    pairJ = 6;
+    ScriptedSession session("\n");
+    session.printer.failWrites({3});
+    pairTwinReportPrinter();
+    // Writes 1 and 2 (the empty line and the title) reached the printer before the failure.
+    const std::string partial = "\r\n                        Twin Laws";
+    ASSERT_EQ(session.printer.printed.substr(0, partial.size()), partial);
+    const std::string again = session.printer.printed.substr(partial.size());
+    expectWholePages(again, 1);
+    EXPECT_EQ(printedLines(again)[6], "      For the domain pair {S(i),S(j)}={S( 3),S( 6)} we give");
+    auto screens = session.console.screens();
+    ASSERT_EQ(screens.size(), 4u);
+    EXPECT_EQ(screens[1], "");
+    EXPECT_EQ(ScriptedConsole::lines(screens[2]),
+              (Lines{"", " An error has occured with the printer, please check that printer is",
+                     " in proper order and press enter to try again.", ""}));
+    EXPECT_EQ(screens[3], " Printing...");
+}
+
+// ---------------------------------------------------------------------------------------
+// Option 6
+
+// 4/mmm > mx with g = 4z (offered as 7): gS(1) = S(8); the J row shows mxy, the first element
+// exchanging S(1) and S(8), not the chosen g.
+const Lines kG4z = {
+    "",
+    "                        Twin Laws",
+    "",
+    "  G= 4/mmm  ",
+    "  F= mx                g= 4z          ",
+    "",
+    "  For the domain pair {S(1),gS(1)}={S(1),S( 8)} we give",
+    "",
+    "       The symmetry group of the domain pair {S(1),S( 8)}:",
+    "                 J(1, 8) = F(1, 8) + g(1, 8)*F(1, 8)",
+    "       The twinning group of the domain pair {S(1),S( 8)}:",
+    "                 K(1, 8) = < F(1), g(1, 8) >",
+    "",
+    "  Domain pair   J(1, 8)         F(1, 8)         g(1, 8)*",
+    "  {S(1),gS(1)}  K(1, 8)         F(1)            g(1, 8)",
+    kRule,
+    "",
+    "  {S(1) S( 8)}  mxy             1               mxy         ",
+    "",
+    "                4z mx mxy       mx              4z          ",
+    "",
+    "Press enter to continue: ",
+};
+
+void chooseG(int c) {
+    gChoice = static_cast<std::int16_t>(c);
+    // The listing as the dialogue leaves it.
+    ScriptedSession quiet(std::to_string(c) + "\n");
+    chooseGElement();
+}
+
+TEST(GPairTwinReport, ScreenFormGolden) {
+    prepare(15, "mx");
+    chooseG(7);
+    ScriptedSession session("\n");
+    gPairTwinReportScreen(1);
+    EXPECT_EQ(gImageState, 8);
+    // One clear before the report, none after the Enter key.
+    auto screens = session.console.screens();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(ScriptedConsole::lines(screens[1]), kG4z);
+    EXPECT_EQ(session.console.linesRead, 1);
+    EXPECT_EQ(session.console.unread(), 0u);
+    for (int line : {13, 14, 17, 19}) {
+        const std::string& l = kG4z[line];
+        EXPECT_NE(l[16], ' ');
+        EXPECT_EQ(l[15], ' ');
+        EXPECT_NE(l[32], ' ');
+        EXPECT_EQ(l[31], ' ');
+        EXPECT_NE(l[48], ' ');
+        EXPECT_EQ(l[47], ' ');
+    }
+}
+
+// The printer form: lines 1 to 20 with one blank before "g=" and the printer's own spacing
+// of the column headers; " printing..." on the screen, and a line end after the block.
+TEST(GPairTwinReport, PrinterFormGolden) {
+    prepare(15, "mx");
+    chooseG(7);
+    ScriptedSession session;
+    gPairTwinReportPrinter();
+    EXPECT_EQ(session.console.output, "\f\n printing...\n\n");
+    Lines expected(kG4z.begin(), kG4z.begin() + 20);
+    expected[4] = "  F= mx               g= 4z          ";
+    expected[13] = "  Domain pair   J(1, 8)          F(1, 8)        g(1, 8)*";
+    expected[14] = "  {S(1),gS(1)}  K(1, 8)          F(1)           g(1, 8)";
+    expected.resize(66, "");
+    EXPECT_EQ(printedLines(session.printer.printed), expected);
+    expectWholePages(session.printer.printed, 1);
+    // The printer's headers still end their words in column 49.
+    EXPECT_EQ(expected[13].find("g(1"), 48u);
+    EXPECT_EQ(expected[14].find("g(1"), 48u);
+}
+
+TEST(GPairTwinReport, PrinterFailureDoesNotRepeatTheProgressLine) {
+    prepare(15, "mx");
+    chooseG(7);
+    int blockWrites = 0;
+    {
+        ScriptedSession count;
+        gPairTwinReportPrinter();
+        blockWrites = count.printer.writes;
+    }
+    // The first two blocks fail, the third goes through.
+    ScriptedSession session("\n\n");
+    session.printer.failWrites({5, blockWrites + 5});
+    gPairTwinReportPrinter();
+    auto screens = session.console.screens();
+    const Lines message = {"", " An error has occured with the printer, please check that printer is",
+                           " in proper order and press enter to try again.", ""};
+    ASSERT_EQ(screens.size(), 6u);
+    EXPECT_EQ(screens[1], "\n printing...\n");
+    EXPECT_EQ(ScriptedConsole::lines(screens[2]), message);
+    EXPECT_EQ(screens[3], " Printing...");
+    EXPECT_EQ(ScriptedConsole::lines(screens[4]), message);
+    EXPECT_EQ(screens[5], " Printing...\n");
+    EXPECT_EQ(session.printer.writes, 3 * blockWrites);
+    // The last block printed whole.
+    auto lines = printedLines(session.printer.printed);
+    ASSERT_GE(lines.size(), 66u);
+    const Lines last(lines.end() - 66, lines.end());
+    EXPECT_EQ(last[1], "                        Twin Laws");
+    EXPECT_EQ(last[4], "  F= mx               g= 4z          ");
+    EXPECT_EQ(last[19], "                4z mx mxy       mx              4z          ");
+}
+
+// The same left coset gives the same pair and the same report, but for g in line 5.
+TEST(GPairTwinReport, ElementsOfOneCosetGiveTheSameReport) {
+    orv::testing::loadShippedTables();
+    int compared = 0;
+    for (int g = 2; g <= kPointGroups; ++g) {
+        for (int k = 1; k <= tables.numSub[g]; ++k) {
+            prepare(g, k, 1 + (g + k) % 2);
+            if (orderF < 2) continue;
+            const int offered = tables.pgSize[g] - orderF;
+            const int breaks = (offered >= 20) + (offered >= 43);
+            ScriptedSession listing(std::string(breaks, '\n') + "1\n");
+            chooseGElement();
+            const Lines first = [&] {
+                ScriptedSession s("\n");
+                gPairTwinReportScreen(1);
+                return screenLines(s, 1);
+            }();
+            const std::int16_t j = gImageState;
+            for (int c = 2; c <= gListCount; ++c) {
+                if (permTable[gListPos[c]][1] != j) continue;
+                gChoice = static_cast<std::int16_t>(c);
+                ScriptedSession s("\n");
+                gPairTwinReportScreen(1);
+                Lines other = screenLines(s, 1);
+                ASSERT_EQ(other.size(), first.size());
+                const std::string where = std::to_string(g) + " " + std::to_string(k);
+                for (std::size_t n = 0; n < first.size(); ++n)
+                    if (n != 4) ASSERT_EQ(other[n], first[n]) << where << " line " << n + 1;
+                const std::string symbol(elementSymbol(tables.pgNum[g][gListPos[c]]));
+                ASSERT_EQ(other[4], "  F= " + std::string(fSymbol()) + "  g= " + symbol) << where;
+                ASSERT_NE(other[4], first[4]) << where;
+                ++compared;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(compared, 300);
+}
+
+}  // namespace
