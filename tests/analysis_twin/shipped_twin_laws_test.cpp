@@ -115,6 +115,8 @@ void checkClasses(const Chain& ch, const std::string& where) {
         }
         EXPECT_EQ(static_cast<int>(listed.size()), classes.classSize[x]) << where << ": a pair listed twice";
         EXPECT_EQ(listed, orbit) << where << " x=" << x;
+        // Both orderings of the representative pair exactly when an element exchanges them.
+        EXPECT_EQ(listed.count({j, 1}) == 1, repTransPos[x] != 0) << where << " j=" << j;
         total += classes.classSize[x];
     }
     EXPECT_EQ(total, n * n) << where;
