@@ -67,4 +67,30 @@ void installSymmetricGroup(const std::vector<std::vector<int>>& subgroups, int s
     selection.subF = static_cast<std::int16_t>(subF);
 }
 
+void installCyclicGroup(int n) {
+    tables = Tables{};
+    const int g = 9;
+    tables.pgSize[g] = static_cast<std::int16_t>(n);
+    tables.pgType[g] = 1;
+    for (int x = 1; x <= n; ++x) {
+        tables.pgNum[g][x] = static_cast<std::int16_t>(x);
+        for (int y = 1; y <= n; ++y) tables.mulTable[1][x][y] = static_cast<std::int16_t>((x - 1 + y - 1) % n + 1);
+        tables.invTable[1][x] = static_cast<std::int16_t>((n - (x - 1)) % n + 1);
+        std::string name = x == 1 ? "1" : x == 2 ? "r" : "r^" + std::to_string(x - 1);
+        tables.elSymbol[1][x].assign(padded(name, 12));
+        tables.elSymbol[2][x].assign(padded("C" + name, 12));
+    }
+    tables.numSub[g] = 1;
+    tables.subGroup[g][1] = 1;
+    tables.subSize[1][1] = 1;
+    tables.elSub[1][1][1] = 1;
+    tables.subSymbol[1][1].assign(padded("1", 16));
+    tables.subSymbol[2][1].assign(padded("C1", 16));
+    tables.pgSymbol[1][g].assign("Z      ");
+    tables.pgSymbol[2][g].assign("CZ     ");
+    selection = Selection{};
+    selection.groupG = g;
+    selection.subF = 1;
+}
+
 }  // namespace orv::testing
