@@ -249,6 +249,9 @@ TEST(Loader, APathThroughAFileIsPathNotFound) {
 }
 
 TEST(Loader, NoFileHandleLeftIsErrorFour) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' runtime needs file handles of its own while the limit is low";
+#endif
     DataCopy copy;
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
