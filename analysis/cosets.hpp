@@ -22,6 +22,10 @@ extern StateTable cosetTable;
 // Separator after coset c: 0 empty line (same double coset), 1 dashed rule (end of a double
 // coset), 2 dotted rule (end of a double coset whose different inverse follows at once).
 extern Table1<std::int16_t, kMaxStates> cosetMarker;
+// Scratch of the decomposition: the products F_p·g(c)·F_k of the coset being expanded, and
+// whether the double coset being expanded has produced more than one left coset.
+extern StateTable productCosets;
+extern bool grown;
 
 // Computes the decomposition for the current G and F into the globals above.
 void computeCosets();

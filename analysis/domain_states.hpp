@@ -11,6 +11,8 @@ extern Table1<std::int16_t, kMaxStates> stateRep;  // g(i), element number
 extern StateTable stabTable;                       // elements of F(i), in F's order
 extern Table1<std::int16_t, kMaxStates> stabSub;   // family subgroup number of F(i)
 extern std::int16_t stabCount;
+// Scratch of identifyStabiliser: the family subgroup numbers of G's listed subgroups of F's order.
+extern Table1<std::int16_t, kMaxFamilySubgroups> candidateSub;
 
 // Needs computeCosets(). Fills stateRep, stabTable, stabSub and stabCount. When a
 // stabiliser matches no subgroup listed for G, the program ends with a clear message

@@ -9,6 +9,8 @@ namespace orv {
 
 // permTable[e][i] = j with g_e·S(i) = S(j); e is the position of the element in G.
 extern StateTable permTable;
+// Scratch for the element being processed: imageRep[i] = g_e·g(i).
+extern Table1<std::int16_t, kMaxStates> imageRep;
 
 // Needs computeCosets() and computeDomainStates(). Fills permTable for every element of G.
 void computePermutations();
