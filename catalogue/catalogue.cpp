@@ -155,8 +155,10 @@ std::int16_t positionInG(std::int16_t s) {
 std::vector<Pair> namedPairs(const Options& o) {
     std::int16_t firstG = 1, lastG = kPointGroups;
     if (!o.group.empty()) {
+        // A whole number in range is a point-group number; anything else a symbol.
         int g = wholeNumber(o.group);
-        if (g < 0) {
+        if (g < 1 || g > kPointGroups) {
+            g = -1;
             for (int c = 1; c <= kPointGroups && g < 0; ++c) {
                 if (o.group == pointGroupSymbol(1, c) || o.group == pointGroupSymbol(2, c)) g = c;
             }
@@ -180,8 +182,10 @@ std::vector<Pair> namedPairs(const Options& o) {
             continue;
         }
         const int family = tables.pgType[g];
+        // A whole number in range is a position in G's list; anything else a symbol.
         int k = wholeNumber(o.subgroup);
-        if (k < 0) {
+        if (k < 1 || k > n) {
+            k = -1;
             for (int c = 1; c <= n && k < 0; ++c) {
                 const std::int16_t s = tables.subGroup[g][c];
                 for (int row : {(family - 1) * 2 + 1, (family - 1) * 2 + 2}) {

@@ -34,6 +34,10 @@ Selection (by default every G and every F listed for it):
                     table and of the printer forms; JSON always carries both
   --help            this text
 Options that take a value accept it as the next argument or after '=' (--group=m-3m).
+A value that is a whole number in the range of the numbers or positions is taken as one,
+before any symbol: --group 32 is m-3m, while the point group 32 is --group D3 or --group 18;
+--subgroup 1 is the first subgroup in G's list, while the trivial group is --subgroup C1.
+A whole number out of that range is looked up as a symbol (--group 222 is D2).
 
 The summary table
   Its first line is the column header; every further line is one (G, F), in the order of
