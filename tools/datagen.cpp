@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -892,7 +893,7 @@ Tables buildPointGroups(const Family& cub, const Family& hex) {
     Tables t;
     for (int g = 1; g <= 32; ++g) {
         const Family& f = kPointGroups[g].family == 1 ? cub : hex;
-        const std::string sym = g == 32 ? "m-3m" : kPointGroups[g].standard;
+        const std::string sym = kPointGroups[g].standard;
         const Subgroup& s = findByIntl(f, sym);
         check(s.type == g, std::string("standard orientation ") + sym + " is not of type " +
                                kPointGroups[g].hm);
@@ -1152,6 +1153,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (outDir.back() != '/') outDir += '/';
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
 
     Family cub = makeCubic();
     Family hex = makeHex();
