@@ -3,6 +3,7 @@
 
 #include "analysis/g_pair_twin_law.hpp"
 #include "analysis/pair_twin_law.hpp"
+#include "shell/menu.hpp"
 #include "tests/analysis_pairs/pairs_fixture.hpp"
 
 namespace {
@@ -204,6 +205,46 @@ TEST(ChooseGElement, RejectedAnswersListAgainFromTheFirstPage) {
         EXPECT_EQ(ScriptedConsole::lines(screens[1]), ScriptedConsole::lines(screens[3]));
         EXPECT_EQ(ScriptedConsole::lines(screens[2]), ScriptedConsole::lines(screens[4]));
         EXPECT_EQ(ScriptedConsole::lines(screens[3])[1], " Choose g of {S(1),gS(1)}");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Through the dispatch: the chooser is answered before the output options; M then returns
+// with no report and nothing printed, and output option 2 prints without the screen form.
+TEST(PairDispatch, ChooserComesBeforeTheOutputOptions) {
+    struct Case {
+        std::int16_t option;
+        std::string script;
+        bool printed;
+    };
+    const Case cases[] = {
+        {7, "3\n6\nM", false},
+        {6, "7\nm", false},
+        {7, "3\n6\n2p", true},
+        {6, "7\n2p", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        orv::testing::prepare(15, "mx");
+        orv::testing::ScriptedSession session(c.script);
+        orv::runAnalysis(c.option);
+        EXPECT_EQ(session.console.unread(), 0u);
+        EXPECT_EQ(session.console.output.find("Press enter to continue: "), std::string::npos);
+        EXPECT_EQ(session.printer.printed.empty(), !c.printed);
+        if (c.option == 7) {
+            EXPECT_EQ(orv::pairI, 3);
+            EXPECT_EQ(orv::pairJ, 6);
+        } else {
+            EXPECT_EQ(orv::gChoice, 7);
+        }
+        if (c.printed) {
+            auto lines = orv::testing::printedLines(session.printer.printed);
+            ASSERT_EQ(lines.size(), 66u);
+            EXPECT_EQ(lines[19], "                4z mx mxy       mx              4z          ");
+        }
     }
 }
 
