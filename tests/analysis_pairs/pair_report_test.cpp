@@ -134,6 +134,10 @@ TEST(PairTwinReport, RowsInEveryVariant) {
         {15, "4z/mz", 2, 2, 1, "      For the domain pair {S(i),S(j)}={S( 2),S( 1)}  we give",
          "  {S( 2),S( 1)} D4h             C4h(z)          C2y         ",
          "                D4h             C4h(z)          C2y         "},
+        // 4/mmm > mx, i > j: the K row shows F(8) = my, the stabiliser of the first state.
+        {15, "mx", 1, 8, 3, "      For the domain pair {S(i),S(j)}={S( 8),S( 3)}  we give",
+         "  {S( 8),S( 3)} 2x-y            1               2x-y        ",
+         "                -4z mx 2xy      my              2x-y        "},
         // m-3m > 1: a two-digit index fills its field; no element exchanges S(12), S(3).
         {32, "1", 1, 12, 3, "      For the domain pair {S(i),S(j)}={S(12),S( 3)}  we give",
          "  {S(12),S( 3)} 1               1               None",
