@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -491,18 +492,37 @@ constexpr PrinterForm kPrinterForms[6] = {
 
 void writeCatalogue(const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
     selection.notation = o.notation;
+    // The printer forms need only what the analysis dispatch of the program computes before
+    // them: the decomposition for forms 2 to 5, the domain states for 3 to 5, the
+    // permutations for 4 and 5, and the option-5 representatives for form 4. Each printer
+    // form computes its own report again.
+    int deepest = 0;  // 1 decomposition, 2 domain states, 3 permutations, 4 twin laws
+    if (o.mode == Mode::Forms) {
+        for (int k = 2; k <= 5; ++k) {
+            if (o.forms[k]) deepest = std::max(deepest, k == 5 ? 3 : k - 1);
+        }
+        if (o.forms[4]) deepest = 4;
+    } else {
+        deepest = 4;
+    }
+
     std::string text;
     text.reserve(4096);
     if (o.mode == Mode::Summary) out.write(summaryHeader());
     for (const Pair& pair : pairs) {
         selection.groupG = pair.groupG;
         selection.subF = pair.subF;
+        int done = 0;
         if (o.classes) {
             computeCosets();
             computeDomainStates();
+            done = 2;
             if (!firstOfItsClass()) continue;
         }
-        computeAnalyses();
+        if (deepest >= 1 && done < 1) computeCosets();
+        if (deepest >= 2 && done < 2) computeDomainStates();
+        if (deepest >= 3) computePermutations();
+        if (deepest >= 4) computeRepTwinLaws();
         text.clear();
         switch (o.mode) {
             case Mode::Summary: appendSummaryRow(text); break;
