@@ -492,18 +492,16 @@ constexpr PrinterForm kPrinterForms[6] = {
 
 void writeCatalogue(const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
     selection.notation = o.notation;
-    // The printer forms need only what the analysis dispatch of the program computes before
-    // them: the decomposition for forms 2 to 5, the domain states for 3 to 5, the
-    // permutations for 4 and 5, and the option-5 representatives for form 4. Each printer
-    // form computes its own report again.
-    int deepest = 0;  // 1 decomposition, 2 domain states, 3 permutations, 4 twin laws
+    // The printer forms need only the part they read of what the analysis dispatch of the
+    // program computes before them: the decomposition for forms 2 to 5, the domain states for 3 to 5,
+    // the permutations for 4 and 5, and the option-5 representatives of the classes (not
+    // their twin laws) for form 4. Each printer form computes its own report again.
+    int deepest = 4;  // 1 decomposition, 2 domain states, 3 permutations, 4 twin laws
     if (o.mode == Mode::Forms) {
+        deepest = 0;
         for (int k = 2; k <= 5; ++k) {
-            if (o.forms[k]) deepest = std::max(deepest, k == 5 ? 3 : k - 1);
+            if (o.forms[k]) deepest = std::max(deepest, k == 2 ? 1 : k == 3 ? 2 : 3);
         }
-        if (o.forms[4]) deepest = 4;
-    } else {
-        deepest = 4;
     }
 
     std::string text;
@@ -523,6 +521,7 @@ void writeCatalogue(const Options& o, const std::vector<Pair>& pairs, OutputBuff
         if (deepest >= 2 && done < 2) computeDomainStates();
         if (deepest >= 3) computePermutations();
         if (deepest >= 4) computeRepTwinLaws();
+        if (o.mode == Mode::Forms && o.forms[4]) findPairClasses();
         text.clear();
         switch (o.mode) {
             case Mode::Summary: appendSummaryRow(text); break;
