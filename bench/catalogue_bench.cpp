@@ -137,7 +137,7 @@ void runCatalogue(benchmark::State& state, Options options) {
     const std::vector<Pair> pairs = namedPairs(options);
     for (auto _ : state) writeCatalogue(options, pairs, sinks().out);
     sinks().out.flush();
-    state.counters["pairs"] = static_cast<double>(pairs.size());
+    state.counters["listed_pairs"] = static_cast<double>(pairs.size());
 }
 
 void BM_Catalogue_Summary(benchmark::State& state) { runCatalogue(state, Options{}); }
