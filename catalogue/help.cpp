@@ -6,102 +6,118 @@ namespace {
 
 constexpr std::string_view kHelp = R"(Usage: orvantis-catalogue [OPTION]...
 
-The catalogue of the symmetry descents G > F: for every parent point group G and every
-subgroup F listed for it in the data (433 pairs with the shipped data), the coset and double
-coset decomposition, the domain states with their stabilisers, the permutations of the
-states, the classes of domain pairs and the twin laws of their representative pairs
-{S(1),S(j)}: the analyses of menu options 1 to 5 of orvantis, computed by the same code.
+The catalogue of the symmetry descents G > F: for every parent point group G
+and every subgroup F listed for it in the data (433 pairs with the shipped
+data), the coset and double coset decomposition, the domain states with their
+stabilisers, the permutations of the states, the classes of domain pairs and
+the twin laws of their representative pairs {S(1),S(j)}: the analyses of menu
+options 1 to 5 of orvantis, computed by the same code.
 
 Output (one of these; the summary table is the default):
-  --summary         the summary table, one row per (G, F); see below
-  --json            JSON Lines, one JSON object per (G, F); see below
-  --forms[=LIST]    the printer forms of the menu options in LIST (digits 1 to 5, default
-                    12345), for each (G, F) in turn and within it in the order 1 to 5, byte
-                    for byte as orvantis sends them to the printer: 66-line pages with CR LF
-                    line ends
+  --summary        the summary table, one row per (G, F); see below
+  --json           JSON Lines, one JSON object per (G, F); see below
+  --forms[=LIST]   the printer forms of the menu options in LIST (digits 1 to
+                   5, default 12345), for each (G, F) in turn and within it in
+                   the order 1 to 5, byte for byte as orvantis sends them to
+                   the printer: 66-line pages with CR LF line ends
 
 Selection (by default every G and every F listed for it):
-  --group G         only the parent group G: its point-group number as in International
-                    Tables (2 = -1, ..., 15 = 4/mmm, 27 = 6/mmm, 32 = m-3m) or its symbol in
-                    either notation (m-3m or Oh)
-  --subgroup F      only the subgroup F of G (needs --group): its position in G's subgroup
-                    list, the number orvantis shows in its F list, or its oriented symbol in
-                    either notation (quoted when it holds blanks: "4z mx mxy")
-  --classes         only one F for each class of subgroups of G conjugate in G: the first
-                    member of the class in G's subgroup list (247 of the 433 pairs with the
-                    shipped data); cannot be combined with --subgroup
-  --notation N      international (the default) or schoenflies: the symbols of the summary
-                    table and of the printer forms; JSON always carries both
-  --help            this text
-Options that take a value accept it as the next argument or after '=' (--group=m-3m).
-A value that is a whole number in the range of the numbers or positions is taken as one,
-before any symbol: --group 32 is m-3m, while the point group 32 is --group D3 or --group 18;
---subgroup 1 is the first subgroup in G's list, while the trivial group is --subgroup C1.
-A whole number out of that range is looked up as a symbol (--group 222 is D2).
+  --group G        only the parent group G: its point-group number as in
+                   International Tables (2 = -1, ..., 15 = 4/mmm, 27 = 6/mmm,
+                   32 = m-3m) or its symbol in either notation (m-3m or Oh)
+  --subgroup F     only the subgroup F of G (needs --group): its position in
+                   G's subgroup list, the number orvantis shows in its F list,
+                   or its oriented symbol in either notation (quoted when it
+                   holds blanks: "4z mx mxy")
+  --classes        only one F for each class of subgroups of G conjugate in G:
+                   the first member of the class in G's subgroup list (247 of
+                   the 433 pairs with the shipped data); not with --subgroup
+  --notation N     international (the default) or schoenflies: the symbols of
+                   the summary table and of the printer forms; JSON always
+                   carries both
+  --help           this text
+Options that take a value accept it as the next argument or after '='
+(--group=m-3m). A value that is a whole number in the range of the numbers or
+positions is taken as one, before any symbol: --group 32 is m-3m, while the
+point group 32 is --group D3 or --group 18; --subgroup 1 is the first subgroup
+in G's list, while the trivial group is --subgroup C1. A whole number out of
+that range is looked up as a symbol (--group 222 is D2).
 
 The summary table
-  Its first line is the column header; every further line is one (G, F), in the order of
-  the point-group numbers of G and of G's subgroup list. Symbols are written without the
-  blanks that pad them in the data files. The columns:
-  G         the parent point group
-  F         the subgroup, by its oriented symbol
-  order     the order |F|
-  index     the index [G:F], the number of domain states
-  N:F       the number of domain states with the same symmetry as S(1), that is whose
-            stabiliser F(i) is F itself: [N_G(F):F]
-  classes   the number of classes of domain pairs {S(i),S(j)}, the trivial class of the
-            pairs {S(i),S(i)} included; it equals the number of double cosets F g F
-  twin laws one entry for each class other than the trivial one, in the order of its
-            representative pair {S(1),S(j)} as in menu option 5, entries separated by " | ":
-              S(j): F(1,j); J(1,j); K(1,j)
-            F(1,j) the intersection of F(1) = F and F(j); J(1,j) = F(1,j) + g(1,j)*F(1,j),
-            the symmetry group of the pair, or None when no element of G exchanges S(1)
-            and S(j); K(1,j) = < F(1), g(1,j) >, the twinning group. J and K can be G.
-  So a row has classes - 1 twin-law entries. The columns are separated by blanks and the
-  symbols themselves hold blanks: programs should read --json instead.
+  Its first line is the column header; every further line is one (G, F), in
+  the order of the point-group numbers of G and of G's subgroup list. Symbols
+  are written without the blanks that pad them in the data files. Columns:
+  G          the parent point group
+  F          the subgroup, by its oriented symbol
+  order      the order |F|
+  index      the index [G:F], the number of domain states
+  N:F        the number of domain states with the same symmetry as S(1), that
+             is whose stabiliser F(i) is F itself: [N_G(F):F]
+  classes    the number of classes of domain pairs {S(i),S(j)}, the trivial
+             class of the pairs {S(i),S(i)} included; it equals the number of
+             double cosets F g F
+  twin laws  one entry for each class other than the trivial one, in the
+             order of its representative pair {S(1),S(j)} as in menu option 5,
+             entries separated by " | ":
+               S(j): F(1,j); J(1,j); K(1,j)
+             F(1,j) the intersection of F(1) = F and F(j);
+             J(1,j) = F(1,j) + g(1,j)*F(1,j), the symmetry group of the pair,
+             or None when no element of G exchanges S(1) and S(j);
+             K(1,j) = < F(1), g(1,j) >, the twinning group.
+             J and K can be G itself.
+  So a row has classes - 1 twin-law entries. The columns are separated by
+  blanks and the symbols themselves hold blanks: programs should read --json.
 
 JSON Lines
-  One JSON object per line for each (G, F), in the order of the summary table. An element
-  is {"number", "international", "schoenflies"}, number being its element number in the
-  list of the family (1 to 48 for m-3m, 1 to 24 for 6/mmm). A group is {"isG", "subgroup",
-  "position", "order", "international", "schoenflies"}: subgroup is its number in the
-  family's subgroup list and position its position in G's subgroup list; both are null
-  for G itself (isG true). Symbols are without padding blanks. The fields of an object:
-  G                   {"number", "family" (1 cubic, 2 hexagonal), "order", "international",
-                      "schoenflies"}: the point group G
+  One JSON object per line for each (G, F), in the order of the summary table.
+  An element is {"number", "international", "schoenflies"}, number being its
+  element number in the list of the family (1 to 48 for m-3m, 1 to 24 for
+  6/mmm). A group is {"isG", "subgroup", "position", "order",
+  "international", "schoenflies"}: subgroup is its number in the family's
+  subgroup list and position its position in G's subgroup list; both are null
+  for G itself (isG true). Symbols are without padding blanks. The fields:
+  G                   the point group G: {"number", "family" (1 cubic,
+                      2 hexagonal), "order", "international", "schoenflies"}
   F                   the group F
   index               [G:F], the number of domain states
   sameSymmetryStates  [N_G(F):F], as the column N:F
-  classCount          the number of classes of domain pairs, the trivial class included
-  cosets              the left cosets g(i)F, i = 1 ... index, in the order of the
-                      decomposition (option 1): each the list of its element numbers
-  doubleCosets        the double cosets F g F, in the same order: each the list of the
-                      indices i of its left cosets
-  states              the domain states (option 2): {"i", "g": the element g(i),
-                      "stabiliser": the group F(i) = g(i) F g(i)^-1}
-  permutations        for every element of G, in G's order (option 3): {"element",
-                      "images"}, where images[i-1] = j when the element carries S(i) to S(j)
-  classes             the classes of domain pairs (option 4), the trivial class first:
-                      {"class", "trivial", "j", "pairs"}, where the representative pair is
-                      {S(1),S(j)} and pairs lists every ordered pair [i, k] of the class;
-                      every class but the trivial one also has its twin law (option 5):
-                      "F1j" the group F(1,j), "exchanging" the element g(1,j)* or null,
-                      "J" the group J(1,j) or null when there is no exchanging element,
-                      "g" the element g(1,j) = g(j), "K" the group K(1,j)
+  classCount          the number of classes of domain pairs, the trivial
+                      class included
+  cosets              the left cosets g(i)F, i = 1 ... index, in the order of
+                      the decomposition (option 1): each the list of its
+                      element numbers
+  doubleCosets        the double cosets F g F, in the same order: each the
+                      list of the indices i of its left cosets
+  states              the domain states (option 2): {"i", "g": the element
+                      g(i), "stabiliser": the group F(i) = g(i) F g(i)^-1}
+  permutations        for every element of G, in G's order (option 3):
+                      {"element", "images"}, where images[i-1] = j when the
+                      element carries S(i) to S(j)
+  classes             the classes of domain pairs (option 4), the trivial
+                      class first: {"class", "trivial", "j", "pairs"}, where
+                      {S(1),S(j)} is the representative pair and pairs lists
+                      every ordered pair [i, k] of the class; every class but
+                      the trivial one also has its twin law (option 5):
+                      "F1j" the group F(1,j), "exchanging" the element
+                      g(1,j)* or null, "J" the group J(1,j) or null when there
+                      is no exchanging element, "g" the element
+                      g(1,j) = g(j), "K" the group K(1,j)
 
 Data files and exit codes
-  The 20 data files are looked for as orvantis looks for them: in the current directory
-  when it holds any of them, otherwise in data/ beside the executable, or in
-  <prefix>/share/orvantis for an installed program. Exit codes:
+  The 20 data files are looked for as orvantis looks for them: in the current
+  directory when it holds any of them, otherwise in data/ beside the
+  executable, or in <prefix>/share/orvantis for an installed program.
   0            done
-  2, 3, 4, 5   a data file cannot be opened (not found, path not found, too many open
-               files, access denied)
+  2, 3, 4, 5   a data file cannot be opened (not found, path not found, too
+               many open files, access denied)
   100          a data file cannot be read, or ends before all its values
-  106          a data file holds something that is not a number where a number belongs
+  106          a data file holds something that is not a number where a
+               number belongs
   160          the output cannot be written
-  201          a data value lies outside its table, or the data miss a subgroup that an
-               analysis needs
-  64           the command line is wrong, or names a G or an F that the data do not list
+  201          a data value lies outside its table, or the data miss a
+               subgroup that an analysis needs
+  64           the command line is wrong, or names a G or an F that the data
+               do not list
 )";
 
 }  // namespace
