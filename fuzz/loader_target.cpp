@@ -1,0 +1,126 @@
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "analysis/cosets.hpp"
+#include "analysis/domain_states.hpp"
+#include "analysis/pair_classes.hpp"
+#include "analysis/pair_twin_law.hpp"
+#include "analysis/permutations.hpp"
+#include "analysis/rep_twin_laws.hpp"
+#include "fuzz/targets.hpp"
+#include "platform/console.hpp"
+#include "platform/fatal.hpp"
+#include "tables/loader.hpp"
+#include "tables/tables.hpp"
+
+namespace orv::fuzz {
+
+namespace {
+
+std::string shippedDir = ORVANTIS_SOURCE_DIR "/data/";
+
+// A console that shows nothing; the analyses below read no key.
+class NoConsole : public platform::Console {
+public:
+    void clearScreen() override {}
+    void write(std::string_view) override {}
+    void lineEnd() override {}
+    platform::Key readKey() override { platform::fatal(platform::kExitInputEnded, "input ended"); }
+    std::string readLine() override { platform::fatal(platform::kExitInputEnded, "input ended"); }
+};
+
+std::string readWhole(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void writeWhole(const std::string& path, std::string_view text) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) std::abort();
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), f) != text.size()) std::abort();
+    std::fclose(f);
+}
+
+// A private copy of the shipped data, made once, in which one file at a time is replaced.
+// Its path is kept in plain storage, so that the clean-up at exit can still read it.
+char workPath[64];
+
+void removeWorkDir() {
+    for (const char* name : kDataFileNames) std::remove((std::string(workPath) + name).c_str());
+    ::rmdir(workPath);
+}
+
+std::string workDir() {
+    if (workPath[0] == 0) {
+        char pattern[] = "/tmp/orvantis-fuzz-XXXXXX";
+        if (::mkdtemp(pattern) == nullptr) std::abort();
+        std::snprintf(workPath, sizeof workPath, "%s/", pattern);
+        for (const char* name : kDataFileNames) writeWhole(workPath + std::string(name), readWhole(shippedDir + name));
+        std::atexit(removeWorkDir);
+    }
+    return workPath;
+}
+
+bool documented(int code) {
+    switch (code) {
+    case 2: case 3: case 4: case 5: case 100: case 106: case 201: return true;
+    default: return false;
+    }
+}
+
+// What the program computes for a chosen G and F, silently: every analysis of the menu.
+void analyse(int groupG, int subF) {
+    selection = Selection{};
+    selection.notation = 1;
+    selection.groupG = static_cast<std::int16_t>(groupG);
+    selection.subF = static_cast<std::int16_t>(subF);
+    computeCosets();
+    computeDomainStates();
+    computePermutations();
+    computeRepTwinLaws();
+    static DomainPairClasses classes;
+    classes = DomainPairClasses{};
+    computeClassMembers(classes);
+    if (stateCount >= 2) {
+        computePairTwinLaw(1, 2);
+        computePairTwinLaw(stateCount, 1);
+    }
+}
+
+}  // namespace
+
+void setShippedDataDir(const std::string& dir) { shippedDir = dir; }
+
+int loaderOne(const std::uint8_t* data, std::size_t size) {
+    if (size < 3) return 0;
+    static NoConsole quiet;
+    platform::setConsole(quiet);
+    const std::string name = kDataFileNames[data[0] % kDataFileNames.size()];
+    const std::string path = workDir() + name;
+    const std::string original = readWhole(shippedDir + name);
+    writeWhole(path, std::string_view(reinterpret_cast<const char*>(data + 3), size - 3));
+
+    tables = Tables{};
+    try {
+        loadTablesFrom(workDir(), tables);
+        // The program lets only G = 2 .. 32 and F = 1 .. numSub[G] be chosen.
+        int groupG = 2 + data[1] % 31;
+        int n = tables.numSub[groupG];
+        if (n >= 1) analyse(groupG, 1 + data[2] % n);
+    } catch (const platform::FatalExit& e) {
+        if (!documented(e.code())) {
+            std::fprintf(stderr, "undocumented exit %d: %s\n", e.code(), e.what());
+            std::abort();
+        }
+    }
+    writeWhole(path, original);
+    return 0;
+}
+
+}  // namespace orv::fuzz

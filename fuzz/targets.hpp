@@ -1,0 +1,28 @@
+// The fuzz targets, as plain functions so that the fuzzers (libFuzzer, fuzz/*_fuzz.cpp) and
+// the normal test suite (tests/fuzz_replay, which replays every kept finding and a seeded
+// random run) call the same code. Each returns normally when the input was handled as the
+// program promises, and aborts (a crash the fuzzer reports) when it was not.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace orv::fuzz {
+
+// The data loader, given the shipped data folder with one file replaced. Input: byte 0 picks
+// the file (of the 20), bytes 1 and 2 a point group G and a position of F in its list for the
+// analyses run on the loaded tables, the rest is the file's content. Loading (and analysing)
+// must either succeed or end with a documented error number: 2, 3, 4, 5, 100, 106 or 201.
+int loaderOne(const std::uint8_t* data, std::size_t size);
+// The directory with the shipped data files the loader target starts from.
+void setShippedDataDir(const std::string& dir);
+
+// The reader of typed numbers: its value agrees with a plain reading of the rules.
+int numberLineOne(const std::uint8_t* data, std::size_t size);
+
+// The key decoder: the input, decoded key by key, gives the same keys whether the bytes come
+// all at once or one by one (as the terminal reads them), and every key has 1 to 32 bytes.
+int keyDecoderOne(const std::uint8_t* data, std::size_t size);
+
+}  // namespace orv::fuzz

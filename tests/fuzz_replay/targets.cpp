@@ -1,0 +1,4 @@
+// The fuzz targets, compiled into the normal test suite.
+#include "fuzz/key_decoder_target.cpp"
+#include "fuzz/loader_target.cpp"
+#include "fuzz/number_line_target.cpp"
