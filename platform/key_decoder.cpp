@@ -59,6 +59,9 @@ DecodedKey afterEscape(std::string_view bytes, std::size_t start, bool final);
 
 DecodedKey decodeKey(std::string_view bytes, bool final) {
     if (bytes.empty()) return needMore();
+    // No key is longer than kMaxKeyBytes, however many bytes are given at once: the decoder
+    // sees what the terminal console, reading byte by byte, would have when it cuts the key.
+    if (bytes.size() > kMaxKeyBytes) bytes = bytes.substr(0, kMaxKeyBytes);
     unsigned char first = at(bytes, 0);
     if (first == kEsc) return afterEscape(bytes, 1, final);
     std::size_t len = utf8Length(first);
