@@ -1,5 +1,6 @@
 #include "analysis/twin_core.hpp"
 
+#include <cstdint>
 #include <string>
 
 #include "platform/fatal.hpp"
@@ -108,6 +109,10 @@ std::int16_t lookupListedSubgroup(const std::int16_t* list1, std::int16_t n, Can
 
 void closeUnderProducts() {
     const std::int16_t f = fam();
+    // Membership of an element number in the list, as a bit mask: element numbers are 1..48.
+    static_assert(kMaxElements < 64);
+    std::uint64_t listed = 0;
+    for (std::int16_t a = 1; a <= kijCount; ++a) listed |= std::uint64_t{1} << kijElems[a];
     bool grown = true;
     while (grown) {
         grown = false;
@@ -115,14 +120,12 @@ void closeUnderProducts() {
         for (std::int16_t s = 1; s <= m && !grown; ++s) {
             for (std::int16_t t = 1; t <= m && !grown; ++t) {
                 const std::int16_t p = tables.mulTable[f][kijElems[s]][kijElems[t]];
-                bool listed = false;
-                for (std::int16_t a = 1; a <= m; ++a) {
-                    if (kijElems[a] == p) {
-                        listed = true;
-                        break;
-                    }
+                if (p < 1 || p > kMaxElements) {
+                    platform::fatal(platform::kExitRangeError,
+                                    "error 201: a product outside the family while generating "
+                                    "K(i,j); the multiplication table is not that of a group");
                 }
-                if (listed) continue;
+                if (listed & (std::uint64_t{1} << p)) continue;
                 // The first product missing from the list: append it and scan again from
                 // (1, 1).
                 if (m >= 97) {
@@ -132,6 +135,7 @@ void closeUnderProducts() {
                 }
                 kijCount = static_cast<std::int16_t>(m + 1);
                 kijElems[kijCount] = p;
+                listed |= std::uint64_t{1} << p;
                 grown = true;
             }
         }
