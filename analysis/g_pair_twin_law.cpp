@@ -97,10 +97,10 @@ void writeGPairReport(output::Writer& w, bool printer, AfterRule afterRule) {
     w.text("  {S(1) S(");
     w.num(j, 2);
     w.text(")}  ");
-    writeJColumns(w);
+    writeJColumns(w, pairTwinLawRows(famF()));
     w.blank();
     w.text("                ");
-    writeKColumns(w, famF());
+    writeKColumns(w, pairTwinLawRows(famF()));
 }
 
 }  // namespace

@@ -139,36 +139,17 @@ void computePairTwinLaw(std::int16_t i, std::int16_t j) {
     }
 }
 
-void writeJColumns(output::Writer& w) {
-    const auto row = symRow();
-    if (transPos != 0) {
-        if (!jIsG) {
-            w.text(tables.subSymbol[row][tables.subGroup[selection.groupG][jSub]]);
-        } else {
-            w.text(groupSymbol());
-            w.text("         ");
-        }
-        w.text(tables.subSymbol[row][fijSub]);
-        w.text(tables.elSymbol[row][elementAt(transPos)]);
-    } else {
-        w.text(tables.subSymbol[row][fijSub]);
-        w.text(tables.subSymbol[row][fijSub]);
-        w.text("None");
-    }
-    w.end();
-}
-
-void writeKColumns(output::Writer& w, std::int16_t fiSub) {
-    const auto row = symRow();
-    if (kIsG) {
-        w.text(groupSymbol());
-        w.text("         ");
-    } else {
-        w.text(tables.subSymbol[row][kSub]);
-    }
-    w.text(tables.subSymbol[row][fiSub]);
-    w.text(tables.elSymbol[row][elementAt(carryPos)]);
-    w.end();
+TwinLawRows pairTwinLawRows(std::int16_t fiSub) {
+    TwinLawRows rows;
+    rows.transPos = transPos;
+    rows.jIsG = jIsG;
+    if (transPos != 0 && !jIsG) rows.jSub = tables.subGroup[selection.groupG][jSub];
+    rows.fijSub = fijSub;
+    rows.kIsG = kIsG;
+    rows.kSub = kSub;
+    rows.fiSub = fiSub;
+    rows.gElement = elementAt(carryPos);
+    return rows;
 }
 
 void chooseStatePair() {
@@ -282,10 +263,10 @@ void writePairReport(output::Writer& w, bool printer, AfterRule afterRule) {
     w.text("),S(");
     w.num(j, 2);
     w.text(")} ");
-    writeJColumns(w);
+    writeJColumns(w, pairTwinLawRows(stabSub[i]));
     w.blank();
     w.text("                ");
-    writeKColumns(w, stabSub[i]);
+    writeKColumns(w, pairTwinLawRows(stabSub[i]));
 }
 
 }  // namespace

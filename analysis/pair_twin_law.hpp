@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "analysis/twin_core.hpp"
+#include "analysis/twin_law_rows.hpp"
 #include "output/writer.hpp"
 
 namespace orv {
@@ -30,11 +31,9 @@ void chooseStatePair();
 // the subgroups listed for G, the program ends with error 201.
 void computePairTwinLaw(std::int16_t i, std::int16_t j);
 
-// The J row and the K row of a twin-law report from column 17 on, each with its line end:
-// J(i,j), F(i,j) and the exchanging element (or F(i,j) twice and "None"); K(i,j), F(i) (given
-// as the family subgroup number fiSub) and the carrying element. Shared by options 6 and 7.
-void writeJColumns(output::Writer& w);
-void writeKColumns(output::Writer& w, std::int16_t fiSub);
+// What the J and K rows of the pair results show, with F(i) given as the family subgroup
+// number fiSub. Shared by options 6 and 7.
+TwinLawRows pairTwinLawRows(std::int16_t fiSub);
 
 void pairTwinReportScreen(std::int16_t show);
 void pairTwinReportPrinter();

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "analysis/twin_law_rows.hpp"
 #include "output/printing.hpp"
 #include "output/writer.hpp"
 
@@ -12,7 +13,6 @@ Table1<std::int16_t, 50> repState{};
 
 namespace {
 
-constexpr std::string_view kNineBlanks = "         ";
 constexpr std::string_view kSixteenBlanks = "                ";
 
 // The eighteen header lines, the same on the screen and on the printer.
@@ -42,35 +42,19 @@ void writeHeader(output::Writer& w) {
 // The J row after its first 16 characters, then the empty line and the K row, of
 // representative x.
 void writeRows(output::Writer& w, std::int16_t x) {
-    const std::int16_t g = selection.groupG;
-    const std::int16_t j = repState[x];
-    if (repTransPos[x] != 0) {
-        if (repJIsG[x]) {
-            w.text(groupSymbol());
-            w.text(kNineBlanks);
-        } else {
-            w.text(subgroupSymbol(tables.subGroup[g][repJSub[x]]));
-        }
-        w.text(subgroupSymbol(repFijSub[x]));
-        w.text(elementSymbol(tables.pgNum[g][repTransPos[x]]));
-    } else {
-        // No element exchanges the two states: J(1,j) is F(1,j).
-        w.text(subgroupSymbol(repFijSub[x]));
-        w.text(subgroupSymbol(repFijSub[x]));
-        w.text("None");
-    }
-    w.end();
+    TwinLawRows rows;
+    rows.transPos = repTransPos[x];
+    rows.jIsG = repJIsG[x];
+    if (repTransPos[x] != 0 && !repJIsG[x]) rows.jSub = tables.subGroup[selection.groupG][repJSub[x]];
+    rows.fijSub = repFijSub[x];
+    rows.kIsG = repKIsG[x];
+    rows.kSub = repKSub[x];
+    rows.fiSub = famF();
+    rows.gElement = stateRep[repState[x]];
+    writeJColumns(w, rows);
     w.blank();
     w.text(kSixteenBlanks);
-    if (repKIsG[x]) {
-        w.text(groupSymbol());
-        w.text(kNineBlanks);
-    } else {
-        w.text(subgroupSymbol(repKSub[x]));
-    }
-    w.text(fSymbol());
-    w.text(elementSymbol(stateRep[j]));
-    w.end();
+    writeKColumns(w, rows);
 }
 
 // The computation up to the twinning groups: the classes, then F(1,j), g(1,j)* and J(1,j) of
