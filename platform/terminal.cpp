@@ -128,16 +128,24 @@ void TerminalConsole::lineEnd() { pending_ += "\r\n"; }
 Key TerminalConsole::readKey() {
     flush();
     enter(Mode::Key);
-    std::string bytes;
-    int b = readByte(in_, -1);
-    if (b < 0) inputEnded();
-    bytes.push_back(static_cast<char>(b));
+    // Bytes left over from the last read, when a key ended before a byte that came with it
+    // (a control key typed in the middle of an escape sequence): that byte is the next key.
+    std::string bytes = std::move(keyBytesAhead_);
+    keyBytesAhead_.clear();
+    if (bytes.empty()) {
+        int b = readByte(in_, -1);
+        if (b < 0) inputEnded();
+        bytes.push_back(static_cast<char>(b));
+    }
     // The rest of an escape sequence is read byte by byte, so that nothing typed after the
     // key is taken from the terminal before the line mode could edit it.
     for (;;) {
         DecodedKey d = decodeKey(bytes, false);
-        if (d.complete) return d.key;
-        b = readByte(in_, kSequenceWaitMs);
+        if (d.complete) {
+            keyBytesAhead_ = bytes.substr(d.consumed);
+            return d.key;
+        }
+        int b = readByte(in_, kSequenceWaitMs);
         if (b == -1) inputEnded();
         if (b == -2) return decodeKey(bytes, true).key;
         bytes.push_back(static_cast<char>(b));

@@ -46,6 +46,7 @@ private:
     termios lineMode_;
     Mode mode_ = Mode::AsFound;
     std::string pending_;
+    std::string keyBytesAhead_;  // read with the last key but not part of it
 };
 
 // The settings for reading one key: non-canonical, no echo, signals on, a read returns as

@@ -88,6 +88,14 @@ TEST_F(TerminalTest, ALoneEscapeIsOneKeyAndTheNextKeyIsItsOwn) {
     EXPECT_EQ(typeKey("E"), (Key{false, 'E'}));
 }
 
+TEST_F(TerminalTest, AKeyTypedInsideAnEscapeSequenceIsNotLost) {
+    // Enter in the middle of a sequence ends the sequence, and is the next key itself.
+    pty.type("\x1b[1\rEZ");  // one key more than read, so a lost key cannot hang the test
+    for (Key expected : {kSpecial, Key{false, '\n'}, Key{false, 'E'}}) {
+        EXPECT_EQ(console->readKey(), expected);
+    }
+}
+
 TEST_F(TerminalTest, SignalsStayOnWhileAKeyIsRead) {
     auto key = std::async(std::launch::async, [&] { return console->readKey(); });
     EXPECT_TRUE(pty.waitForSettings(keyMode));
