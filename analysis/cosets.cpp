@@ -1,5 +1,6 @@
 // The coset and double coset decomposition of G with respect to F, and its listing.
 #include "analysis/cosets.hpp"
+#include "analysis/report_header.hpp"
 
 #include <string>
 
@@ -137,10 +138,7 @@ void writeHeader(output::Writer& w) {
     w.blank();
     w.line("            Coset and Double Coset Decomposition");
     w.blank();
-    w.text("G= ");
-    w.line(groupSymbol());
-    w.text("F= ");
-    w.line(fSymbol());
+    writeGAndFLines(w, "");
     w.blank();
     w.line("        The coset and double coset decomposition of the point group");
     w.text("      G= ");

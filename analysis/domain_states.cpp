@@ -1,5 +1,6 @@
 // The domain states S(i) = g(i)·S(1), their stabilisers F(i) = g(i)·F·g(i)⁻¹, and the listing.
 #include "analysis/domain_states.hpp"
+#include "analysis/report_header.hpp"
 
 #include <string>
 
@@ -99,10 +100,7 @@ constexpr std::string_view kRule =
 
 void writeHeaderBody(output::Writer& w) {
     w.blank();
-    w.text("G= ");
-    w.line(groupSymbol());
-    w.text("F= ");
-    w.line(fSymbol());
+    writeGAndFLines(w, "");
     w.blank();
     for (std::string_view heading : kColumnHeadings) w.line(heading);
     w.line(kRule);

@@ -1,4 +1,5 @@
 #include "analysis/pair_twin_law.hpp"
+#include "analysis/report_header.hpp"
 
 #include <string>
 
@@ -203,10 +204,7 @@ void writePairReport(output::Writer& w, bool printer, AfterRule afterRule) {
     };
     w.line("                        Twin Laws");
     w.blank();
-    w.text("  G= ");
-    w.line(groupSymbol());
-    w.text("  F= ");
-    w.line(fSymbol());
+    writeGAndFLines(w, "  ");
     w.blank();
     w.text("      For the domain pair {S(i),S(j)}={S(");
     w.num(i, 2);

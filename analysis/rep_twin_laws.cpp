@@ -1,4 +1,5 @@
 #include "analysis/rep_twin_laws.hpp"
+#include "analysis/report_header.hpp"
 
 #include <string_view>
 
@@ -19,10 +20,7 @@ constexpr std::string_view kSixteenBlanks = "                ";
 void writeHeader(output::Writer& w) {
     w.line("                        Twin Laws");
     w.blank();
-    w.text("  G= ");
-    w.line(groupSymbol());
-    w.text("  F= ");
-    w.line(fSymbol());
+    writeGAndFLines(w, "  ");
     w.blank();
     w.line("      For a representative domain pair {S(1),S(j)} of each class");
     w.line("  of domain pairs, we give ");
