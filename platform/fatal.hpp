@@ -35,4 +35,7 @@ private:
 
 [[noreturn]] void fatal(int code, const std::string& message);
 
+// Writes the message that ends the program to standard error, as "orvantis: message".
+void reportFatal(const FatalExit& e);
+
 }  // namespace orv::platform

@@ -1,5 +1,3 @@
-#include <iostream>
-
 #include "choice/choose_groups.hpp"
 #include "output/writer.hpp"
 #include "platform/fatal.hpp"
@@ -29,7 +27,7 @@ int runProgram() {
         return platform::kExitOk;
     } catch (const platform::FatalExit& e) {
         session.restore();
-        std::cerr << "orvantis: " << e.what() << std::endl;
+        platform::reportFatal(e);
         return e.code();
     }
 }
