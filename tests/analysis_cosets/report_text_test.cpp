@@ -334,6 +334,31 @@ TEST(PermReport, ScreenPagingOfThirtySixStates) {
     EXPECT_EQ(r.screen.substr(r.screen.size() - 27), "\nPress enter to continue: \n");
 }
 
+// Printer pages of 36 states, a case no shipped G and F gives: an element takes 8 lines
+// (2 + empty + 2 + 2 + closing), with a page test before its second and third groups and one
+// after its closing line.
+TEST(PermReport, PrinterPagingOfThirtySixStates) {
+    installCyclicStates(36);
+    Output p = run(3, [] { permReportPrinter(); });
+    std::vector<std::string> q = testing::printedLines(p.printed);
+    ASSERT_EQ(q.size(), 5u * 66);
+    // Page 1: 11 header lines and elements 1 ... 6 reach 59 at the closing line of element 6.
+    EXPECT_EQ(q[51].substr(0, 3), "  r");
+    EXPECT_EQ(q[58], sp(32));
+    for (int i = 59; i < 66; ++i) EXPECT_EQ(q[i], "") << i;
+    // Page 2: elements 7 ... 13 take 56 lines; element 14 reaches 59 after its first group
+    // and its empty line, so the test before its second group fills the page.
+    EXPECT_EQ(q[66].substr(0, 5), "  r^6");
+    EXPECT_EQ(q[122], "  " + pad("r^13", 12) + sp(18) + numbers(1, 15));
+    EXPECT_EQ(q[124], "");
+    for (int i = 125; i < 132; ++i) EXPECT_EQ(q[i], "") << i;
+    // Page 3 begins with the second group, indented as on page 2, then the third group.
+    EXPECT_EQ(q[132], sp(32) + numbers(16, 30));
+    EXPECT_EQ(q[134], sp(32) + numbers(31, 36));
+    EXPECT_EQ(q[136], sp(32));
+    EXPECT_EQ(q[137].substr(0, 6), "  r^14");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Printer pages: every report of every G and listed F fills whole 66-line pages.
 
