@@ -136,7 +136,9 @@ void permReportScreen(std::int16_t show) {
         };
         auto endTest = [&] {
             if (counter >= 20 && e != elements) {
-                s.end();
+                // The element's lower row has just ended its line, so the prompt stands on
+                // the next one; an empty line here would push a full screen of 16 to 30
+                // states past the 25th line.
                 s.line(output::kContinueListing);
                 output::waitForEnter();
                 output::clearScreen();

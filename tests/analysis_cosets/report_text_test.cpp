@@ -261,11 +261,11 @@ TEST(PermReport, LayoutsOfTheFourGroupCounts) {
         EXPECT_EQ(std::vector<std::string>(s.begin() + 10, s.begin() + 10 + rows.size()), rows);
         std::size_t closingLine = 10 + rows.size();
         if (c.n >= 46) {
-            // 10 + 11 lines: the end test breaks the page before the closing line.
-            EXPECT_EQ(s[closingLine], "");
-            EXPECT_EQ(s[closingLine + 1], "Press enter to continue listing: ");
-            EXPECT_EQ(s[closingLine + 2], "\f" + c.screen.back());
-            closingLine += 2;
+            // 10 + 11 lines: the end test breaks the page before the closing line, with the
+            // prompt on the line after the lower row.
+            EXPECT_EQ(s[closingLine], "Press enter to continue listing: ");
+            EXPECT_EQ(s[closingLine + 1], "\f" + c.screen.back());
+            closingLine += 1;
         } else {
             EXPECT_EQ(s[closingLine], c.screen.back());
         }
@@ -319,14 +319,13 @@ TEST(PermReport, ScreenPagingOfThirtySixStates) {
     // The rest of element 2 (6 lines), then elements 3 (9 lines, ends at 15 with its closing
     // line) ... element 4: first group 17, empty 18, test passes, second group 20, empty 21,
     // third group 23 - no test before it - and the end test breaks the page.
-    ASSERT_EQ(second.size(), 6u + 9 + 8 + 2 + 1);
+    ASSERT_EQ(second.size(), 6u + 9 + 8 + 1 + 1);
     EXPECT_EQ(second[0], sp(30) + numbers(16, 30));
     EXPECT_EQ(second[6].substr(0, 5), "  r^2");
     EXPECT_EQ(second[15].substr(0, 5), "  r^3");
     EXPECT_EQ(second[21], sp(30) + numbers(31, 36));
-    EXPECT_EQ(second[23], "");
-    EXPECT_EQ(second[24], "Press enter to continue listing: ");
-    EXPECT_EQ(second[25], "");
+    EXPECT_EQ(second[23], "Press enter to continue listing: ");
+    EXPECT_EQ(second[24], "");
     // The next screen starts with element 4's closing line.
     EXPECT_EQ(lines(screens[3])[0], sp(30));
     EXPECT_EQ(lines(screens[3])[1].substr(0, 5), "  r^4");
@@ -638,9 +637,8 @@ TEST_F(ShippedReports, PagingOfFortyEightStates) {
     // breaks the page; the next screen starts with its closing line of 29 spaces.
     Output perms = run(3, [] { permReportScreen(1); });
     std::vector<std::string> q = lines(perms.screen.substr(1, perms.screen.find('\f', 1) - 1));
-    ASSERT_EQ(q.size(), 10u + 11 + 3);
-    EXPECT_EQ(q[21], "");
-    EXPECT_EQ(q[22], "Press enter to continue listing: ");
+    ASSERT_EQ(q.size(), 10u + 11 + 2);
+    EXPECT_EQ(q[21], "Press enter to continue listing: ");
     std::string second = perms.screen.substr(perms.screen.find('\f', 1) + 1);
     EXPECT_EQ(second.substr(0, 30), sp(29) + "\n");
 }
