@@ -66,7 +66,7 @@ void showMainMenu() {
         s.blank();
         s.line(" E) Exit program.");
         s.blank();
-        s.text(" Choose 1-8, A, B, or E");
+        s.line(" Choose 1-8, A, B, or E");  // the eighteenth line, ended like the others
         platform::Key k = output::readKey();
         if (accepted(k)) {
             selection.menuChoice = k.ch;

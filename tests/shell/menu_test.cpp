@@ -26,7 +26,7 @@ const char* const kMenuInternational =
     " A) Choose a new point group G.\n"
     " B) Choose a new subgroup F.\n\n"
     " E) Exit program.\n\n"
-    " Choose 1-8, A, B, or E";
+    " Choose 1-8, A, B, or E\n";
 
 void chooseFixturePair() {
     installDialogueFixture();
