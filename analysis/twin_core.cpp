@@ -237,7 +237,15 @@ void repTwinningGroup(std::int16_t x, std::int16_t j) {
         repKIsG[x] = false;
         repKSub[x] = tables.subGroup[selection.groupG][k];
     } else {
-        // No listed subgroup: K(1,j) is G itself; repKSub keeps its 0.
+        // Only G itself is missing from its own list; a smaller group not found means the
+        // data do not list every subgroup of G, and "G" would be a wrong answer.
+        if (kijCount != tables.pgSize[selection.groupG]) {
+            platform::fatal(platform::kExitRangeError,
+                            "error 201: K(1,j) = < F(1), g(1,j) > of the domain pair " +
+                                pairName(j) + " (order " + std::to_string(kijCount) +
+                                ") is not in the subgroup list of G");
+        }
+        // K(1,j) is G itself; repKSub keeps its 0.
         repKIsG[x] = true;
     }
 }

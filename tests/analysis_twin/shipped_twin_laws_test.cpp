@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/fatal.hpp"
 #include "tests/analysis_twin/twin_support.hpp"
 
 namespace orv {
@@ -204,6 +205,46 @@ TEST(ShippedTwinLaws, KnownTwinLaws) {
             EXPECT_TRUE(any) << c.f << ": unexpected twin law for j = " << repState[x];
         }
     }
+}
+
+// Tables that do not list the twinning group of a representative pair: the program stops
+// with error 201 instead of printing G's symbol for a group smaller than G.
+TEST(ShippedTwinLaws, UnlistedTwinningGroupEndsWithError201) {
+    testing::loadShippedTables();
+    const int g = 15;  // 4/mmm > -1
+    runChain(g, testing::subgroupPosition(g, "-1"));
+    // A twinning group smaller than G that is neither F(1,j) nor J(1,j) of any pair, so that
+    // its lookup is the first to fail.
+    auto foundBefore = [g](int sub) {
+        for (int x = 1; x <= repCount; ++x) {
+            if (repFijSub[x] == sub) return true;
+            if (repTransPos[x] != 0 && !repJIsG[x] && tables.subGroup[g][repJSub[x]] == sub) return true;
+        }
+        return false;
+    };
+    int target = 0;
+    for (int x = 1; x <= repCount && !target; ++x)
+        if (!repKIsG[x] && !foundBefore(repKSub[x])) target = repKSub[x];
+    ASSERT_NE(target, 0);
+    // Replace the group in G's list by a listed subgroup of another order.
+    int replacement = 0;
+    for (int k = 1; k <= tables.numSub[g] && !replacement; ++k) {
+        const int s = tables.subGroup[g][k];
+        if (tables.subSize[fam()][s] != tables.subSize[fam()][target]) replacement = s;
+    }
+    ASSERT_NE(replacement, 0);
+    for (int k = 1; k <= tables.numSub[g]; ++k)
+        if (tables.subGroup[g][k] == target) tables.subGroup[g][k] = static_cast<std::int16_t>(replacement);
+    try {
+        computeRepTwinLaws();
+        ADD_FAILURE() << "K(1,j) was not found and no error was reported";
+    } catch (const platform::FatalExit& e) {
+        EXPECT_EQ(e.code(), 201);
+        const std::string msg = e.what();
+        EXPECT_EQ(msg.rfind("error 201: ", 0), 0u) << msg;
+        EXPECT_NE(msg.find("K(1,j)"), std::string::npos) << msg;
+    }
+    testing::loadShippedTables();
 }
 
 }  // namespace
