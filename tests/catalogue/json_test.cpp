@@ -1,5 +1,6 @@
 // The JSON Lines of orvantis-catalogue, loaded with python3's json module as a user would.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -12,7 +13,8 @@ namespace {
 bool havePython() { return std::system("command -v python3 >/dev/null 2>&1") == 0; }
 
 std::string writeTemp(const std::string& name, const std::string& text) {
-    const std::string path = ::testing::TempDir() + name;
+    // Tests of this program run in parallel processes: each writes files of its own.
+    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
