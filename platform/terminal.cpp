@@ -126,8 +126,10 @@ void TerminalConsole::write(std::string_view text) {
 void TerminalConsole::lineEnd() { pending_ += "\r\n"; }
 
 Key TerminalConsole::readKey() {
-    flush();
+    // The terminal is in key mode before the prompt shows, so that whatever is typed once
+    // the prompt is seen is read the way the prompt expects.
     enter(Mode::Key);
+    flush();
     // Bytes left over from the last read, when a key ended before a byte that came with it
     // (a control key typed in the middle of an escape sequence): that byte is the next key.
     std::string bytes = std::move(keyBytesAhead_);
@@ -153,8 +155,10 @@ Key TerminalConsole::readKey() {
 }
 
 std::string TerminalConsole::readLine() {
-    flush();
+    // Line mode before the prompt shows: a line typed as soon as the prompt is seen is
+    // echoed and can be edited.
     enter(Mode::Line);
+    flush();
     std::string line;
     char buf[1024];
     for (;;) {
