@@ -154,64 +154,51 @@ TEST(SpecialKeys, EveryDialogueRedrawsAtMostOncePerKeyAndAcceptsNone) {
     EXPECT_EQ(p.waitExit(), 0);
 }
 
-TEST(Endings, CtrlCInTheMiddleOfAReportEndsWith130AndRestoresTheTerminal) {
-    WorkDir dir;
-    PtyProgram p(ORVANTIS_EXE, dir.str(), unusualSettings);
-    Driver d(p);
-    ASSERT_TRUE(p.waitIdle());
-    d.step("x");
-    d.step("32\n");
-    d.pages();
-    d.step("97\n");
-    d.step("3");
-    d.step("1");
-    d.step("\n");  // the second page of the permutations of the 48 states
-    ASSERT_TRUE(p.screen().ends_with("Press enter to continue listing: \n")) << p.screen();
-    p.type("\x03");
-    EXPECT_EQ(p.waitExit(), 128 + SIGINT);
-    EXPECT_EQ(settingsDifference(p.settings(), p.startedWith()), "");
-}
-
-TEST(Endings, CtrlCAtTheMenuEndsWith130AndRestoresTheTerminal) {
-    WorkDir dir;
-    PtyProgram p(ORVANTIS_EXE, dir.str(), unusualSettings);
-    Driver d(p);
-    ASSERT_TRUE(p.waitIdle());
-    d.step("x");
-    d.step("3\n");
-    d.step("1\n");
-    ASSERT_NE(p.screen().find(" Choose 1-8, A, B, or E"), std::string::npos) << p.screen();
-    p.type("\x03");
-    EXPECT_EQ(p.waitExit(), 128 + SIGINT);
-    EXPECT_EQ(settingsDifference(p.settings(), p.startedWith()), "");
-}
-
-TEST(Endings, EndOfInputAtATypedNumberEndsWith1AndSaysSo) {
-    WorkDir dir;
-    PtyProgram p(ORVANTIS_EXE, dir.str(), unusualSettings);
-    Driver d(p);
-    ASSERT_TRUE(p.waitIdle());
-    d.step("x");
-    p.type("\x04");  // Ctrl-D on an empty line: the end of the input
-    EXPECT_EQ(p.waitExit(), 1);
-    EXPECT_NE(p.transcript().find("input ended"), std::string::npos) << p.transcript();
-    EXPECT_EQ(settingsDifference(p.settings(), p.startedWith()), "");
-}
-
-TEST(Endings, SigtermInAReportEndsWith143AndRestoresTheTerminal) {
-    WorkDir dir;
-    PtyProgram p(ORVANTIS_EXE, dir.str(), unusualSettings);
-    Driver d(p);
-    ASSERT_TRUE(p.waitIdle());
-    d.step("x");
-    d.step("32\n");
-    d.pages();
-    d.step("97\n");
-    d.step("1");
-    d.step("1");
-    p.signal(SIGTERM);
-    EXPECT_EQ(p.waitExit(), 128 + SIGTERM);
-    EXPECT_EQ(settingsDifference(p.settings(), p.startedWith()), "");
+// The ways a session can end early, each from a different place: the status it ends with,
+// and the terminal put back as it was found.
+TEST(Endings, SignalsAndEndOfInputEndTheProgramAndRestoreTheTerminal) {
+    enum class How { CtrlC, CtrlD, Sigterm };
+    struct Ending {
+        const char* where;
+        std::vector<std::string> steps;  // keys typed, one step each, before the ending
+        bool throughFPages;              // page through m-3m's subgroups after the steps
+        std::vector<std::string> after;  // steps after the pages
+        const char* shownBefore;         // the screen ends with, or holds, this text
+        How how;
+        int status;
+    };
+    const std::vector<Ending> endings = {
+        {"Ctrl-C in the middle of a report (the second page of the 48 states' permutations)",
+         {"x", "32\n"}, true, {"97\n", "3", "1", "\n"}, "Press enter to continue listing: \n",
+         How::CtrlC, 128 + SIGINT},
+        {"Ctrl-C at the menu", {"x", "3\n", "1\n"}, false, {}, " Choose 1-8, A, B, or E", How::CtrlC,
+         128 + SIGINT},
+        {"Ctrl-D on an empty line at a typed number", {"x"}, false, {}, "Type point group number",
+         How::CtrlD, 1},
+        {"SIGTERM in a report", {"x", "32\n"}, true, {"97\n", "1", "1"}, "", How::Sigterm,
+         128 + SIGTERM},
+    };
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.where);
+        WorkDir dir;
+        PtyProgram p(ORVANTIS_EXE, dir.str(), unusualSettings);
+        Driver d(p);
+        ASSERT_TRUE(p.waitIdle());
+        for (const std::string& keys : e.steps) d.step(keys);
+        if (e.throughFPages) d.pages();
+        for (const std::string& keys : e.after) d.step(keys);
+        EXPECT_NE(p.screen().find(e.shownBefore), std::string::npos) << p.screen();
+        switch (e.how) {
+            case How::CtrlC: p.type("\x03"); break;
+            case How::CtrlD: p.type("\x04"); break;
+            case How::Sigterm: p.signal(SIGTERM); break;
+        }
+        EXPECT_EQ(p.waitExit(), e.status);
+        if (e.how == How::CtrlD) {
+            EXPECT_NE(p.transcript().find("input ended"), std::string::npos) << p.transcript();
+        }
+        EXPECT_EQ(settingsDifference(p.settings(), p.startedWith()), "");
+    }
 }
 
 TEST(Endings, AHangUpEndsTheProgram) {
