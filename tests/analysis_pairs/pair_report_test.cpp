@@ -20,6 +20,19 @@ using Lines = std::vector<std::string>;
 
 const std::string kRule(68, '-');
 
+// The header and table rows start their J, F and g columns at columns 17, 33 and 49, each
+// after a blank.
+void expectColumnsAt17_33_49(const Lines& report, std::initializer_list<int> rows) {
+    for (int line : rows) {
+        const std::string& l = report[line];
+        SCOPED_TRACE(l);
+        for (std::size_t column : {16u, 32u, 48u}) {
+            EXPECT_NE(l[column], ' ');
+            EXPECT_EQ(l[column - 1], ' ');
+        }
+    }
+}
+
 // The printed text is whole CR LF lines and fills whole 66-line pages.
 void expectWholePages(const std::string& printed, std::size_t pages) {
     std::size_t crlf = 0;
@@ -83,15 +96,7 @@ TEST(PairTwinReport, ScreenFormGolden) {
     EXPECT_EQ(session.console.linesRead, 1);
     EXPECT_TRUE(session.printer.printed.empty());
     // The four columns of the table.
-    for (int line : {12, 13, 16, 18}) {
-        const std::string& l = kPair36[line];
-        EXPECT_NE(l[16], ' ');
-        EXPECT_EQ(l[15], ' ');
-        EXPECT_NE(l[32], ' ');
-        EXPECT_EQ(l[31], ' ');
-        EXPECT_NE(l[48], ' ');
-        EXPECT_EQ(l[47], ' ');
-    }
+    expectColumnsAt17_33_49(kPair36, {12, 13, 16, 18});
 }
 
 // The printer form: an empty line, lines 1 to 19 of the screen form with one blank before
@@ -246,15 +251,7 @@ TEST(GPairTwinReport, ScreenFormGolden) {
     EXPECT_EQ(ScriptedConsole::lines(screens[1]), kG4z);
     EXPECT_EQ(session.console.linesRead, 1);
     EXPECT_EQ(session.console.unread(), 0u);
-    for (int line : {13, 14, 17, 19}) {
-        const std::string& l = kG4z[line];
-        EXPECT_NE(l[16], ' ');
-        EXPECT_EQ(l[15], ' ');
-        EXPECT_NE(l[32], ' ');
-        EXPECT_EQ(l[31], ' ');
-        EXPECT_NE(l[48], ' ');
-        EXPECT_EQ(l[47], ' ');
-    }
+    expectColumnsAt17_33_49(kG4z, {13, 14, 17, 19});
 }
 
 // The printer form: lines 1 to 20 with one blank before "g=" and the printer's own spacing
