@@ -295,19 +295,7 @@ TEST(PermReport, ScreenPagingOfThirtySixStates) {
     // empty line, so the test before its second group breaks the page. Group 3 has no test.
     installCyclicStates(36);
     Output r = run(3, [] { permReportScreen(1); });
-    std::vector<std::string> screens;
-    {
-        std::string cur;
-        for (char ch : r.screen) {
-            if (ch == '\f') {
-                screens.push_back(cur);
-                cur.clear();
-            } else {
-                cur += ch;
-            }
-        }
-        screens.push_back(cur);
-    }
+    std::vector<std::string> screens = testing::ScriptedConsole::screensOf(r.screen);
     ASSERT_GE(screens.size(), 4u);
     EXPECT_EQ(screens[0], "");
     std::vector<std::string> first = lines(screens[1]);
@@ -604,17 +592,7 @@ TEST_F(ShippedReports, GoldenTranscripts) {
 TEST_F(ShippedReports, PagingOfFortyEightStates) {
     choose(32, "1");
     Output states = run(2, [] { stateReportScreen(1); });
-    std::vector<std::string> pages;
-    std::string cur;
-    for (char ch : states.screen) {
-        if (ch == '\f') {
-            pages.push_back(cur);
-            cur.clear();
-        } else {
-            cur += ch;
-        }
-    }
-    pages.push_back(cur);
+    std::vector<std::string> pages = testing::ScriptedConsole::screensOf(states.screen);
     ASSERT_EQ(pages.size(), 5u);  // before, three pages, the line end after the final clear
     std::vector<std::string> p1 = lines(pages[1]);
     EXPECT_EQ(p1.size(), 11u + 9 + 2);

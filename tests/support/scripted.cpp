@@ -33,9 +33,9 @@ std::string ScriptedConsole::readLine() {
     return line;
 }
 
-std::vector<std::string> ScriptedConsole::screens() const {
+std::vector<std::string> ScriptedConsole::screensOf(const std::string& recorded) {
     std::vector<std::string> result(1);
-    for (char c : output) {
+    for (char c : recorded) {
         if (c == '\f') result.emplace_back();
         else result.back() += c;
     }

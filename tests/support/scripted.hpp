@@ -28,7 +28,9 @@ public:
 
     // The screens written so far: the output split at every clear screen. The text before the
     // first clear is screen 0.
-    std::vector<std::string> screens() const;
+    std::vector<std::string> screens() const { return screensOf(output); }
+    // Any recorded output split at its clear screens.
+    static std::vector<std::string> screensOf(const std::string& recorded);
     // Lines of one screen.
     static std::vector<std::string> lines(const std::string& screen);
 
