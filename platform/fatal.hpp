@@ -20,8 +20,10 @@ enum ExitCode : int {
     kExitAccessDenied = 5,
     kExitReadFailure = 100,
     kExitInvalidNumber = 106,
+    kExitUsage = 64,  // a command line that cannot be run
     kExitDeviceWriteFault = 160,
     kExitRangeError = 201,
+    kExitOutOfMemory = 203,
 };
 
 class FatalExit : public std::runtime_error {

@@ -10,17 +10,10 @@
 #include <cstdint>
 
 #include "tables/fixed_string.hpp"
+#include "tables/indices.hpp"
 
 namespace orv {
 
-// Capacities.
-inline constexpr int kPointGroups = 32;
-inline constexpr int kFamilies = 2;
-inline constexpr int kMaxElements = 48;     // operations of m-3m
-inline constexpr int kHexElements = 24;     // operations of 6/mmm
-inline constexpr int kMaxFamilySubgroups = 97;  // proper subgroups of m-3m
-inline constexpr int kHexFamilySubgroups = 53;  // proper subgroups of 6/mmm
-inline constexpr int kMaxSubgroupOrder = 24;
 inline constexpr int kSymbolRows = 4;
 
 using PgSymbol = FixedString<7>;

@@ -2,7 +2,8 @@
 // holohedries m-3m and 6/mmm.
 //
 // Every number and symbol written is computed here from integer matrices built from the
-// coordinate triplets of the general positions of Pm-3m and P6/mmm: products and inverses
+// coordinate triplets of the general positions of Pm-3m and P6/mmm (tables/operations.hpp,
+// the source the program's physics reads too): products and inverses
 // by matrix multiplication, subgroups by closure, point-group types from the kinds of
 // their elements, and oriented symbols from axis directions, rotation senses and mirror
 // normals. The tables of published symbols kept below are checks only.
@@ -24,6 +25,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "tables/operations.hpp"
 
 namespace {
 
@@ -81,25 +84,7 @@ Vec normalized(Vec v) {
 // A coordinate triplet such as "-x+y,-x,z": component i is the i-th row of the matrix.
 IMat parseTriplet(const std::string& text) {
     IMat m{};
-    int row = 0;
-    int sign = 1;
-    for (char c : text) {
-        if (c == ',') {
-            ++row;
-            sign = 1;
-        } else if (c == '-') {
-            sign = -1;
-        } else if (c == '+') {
-            sign = 1;
-        } else if (c == 'x' || c == 'y' || c == 'z') {
-            check(row < 3, "triplet " + text + " has more than three components");
-            m[row][c - 'x'] += sign;
-            sign = 1;
-        } else {
-            fail("unexpected character in triplet " + text);
-        }
-    }
-    check(row == 2, "triplet " + text + " does not have three components");
+    check(orv::parseTriplet(text, m), "triplet " + text + " is not three signed sums of x, y and z");
     return m;
 }
 
@@ -158,25 +143,6 @@ struct Family {
     std::vector<int> invTab;
     std::vector<Subgroup> all;     // every subgroup, the whole family included
     std::vector<Subgroup> proper;  // the family list, in its order
-};
-
-// General position of Pm-3m (No. 221), International Tables Vol. A, in element order.
-const char* const kCubicTriplets[48] = {
-    "x,y,z",    "-x,-y,z",  "-x,y,-z",  "x,-y,-z",  "z,x,y",    "z,-x,-y",  "-z,-x,y",
-    "-z,x,-y",  "y,z,x",    "-y,z,-x",  "y,-z,-x",  "-y,-z,x",  "y,x,-z",   "-y,-x,-z",
-    "y,-x,z",   "-y,x,z",   "x,z,-y",   "-x,z,y",   "-x,-z,-y", "x,-z,y",   "z,y,-x",
-    "z,-y,x",   "-z,y,x",   "-z,-y,-x", "-x,-y,-z", "x,y,-z",   "x,-y,z",   "-x,y,z",
-    "-z,-x,-y", "-z,x,y",   "z,x,-y",   "z,-x,y",   "-y,-z,-x", "y,-z,x",   "-y,z,x",
-    "y,z,-x",   "-y,-x,z",  "y,x,z",    "-y,x,-z",  "y,-x,-z",  "-x,-z,y",  "x,-z,-y",
-    "x,z,y",    "-x,z,-y",  "-z,-y,x",  "-z,y,-x",  "z,-y,-x",  "z,y,x",
-};
-
-// General position of P6/mmm (No. 191), in hexagonal axes a1, a2, c.
-const char* const kHexTriplets[24] = {
-    "x,y,z",   "-y,x-y,z",  "-x+y,-x,z",  "-x,-y,z",  "y,-x+y,z",  "x-y,x,z",
-    "y,x,-z",  "x-y,-y,-z", "-x,-x+y,-z", "-y,-x,-z", "-x+y,y,-z", "x,x-y,-z",
-    "-x,-y,-z", "y,-x+y,-z", "x-y,x,-z",  "x,y,-z",   "-y,x-y,-z", "-x+y,-x,-z",
-    "-y,-x,z", "-x+y,y,z",  "x,x-y,z",    "y,x,z",    "x-y,-y,z",  "-x,-x+y,z",
 };
 
 // The published operation symbols (International, Schoenflies), checked against the
@@ -281,9 +247,9 @@ Family makeCubic() {
     d("q", -1, -1, 1, "[-1-11]");
     d("r", 1, -1, -1, "[1-1-1]");
     d("s", -1, 1, -1, "[-11-1]");
-    for (const char* t : kCubicTriplets) {
+    for (std::string_view t : orv::kCubicTriplets) {
         Operation op;
-        op.m = parseTriplet(t);
+        op.m = parseTriplet(std::string(t));
         f.ops.push_back(op);
     }
     return f;
@@ -319,9 +285,9 @@ Family makeHex() {
         for (int c = 0; c < 3; ++c)
             check(std::fabs(f.dirs[i].cart[c] - v[i][c]) < 1e-12, "legend of " + f.dirs[i].name);
     }
-    for (const char* t : kHexTriplets) {
+    for (std::string_view t : orv::kHexTriplets) {
         Operation op;
-        op.m = parseTriplet(t);
+        op.m = parseTriplet(std::string(t));
         f.ops.push_back(op);
     }
     return f;
