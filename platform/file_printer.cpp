@@ -38,6 +38,8 @@ bool FilePrinter::write(std::string_view text) {
     return true;
 }
 
+void abandonUnfinishedPrint() noexcept {}
+
 bool FilePrinter::takeError() {
     bool was = error_;
     error_ = false;

@@ -21,6 +21,11 @@ public:
     virtual std::string lastFailure() const = 0;
 };
 
+// For the handlers of the signals that end the program: a print interrupted in the middle
+// of its write is cut back to where it began, so that the printer file holds whole lines
+// only. Async-signal-safe.
+void abandonUnfinishedPrint() noexcept;
+
 // The installed printer. Until setPrinter() is called it is a printer that appends to
 // "PRINTER.TXT" in the current directory (file_printer.hpp).
 Printer& printer();
