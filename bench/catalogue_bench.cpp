@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <string>
 
 #include "analysis/cosets.hpp"
@@ -21,7 +22,7 @@ const std::string kDataDir = ORVANTIS_SOURCE_DIR "/data/";
 
 // The catalogue's console and a printer whose pages go to /dev/null, for every benchmark.
 struct Sinks {
-    std::FILE* devNull = std::fopen("/dev/null", "w");
+    int devNull = ::open("/dev/null", O_WRONLY);
     OutputBuffer out{devNull};
     SilentConsole console;
     StreamPrinter printer{out};
@@ -65,7 +66,7 @@ void BM_StartUp_LoadTables(benchmark::State& state) {
 BENCHMARK(BM_StartUp_LoadTables)->Unit(benchmark::kMicrosecond);
 
 void BM_StartUp_FindDataDirectory(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(findDataDirectory());
+    for (auto _ : state) benchmark::DoNotOptimize(findDataFolder());
 }
 BENCHMARK(BM_StartUp_FindDataDirectory)->Unit(benchmark::kMicrosecond);
 

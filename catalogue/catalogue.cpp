@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <iostream>
+#include <new>
 
 #include "analysis/cosets.hpp"
 #include "analysis/domain_states.hpp"
@@ -12,6 +12,7 @@
 #include "analysis/rep_twin_laws.hpp"
 #include "analysis/twin_core.hpp"
 #include "platform/fatal.hpp"
+#include "platform/stream_console.hpp"
 #include "tables/loader.hpp"
 #include "tables/tables.hpp"
 
@@ -22,37 +23,6 @@ namespace orv::catalogue {
 
 namespace {
 
-// "--name=value" or "--name value": the value of option `name` at args[i], advancing i past
-// it; nullopt-like empty optional when args[i] is not that option.
-bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name,
-               std::string& value) {
-    std::string_view a = args[i];
-    if (a.substr(0, name.size()) != name) return false;
-    if (a.size() == name.size()) {
-        if (i + 1 >= args.size()) throw UsageError("option " + std::string(name) + " needs a value");
-        value = args[++i];
-        return true;
-    }
-    if (a[name.size()] != '=') return false;
-    value = std::string(a.substr(name.size() + 1));
-    return true;
-}
-
-void setMode(Options& o, Mode mode, bool& modeGiven) {
-    if (modeGiven && o.mode != mode) {
-        throw UsageError("choose one of --summary, --json and --forms");
-    }
-    o.mode = mode;
-    modeGiven = true;
-}
-
-void setOnce(std::string& target, const std::string& value, bool& given, std::string_view name) {
-    if (given) throw UsageError("option " + std::string(name) + " is given twice");
-    if (value.empty()) throw UsageError("option " + std::string(name) + " needs a value");
-    target = value;
-    given = true;
-}
-
 // A whole decimal number, or -1.
 int wholeNumber(std::string_view s) {
     int value = 0;
@@ -62,45 +32,50 @@ int wholeNumber(std::string_view s) {
     return value;
 }
 
+void setMode(Options& o, Mode mode, bool& modeGiven) {
+    if (modeGiven && o.mode != mode) throw UsageError("choose one of --summary, --json and --forms");
+    o.mode = mode;
+    modeGiven = true;
+}
+
+// The digits of --forms=LIST.
+void setForms(Options& o, std::string_view list) {
+    o.forms.fill(false);
+    for (char c : list) {
+        if (c == ',') continue;
+        if (c < '1' || c > '5') {
+            throw UsageError("--forms takes digits 1 to 5 (the menu options), not '" + std::string(list) + "'");
+        }
+        o.forms[c - '0'] = true;
+    }
+    bool any = false;
+    for (int k = 1; k <= 5; ++k) any = any || o.forms[k];
+    if (!any) throw UsageError("--forms= needs at least one of the digits 1 to 5");
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
-    bool modeGiven = false, notationGiven = false, groupGiven = false, subgroupGiven = false;
-    bool formsGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        std::string value;
-        if (a == "--help" || a == "-h") {
+    bool modeGiven = false;
+    platform::CommandLine line(args);
+    std::string value;
+    bool hasValue = false;
+    while (!line.done()) {
+        if (line.flag("--help", "-h")) {
             o.help = true;
-        } else if (a == "--summary") {
+        } else if (line.flag("--version")) {
+            o.version = true;
+        } else if (line.flag("--summary")) {
             setMode(o, Mode::Summary, modeGiven);
-        } else if (a == "--json") {
+        } else if (line.flag("--json")) {
             setMode(o, Mode::Json, modeGiven);
-        } else if (a == "--classes") {
+        } else if (line.flag("--classes")) {
             o.classes = true;
-        } else if (a == "--forms" || a.rfind("--forms=", 0) == 0) {
+        } else if (line.optionalValue("--forms", value, hasValue)) {
             setMode(o, Mode::Forms, modeGiven);
-            if (formsGiven) throw UsageError("option --forms is given twice");
-            formsGiven = true;
-            if (a != "--forms") {
-                std::string_view list = std::string_view(a).substr(8);
-                o.forms.fill(false);
-                for (char c : list) {
-                    if (c == ',') continue;
-                    if (c < '1' || c > '5') {
-                        throw UsageError("--forms takes digits 1 to 5 (the menu options), not '" +
-                                         std::string(list) + "'");
-                    }
-                    o.forms[c - '0'] = true;
-                }
-                bool any = false;
-                for (int k = 1; k <= 5; ++k) any = any || o.forms[k];
-                if (!any) throw UsageError("--forms= needs at least one of the digits 1 to 5");
-            }
-        } else if (takeValue(args, i, "--notation", value)) {
-            std::string ignored;
-            setOnce(ignored, value, notationGiven, "--notation");
+            if (hasValue) setForms(o, value);
+        } else if (line.value("--notation", value)) {
             if (value == "international") {
                 o.notation = 1;
             } else if (value == "schoenflies") {
@@ -108,12 +83,10 @@ Options parseOptions(const std::vector<std::string>& args) {
             } else {
                 throw UsageError("--notation is international or schoenflies, not '" + value + "'");
             }
-        } else if (takeValue(args, i, "--group", value)) {
-            setOnce(o.group, value, groupGiven, "--group");
-        } else if (takeValue(args, i, "--subgroup", value)) {
-            setOnce(o.subgroup, value, subgroupGiven, "--subgroup");
+        } else if (line.value("--group", o.group) || line.value("--subgroup", o.subgroup) ||
+                   line.value("--data", o.dataDir)) {
         } else {
-            throw UsageError("unknown option '" + a + "'");
+            line.unknown();
         }
     }
     if (!o.subgroup.empty() && o.group.empty()) throw UsageError("--subgroup needs --group");
@@ -536,42 +509,68 @@ void writeCatalogue(const Options& o, const std::vector<Pair>& pairs, OutputBuff
     }
 }
 
+namespace {
+
+// Without allocating: it also reports that memory ran out.
+void reportError(std::string_view message) {
+    (void)platform::writeAll(2, "orvantis-catalogue: ");
+    (void)platform::writeAll(2, message);
+    (void)platform::writeAll(2, "\n");
+}
+
+int runCatalogue(const Options& o, OutputBuffer& out) {
+    if (o.help || o.version) {
+        out.write(o.help ? helpText() : "orvantis-catalogue " + std::string(platform::version()) + "\n");
+        out.flush();
+        return platform::kExitOk;
+    }
+    SilentConsole console;
+    StreamPrinter printer(out);
+    InstalledSinks sinks(console, printer);
+    loadTablesFrom(findDataFolder(o.dataDir).path, tables);
+    std::vector<Pair> pairs;
+    try {
+        pairs = namedPairs(o);
+    } catch (const UsageError& e) {
+        reportError(e.what());
+        return platform::kExitUsage;
+    }
+    writeCatalogue(o, pairs, out);
+    out.flush();
+    return platform::kExitOk;
+}
+
+}  // namespace
+
 int run(const std::vector<std::string>& args) {
     Options o;
     try {
         o = parseOptions(args);
     } catch (const UsageError& e) {
-        std::cerr << "orvantis-catalogue: " << e.what() << "\nTry 'orvantis-catalogue --help'.\n";
-        return kExitUsage;
+        reportError(e.what());
+        reportError("Try 'orvantis-catalogue --help'.");
+        return platform::kExitUsage;
     }
-    if (o.help) {
-        std::fwrite(helpText().data(), 1, helpText().size(), stdout);
-        return std::fflush(stdout) == 0 ? platform::kExitOk : platform::kExitDeviceWriteFault;
-    }
-
-    OutputBuffer out(stdout);
-    SilentConsole console;
-    StreamPrinter printer(out);
-    InstalledSinks sinks(console, printer);
+    OutputBuffer out(1);
     try {
-        loadTablesFrom(findDataDirectory(), tables);
-        std::vector<Pair> pairs;
-        try {
-            pairs = namedPairs(o);
-        } catch (const UsageError& e) {
-            std::cerr << "orvantis-catalogue: " << e.what() << "\n";
-            return kExitUsage;
-        }
-        writeCatalogue(o, pairs, out);
-        out.flush();
-        return platform::kExitOk;
+        return runCatalogue(o, out);
     } catch (const platform::FatalExit& e) {
         try {
             out.flush();  // the pairs written before the failure
         } catch (const platform::FatalExit&) {
         }
-        std::cerr << "orvantis-catalogue: " << e.what() << std::endl;
+        reportError(e.what());
         return e.code();
+    }
+}
+
+int main(int argc, char** argv) {
+    platform::prepareForOutOfMemory("orvantis-catalogue");
+    try {
+        return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        reportError("error 203: out of memory");
+        return platform::kExitOutOfMemory;
     }
 }
 

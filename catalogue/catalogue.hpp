@@ -5,23 +5,16 @@
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/sinks.hpp"
+#include "platform/command_line.hpp"
 
 namespace orv::catalogue {
 
-// Exit code of a command line that cannot be run (unknown option, unknown G or F). It lies
-// apart from the codes of the interactive program, which the catalogue shares.
-inline constexpr int kExitUsage = 64;
-
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using platform::UsageError;
 
 enum class Mode { Summary, Json, Forms };
 
@@ -32,7 +25,9 @@ struct Options {
     std::string subgroup;       // --subgroup as typed, "" for every listed F
     bool classes = false;       // one F per class of conjugate subgroups of G
     std::array<bool, 6> forms{false, true, true, true, true, true};  // printer forms [1..5]
+    std::string dataDir;        // --data as typed, "" when not given
     bool help = false;
+    bool version = false;
 };
 
 // Reads the command line (without the program name). Throws UsageError.
@@ -79,5 +74,7 @@ void writeCatalogue(const Options& options, const std::vector<Pair>& pairs, Outp
 
 // The whole program: command line, data, output. Returns the exit code.
 int run(const std::vector<std::string>& args);
+// The same from main()'s arguments, ending with error 203 when memory runs out anywhere.
+int main(int argc, char** argv);
 
 }  // namespace orv::catalogue

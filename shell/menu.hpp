@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace orv {
 
@@ -14,8 +16,10 @@ void toggleNotation();
 // writes it to the screen, the printer or both.
 void runAnalysis(std::int16_t k);
 
-// The whole program: start-up, title, choice of G and F, the main loop. Returns the exit
-// code.
-int runProgram();
+// The whole program: the command line, then start-up, title, choice of G and F, the main
+// loop. Returns the exit code.
+int runProgram(const std::vector<std::string>& args);
+// The same from main()'s arguments, ending with error 203 when memory runs out anywhere.
+int programMain(int argc, char** argv);
 
 }  // namespace orv

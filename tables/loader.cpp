@@ -179,9 +179,9 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
     for (DataReader* f : {&elSubCu, &subSizC, &subSizH, &cubInv, &hexInv}) f->close();
 }
 
-void loadTables() {
+void loadTables(const DataFolder& folder) {
     platform::console().clearScreen();
-    loadTablesFrom(findDataDirectory(), tables);
+    loadTablesFrom(folder.path, tables);
 }
 
 }  // namespace orv
