@@ -27,7 +27,7 @@ void writeHeaderLines(output::Writer& w, std::string_view title) {
     w.blank();
 }
 
-void writePair(output::Writer& w, StatePair pair) {
+void writePair(output::Writer& w, ClassPair pair) {
     w.text(" {S(");
     w.num(pair.first, 2);
     w.text("),S(");
@@ -51,7 +51,7 @@ void writeClasses(output::Writer& w, const DomainPairClasses& c, Paging paging,
             w.text(")}");
         }
         for (std::int16_t p = 2; p <= c.classSize[x]; ++p) {
-            writePair(w, x == 0 ? StatePair{p, p} : c.classPairs[x][p]);
+            writePair(w, x == 0 ? ClassPair{p, p} : c.classPairs[x][p]);
             if ((p - 1) % 4 == 0) {
                 w.end();
                 w.text(kIndent);
@@ -85,19 +85,19 @@ void writeClasses(output::Writer& w, const DomainPairClasses& c, Paging paging,
 }  // namespace
 
 void computeClassMembers(DomainPairClasses& c) {
-    for (auto& row : c.classPairs) row.fill(StatePair{});
+    for (auto& row : c.classPairs) row.fill(ClassPair{});
     c.classSize.fill(0);
     c.classCount = repCount;
     c.classSize[0] = stateCount;
     for (std::int16_t x = 1; x <= repCount; ++x) {
         c.classSize[x] = 1;
-        c.classPairs[x][1] = StatePair{1, repState[x]};
+        c.classPairs[x][1] = ClassPair{1, repState[x]};
     }
     // The orbit of each representative pair: its images under the elements of G after the
     // identity, each new image kept once.
     for (std::int16_t x = 1; x <= repCount; ++x) {
         for (std::int16_t e = 2; e <= tables.pgSize[selection.groupG]; ++e) {
-            const StatePair image{permTable[e][1], permTable[e][repState[x]]};
+            const ClassPair image{permTable[e][1], permTable[e][repState[x]]};
             auto& pairs = c.classPairs[x];
             pairs[c.classSize[x] + 1] = image;
             bool known = false;

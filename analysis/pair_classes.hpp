@@ -8,10 +8,10 @@
 namespace orv {
 
 // An ordered pair of domain states (S(first), S(second)).
-struct StatePair {
+struct ClassPair {
     std::int16_t first = 0;
     std::int16_t second = 0;
-    friend bool operator==(const StatePair&, const StatePair&) = default;
+    friend bool operator==(const ClassPair&, const ClassPair&) = default;
 };
 
 // The members of the classes of domain pairs. Class x = 1 .. classCount is the class of the
@@ -19,7 +19,7 @@ struct StatePair {
 // classPairs[x][1 .. classSize[x]] are all its pairs. classSize[0] is the number of pairs of
 // the trivial class {S(i),S(i)}, whose pairs are not stored.
 struct DomainPairClasses {
-    Table1<Table1<StatePair, 50>, 50> classPairs{};
+    Table1<Table1<ClassPair, 50>, 50> classPairs{};
     std::array<std::int16_t, 51> classSize{};
     std::int16_t classCount = 0;
 };

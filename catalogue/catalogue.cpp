@@ -413,7 +413,7 @@ void appendJsonLine(std::string& out) {
         number(x == 0 ? 1 : repState[x]);
         out += ",\"pairs\":";
         appendList(out, 1, jsonClasses.classSize[x], [&](int p) {
-            const StatePair pair = x == 0 ? StatePair{static_cast<std::int16_t>(p), static_cast<std::int16_t>(p)}
+            const ClassPair pair = x == 0 ? ClassPair{static_cast<std::int16_t>(p), static_cast<std::int16_t>(p)}
                                           : jsonClasses.classPairs[x][p];
             out += '[';
             number(pair.first);

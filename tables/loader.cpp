@@ -177,6 +177,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
     }
     for (DataReader* f : subFiles) f->close();
     for (DataReader* f : {&elSubCu, &subSizC, &subSizH, &cubInv, &hexInv}) f->close();
+    t.index();
 }
 
 void loadTables(const DataFolder& folder) {
