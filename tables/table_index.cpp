@@ -70,6 +70,7 @@ void Tables::index() {
             const int sub = subGroup[g][k];
             if (sub < 1 || sub > familySubgroupCount(f)) continue;
             listed.emplace_back(derived.subgroupElements[pgType[g]][sub], ListPosition{k});
+            if (!derived.listPositionOf[g][sub].valid()) derived.listPositionOf[g][sub] = ListPosition{k};
         }
         // Sorted by set, and for equal sets by position, so that the first listed is found.
         std::sort(listed.begin(), listed.end());

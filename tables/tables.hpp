@@ -55,6 +55,8 @@ struct Tables {
         Table1<Table1<ElementSet, kMaxFamilySubgroups>, kFamilies> subgroupElements{};
         // A generating set of each family subgroup, for the closure of a twinning group.
         Table1<Table1<std::array<ElementNo, 4>, kMaxFamilySubgroups>, kFamilies> generators{};
+        // The first position in G's list of each family subgroup; 0: not listed for G.
+        Table1<Table1<ListPosition, kMaxFamilySubgroups>, kPointGroups> listPositionOf{};
         // G's listed subgroups by element set, sorted, the first listed of equal sets kept.
         Table1<std::vector<std::pair<ElementSet, ListPosition>>, kPointGroups> listedBySet{};
     } derived;
@@ -80,6 +82,9 @@ struct Tables {
         return ElementNo{mulTable[fi(f)][a.value()][b.value()]};
     }
     ElementNo inverse(Family f, ElementNo a) const { return ElementNo{invTable[fi(f)][a.value()]}; }
+    ListPosition listPosition(PointGroupNo g, FamilySubgroupNo s) const {
+        return derived.listPositionOf[g.value()][s.value()];
+    }
     // The first subgroup in G's list with exactly these elements; invalid when G lists none.
     ListPosition findListed(PointGroupNo g, ElementSet s) const;
 
