@@ -1,6 +1,5 @@
 #include <new>
 
-#include "choice/choose_groups.hpp"
 #include "output/writer.hpp"
 #include "platform/command_line.hpp"
 #include "platform/fatal.hpp"
@@ -10,7 +9,6 @@
 #include "shell/command_line.hpp"
 #include "shell/menu.hpp"
 #include "tables/loader.hpp"
-#include "tables/tables.hpp"
 
 namespace orv {
 
@@ -29,15 +27,15 @@ int runInteractive(const ProgramOptions& options) {
     platform::ConsoleSession session;
     try {
         (void)platform::printer();  // the printer stream, opened once for the whole run
-        selection.notation = 1;
-        loadTables(findDataFolder(options.dataDir));
-        showTitle();
-        chooseGroupG();
-        chooseSubgroupF();
+        Tables tables;              // read once, then only read
+        loadTables(findDataFolder(options.dataDir), tables);
+        Shell shell(tables);
+        shell.showTitle();
+        shell.chooseGroupAndSubgroup();
         do {
-            showMainMenu();
-            dispatchMenuKey();
-        } while (selection.menuChoice != 'E' && selection.menuChoice != 'e');
+            shell.showMainMenu();
+            shell.dispatchMenuKey();
+        } while (!shell.ended());
         output::clearScreen();
         session.restore();
         return platform::kExitOk;

@@ -180,9 +180,9 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
     t.index();
 }
 
-void loadTables(const DataFolder& folder) {
+void loadTables(const DataFolder& folder, Tables& t) {
     platform::console().clearScreen();
-    loadTablesFrom(folder.path, tables);
+    loadTablesFrom(folder.path, t);
 }
 
 }  // namespace orv

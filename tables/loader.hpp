@@ -32,7 +32,7 @@ DataFolder findDataFolder(const std::string& given = {});
 // 106 (invalid integer), 201 (a count or number outside its table).
 void loadTablesFrom(const std::string& dir, Tables& t);
 
-// Clears the screen and fills the program's tables from `folder`.
-void loadTables(const DataFolder& folder);
+// Clears the screen and reads the tables from `folder`.
+void loadTables(const DataFolder& folder, Tables& t);
 
 }  // namespace orv

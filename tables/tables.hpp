@@ -1,9 +1,9 @@
-// The point-group tables and the selection values that every analysis reads.
+// The point-group tables that every analysis reads.
 //
 // All tables are fixed-size and 1-based: index 0 of every dimension is unused, so that
 // pgSize[g] is the order of point group g for g = 1..32 as in the crystallographic
 // literature. Cells outside a table's filled range hold 0 or the empty string. The tables are
-// written once by loadTables() and only read afterwards.
+// written once by the loader and only read afterwards, through a const reference.
 #pragma once
 
 #include <array>
@@ -106,32 +106,5 @@ static_assert(sizeof(Tables::elSub) == sizeof(std::int16_t) * 3 * 98 * 25,
               "elSub is [1..2][1..97][1..24]");
 static_assert(sizeof(Tables::subGroup) == sizeof(std::int16_t) * 33 * 98,
               "subGroup is [1..32][1..97]");
-
-// The one set of tables of the running program.
-extern Tables tables;
-
-// The user's current choices, shared by every part of the program.
-struct Selection {
-    std::int16_t notation = 1;  // 1 International, 2 Schoenflies
-    std::int16_t groupG = 0;    // point-group number of G, 2..32
-    std::int16_t subF = 0;      // position of F in G's subgroup list, 1..numSub[groupG]
-    char menuChoice = 0;        // the key last accepted by the main menu
-    Table1<std::int16_t, 7> showFlag{};  // show flag of the screen form of menu option k
-};
-
-extern Selection selection;
-
-// Derived values of the current selection.
-inline std::int16_t fam() { return tables.pgType[selection.groupG]; }
-inline std::int16_t famF() { return tables.subGroup[selection.groupG][selection.subF]; }
-inline std::int16_t symRow() {
-    return static_cast<std::int16_t>((fam() - 1) * 2 + selection.notation);
-}
-
-// Symbols in the current notation.
-inline std::string_view groupSymbol() { return tables.pgSymbol[selection.notation][selection.groupG]; }
-inline std::string_view elementSymbol(int e) { return tables.elSymbol[symRow()][e]; }
-inline std::string_view subgroupSymbol(int k) { return tables.subSymbol[symRow()][k]; }
-inline std::string_view fSymbol() { return subgroupSymbol(famF()); }
 
 }  // namespace orv
