@@ -11,14 +11,12 @@ FilePrinter::~FilePrinter() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool FilePrinter::write(std::string_view text) {
-    if (error_) return false;
+bool FilePrinter::append(std::string_view text) {
     if (fd_ < 0) {
         // The file is created at the first printed line, and opened again after a failure,
         // so that a printer brought back on line goes on printing.
         fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
         if (fd_ < 0) {
-            error_ = true;
             failure_ = "cannot open " + path_ + ": " + std::strerror(errno);
             return false;
         }
@@ -27,7 +25,6 @@ bool FilePrinter::write(std::string_view text) {
         ssize_t n = ::write(fd_, text.data(), text.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            error_ = true;
             failure_ = "cannot write " + path_ + ": " + std::strerror(n < 0 ? errno : EIO);
             ::close(fd_);
             fd_ = -1;
@@ -39,11 +36,5 @@ bool FilePrinter::write(std::string_view text) {
 }
 
 void abandonUnfinishedPrint() noexcept {}
-
-bool FilePrinter::takeError() {
-    bool was = error_;
-    error_ = false;
-    return was;
-}
 
 }  // namespace orv::platform

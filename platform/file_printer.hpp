@@ -13,14 +13,12 @@ public:
     explicit FilePrinter(std::string path = "PRINTER.TXT") : path_(std::move(path)) {}
     ~FilePrinter() override;
 
-    bool write(std::string_view text) override;
-    bool takeError() override;
+    bool append(std::string_view wholeLines) override;
     std::string lastFailure() const override { return failure_; }
 
 private:
     std::string path_;
     int fd_ = -1;
-    bool error_ = false;
     std::string failure_;
 };
 
