@@ -59,11 +59,10 @@ public:
 class StreamPrinter : public platform::Printer {
 public:
     explicit StreamPrinter(OutputBuffer& out) : out_(out) {}
-    bool write(std::string_view text) override {
-        out_.write(text);
+    bool append(std::string_view wholeLines) override {
+        out_.write(wholeLines);
         return true;
     }
-    bool takeError() override { return false; }
     std::string lastFailure() const override { return {}; }
 
 private:

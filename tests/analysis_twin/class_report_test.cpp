@@ -185,9 +185,10 @@ TEST(ClassPrinter, FailureReprintsTheWholeReportInMessageFormB) {
         clean = session.printer.printed;
     }
     testing::ScriptedSession session("\n");
-    session.printer.failWrites({2});
+    session.printer.failAppends({1});
     classReportPrinter();
-    EXPECT_EQ(session.printer.printed, "\r\n" + clean);
+    EXPECT_EQ(session.printer.printed, clean);
+    EXPECT_EQ(session.printer.appends, 2) << "one append for each attempt at the block";
     EXPECT_EQ(session.console.output,
               "\f"
               "\f\n An error has occured with the printer, please check that printer is\n"
