@@ -16,10 +16,12 @@ std::string openErrorText(int code) {
 }  // namespace
 
 void DataReader::open(const std::string& dir) {
-    int err = file_.open(dir + name_);
-    if (err != 0) {
-        platform::fatal(err, "error " + std::to_string(err) + ": cannot open data file " + dir +
-                                 name_ + " (" + openErrorText(err) + ")");
+    platform::TextFile::OpenResult r = file_.open(dir + name_);
+    if (r.error != 0) {
+        std::string why = r.notRegular != nullptr ? "not a regular file but " + std::string(r.notRegular)
+                                                  : openErrorText(r.error);
+        platform::fatal(r.error, "error " + std::to_string(r.error) + ": cannot open data file " + dir +
+                                     name_ + " (" + why + ")");
     }
 }
 

@@ -18,8 +18,8 @@ class DataReader {
 public:
     explicit DataReader(const char* name) : name_(name) {}
 
-    // Opens the file in `dir` ("" or a path ending in '/'); a file that cannot be opened
-    // ends the program with error 2, 3, 4 or 5.
+    // Opens the file in `dir` ("" or a path ending in '/'); a file that cannot be opened, or
+    // is not a regular file, ends the program with error 2, 3, 4 or 5.
     void open(const std::string& dir);
     void close() { file_.close(); }
 

@@ -2,81 +2,28 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "platform/fatal.hpp"
 #include "tables/loader.hpp"
 #include "tests/support/scripted.hpp"
+#include "tests/tables/data_copy.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using orv::Tables;
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& p, const std::string& content) {
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << content;
-}
-
-// A copy of the shipped data in a folder of its own.
-class DataCopy {
-public:
-    DataCopy() {
-        static int serial = 0;
-        dir_ = fs::temp_directory_path() /
-               ("orv-data-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::create_directories(dir_);
-        for (const char* name : orv::kDataFileNames) {
-            fs::copy_file(orv::testing::shippedDataDir() + name, dir_ / name);
-        }
-    }
-    ~DataCopy() { fs::remove_all(dir_); }
-
-    fs::path file(const char* name) const { return dir_ / name; }
-    std::string dir() const { return dir_.string() + "/"; }
-
-    // Replaces the first occurrence of `from` after byte `after` in a file.
-    void replace(const char* name, const std::string& from, const std::string& to,
-                 std::size_t after = 0) {
-        std::string content = readFile(file(name));
-        std::size_t at = content.find(from, after);
-        ASSERT_NE(at, std::string::npos) << name << ": " << from;
-        content.replace(at, from.size(), to);
-        writeFile(file(name), content);
-    }
-    void rewrite(const char* name, const std::function<std::string(std::string)>& change) {
-        writeFile(file(name), change(readFile(file(name))));
-    }
-
-private:
-    fs::path dir_;
-};
-
-std::unique_ptr<Tables> load(const std::string& dir) {
-    auto t = std::make_unique<Tables>();
-    orv::loadTablesFrom(dir, *t);
-    return t;
-}
-
-// The error number of loading `dir`, with its message; 0 when it loads.
-std::pair<int, std::string> loadError(const std::string& dir) {
-    try {
-        load(dir);
-        return {0, ""};
-    } catch (const orv::platform::FatalExit& e) {
-        return {e.code(), e.what()};
-    }
-}
+using orv::testing::DataCopy;
+using orv::testing::load;
+using orv::testing::loadError;
 
 bool sameTables(const Tables& a, const Tables& b) {
     return a.pgSize == b.pgSize && a.pgType == b.pgType && a.pgNum == b.pgNum &&
@@ -187,6 +134,58 @@ TEST(Loader, AShortSymbolLineLeavesEmptyFieldsAndTheNextLineInPlace) {
     EXPECT_TRUE(t->elSymbol[1][4].empty());
     EXPECT_TRUE(t->elSymbol[1][6].empty());
     EXPECT_EQ(t->elSymbol[1][7], shipped->elSymbol[1][7]);
+}
+
+// Leaves a Unix-domain socket at `p`: it stays in the file system when closed.
+void bindSocket(const fs::path& p) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(p.string().size(), sizeof addr.sun_path);
+    std::strcpy(addr.sun_path, p.c_str());
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    ::close(fd);
+}
+
+// A data file must be a regular file: a FIFO would block in open(), /dev/zero would be read
+// for ever. Either ends loading at once with error 5 that says what the file is.
+TEST(Loader, ADataFileThatIsNoRegularFileEndsLoadingWithError5) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const fs::path&)> make;
+        const char* kind;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO, the first file opened", "CUBELSY.DAT",
+         [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a FIFO"},
+        {"a link to /dev/zero", "DOUCUBM.DAT", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "a character device"},
+        {"a link to /dev/null", "PGNUM.DAT", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+         "a character device"},
+        {"a folder", "HEXELSY.DAT", [](const fs::path& p) { fs::create_directory(p); }, "a directory"},
+        {"a socket", "CUBSUBS.DAT", [](const fs::path& p) { bindSocket(p); }, "a socket"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataCopy copy;
+        fs::remove(copy.file(c.file));
+        c.make(copy.file(c.file));
+        auto [code, message] = loadError(copy.dir());
+        EXPECT_EQ(code, orv::platform::kExitAccessDenied);
+        EXPECT_EQ(message, "error 5: cannot open data file " + copy.dir() + c.file +
+                               " (not a regular file but " + c.kind + ")");
+    }
+}
+
+TEST(Loader, ALinkToARegularFileIsReadAsTheFile) {
+    DataCopy copy;
+    for (const char* name : orv::kDataFileNames) {
+        fs::remove(copy.file(name));
+        fs::create_symlink(fs::absolute(orv::testing::shippedDataDir() + name), copy.file(name));
+    }
+    EXPECT_TRUE(sameTables(*load(copy.dir()), *load(orv::testing::shippedDataDir())));
 }
 
 TEST(Loader, FaultyFilesEndTheProgramWithTheirErrorNumber) {
