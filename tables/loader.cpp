@@ -16,6 +16,12 @@ namespace orv {
 using platform::fatal;
 using platform::TextFile;
 
+namespace {
+
+constexpr const char* notationNames[3] = {"", "International", "Schoenflies"};
+
+}  // namespace
+
 void loadTablesFrom(const std::string& dir, Tables& t) {
     DataReader cubElSy("CUBELSY.DAT"), subGroupF("SUBGROUP.DAT"), numSubF("NUMSUB.DAT"),
         elSubCu("ELSUBCU.DAT"), elSubHe("ELSUBHE.DAT"), subSizC("SUBSIZC.DAT"),
@@ -141,17 +147,17 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
     }
     subGroupF.close();
 
-    // Symbols.
+    // Symbols: every one that is printed must be there.
     for (int n = 1; n <= 2; ++n) {
         for (int g = 1; g <= kPointGroups; ++g) {
-            pgSymbolF.readField(t.pgSymbol[n][g]);
+            pgSymbolF.readSymbol(t.pgSymbol[n][g], {notationNames[n], "point group", g});
             if (g == 11 || g == 22 || g == 32) pgSymbolF.skipLine();
         }
     }
     pgSymbolF.close();
     for (int n = 1; n <= 2; ++n) {
         for (int e = 1; e <= kMaxElements; ++e) {
-            cubElSy.readField(t.elSymbol[n][e]);
+            cubElSy.readSymbol(t.elSymbol[n][e], {notationNames[n], "cubic operation", e});
             if (e % 6 == 0) cubElSy.skipLine();
         }
     }
@@ -159,7 +165,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
     hexElSy.open(dir);
     for (int n = 1; n <= 2; ++n) {
         for (int e = 1; e <= kHexElements; ++e) {
-            hexElSy.readField(t.elSymbol[2 + n][e]);
+            hexElSy.readSymbol(t.elSymbol[2 + n][e], {notationNames[n], "hexagonal operation", e});
             if (e % 6 == 0) hexElSy.skipLine();
         }
     }
@@ -170,7 +176,15 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
     hexSubS.open(dir);
     DataReader* subFiles[4] = {&cubSubI, &cubSubS, &hexSubI, &hexSubS};
     for (int k = 1; k <= kMaxFamilySubgroups; ++k) {
-        for (int row = 1; row <= kSymbolRows; ++row) subFiles[row - 1]->readField(t.subSymbol[row][k]);
+        for (int row = 1; row <= kSymbolRows; ++row) {
+            const int f = (row + 1) / 2, n = (row - 1) % 2 + 1;
+            if (k <= famSubgroups[f]) {
+                subFiles[row - 1]->readSymbol(t.subSymbol[row][k],
+                                              {notationNames[n], f == 1 ? "cubic subgroup" : "hexagonal subgroup", k});
+            } else {
+                subFiles[row - 1]->readField(t.subSymbol[row][k]);  // never printed: may be absent
+            }
+        }
         if (k % 4 == 0) {
             for (DataReader* f : subFiles) f->skipLine();
         }

@@ -124,16 +124,111 @@ TEST(Loader, AProductOf72IsReducedTo24) {
     EXPECT_TRUE(sameTables(*load(copy.dir()), *shipped));
 }
 
-TEST(Loader, AShortSymbolLineLeavesEmptyFieldsAndTheNextLineInPlace) {
+// Fields 54 to 97 of the hexagonal subgroup files are never printed: they may be absent, and
+// where lines of them are present the reading rules hold: a short line ends its fields, and
+// the next line is read from its first column.
+TEST(Loader, UnusedHexagonalSubgroupFieldsMayBeShortOrAbsent) {
+    auto field = [](const std::string& s) { return s + std::string(16 - s.size(), ' '); };
     DataCopy copy;
-    // Cut the first line of the cubic symbols after three fields.
-    copy.rewrite("CUBELSY.DAT", [](std::string s) { return s.erase(36, s.find('\r') - 36); });
+    // The shipped file ends with line 14, which holds field 53 only. Line 15 gets fields 57
+    // and 58, line 16 field 61.
+    copy.rewrite("HEXSUBI.DAT", [&](std::string s) {
+        return s + field("a57") + field("a58") + "\r\n" + field("a61") + "\r\n";
+    });
     auto t = load(copy.dir());
     auto shipped = load(orv::testing::shippedDataDir());
-    EXPECT_EQ(t->elSymbol[1][3], shipped->elSymbol[1][3]);
-    EXPECT_TRUE(t->elSymbol[1][4].empty());
-    EXPECT_TRUE(t->elSymbol[1][6].empty());
-    EXPECT_EQ(t->elSymbol[1][7], shipped->elSymbol[1][7]);
+    EXPECT_EQ(t->subSymbol[3][53], shipped->subSymbol[3][53]);
+    for (int k = 54; k <= 97; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(shipped->subSymbol[3][k].empty());
+        EXPECT_TRUE(shipped->subSymbol[4][k].empty());
+        std::string expected = k == 57 || k == 58 || k == 61 ? field("a" + std::to_string(k)) : "";
+        EXPECT_EQ(std::string(t->subSymbol[3][k].view()), expected);
+    }
+}
+
+// Every symbol the program prints must be in its file: a field that is empty, or holds only
+// blanks, ends loading with error 100, naming the file, the symbol and where it should be.
+TEST(Loader, AMissingSymbolEndsLoadingWithError100) {
+    struct Fault {
+        const char* what;
+        const char* file;
+        std::function<std::string(std::string)> change;
+        const char* message;  // after "error 100: data file <file> misses the "
+    };
+    const std::string blank16(16, ' ');
+    const std::vector<Fault> faults = {
+        {"an empty file", "PGSYMBOL.DAT", [](std::string) { return std::string(); },
+         "International symbol of point group 1: the file ends before field 1 of line 1"},
+        {"a line cut after three fields", "PGSYMBOL.DAT",
+         [](std::string s) { return s.erase(79 + 21, 77 - 21); },
+         "International symbol of point group 15: field 4 of line 2 is empty"},
+        {"a symbol of blanks", "PGSYMBOL.DAT",
+         [](std::string s) { return s.replace(s.find("Oh     "), 7, "       "); },
+         "Schoenflies symbol of point group 32: field 10 of line 6 holds only blanks"},
+        {"a line cut after three fields", "CUBELSY.DAT",
+         [](std::string s) { return s.erase(36, s.find('\r') - 36); },
+         "International symbol of cubic operation 4: field 4 of line 1 is empty"},
+        {"the last line missing", "CUBELSY.DAT", [](std::string s) { return s.substr(0, 15 * 74); },
+         "Schoenflies symbol of cubic operation 43: the file ends before field 1 of line 16"},
+        {"an empty line", "HEXELSY.DAT", [](std::string s) { return s.erase(4 * 74, 72); },
+         "Schoenflies symbol of hexagonal operation 1: field 1 of line 5 is empty"},
+        {"the line of field 97 missing", "CUBSUBI.DAT",
+         [](std::string s) { return s.substr(0, 24 * 66); },
+         "International symbol of cubic subgroup 97: the file ends before field 1 of line 25"},
+        {"a field of blanks", "CUBSUBS.DAT", [&](std::string s) { return s.replace(16, 16, blank16); },
+         "Schoenflies symbol of cubic subgroup 2: field 2 of line 1 holds only blanks"},
+        {"the line of field 53 missing", "HEXSUBI.DAT",
+         [](std::string s) { return s.substr(0, 13 * 66); },
+         "International symbol of hexagonal subgroup 53: the file ends before field 1 of line 14"},
+        {"a short line of blanks for field 53", "HEXSUBS.DAT",
+         [](std::string s) { return s.substr(0, 13 * 66) + "   \r\n"; },
+         "Schoenflies symbol of hexagonal subgroup 53: field 1 of line 14 holds only blanks"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(std::string(f.file) + ": " + f.what);
+        DataCopy copy;
+        copy.rewrite(f.file, f.change);
+        auto [code, message] = loadError(copy.dir());
+        EXPECT_EQ(code, orv::platform::kExitReadFailure);
+        EXPECT_EQ(message, "error 100: data file " + std::string(f.file) + " misses the " + f.message);
+    }
+}
+
+// A symbol goes to the terminal, the printer and JSON as it is stored, so a byte that is not
+// printable ASCII (a control code, a C1 code, any byte above 126) ends loading with error 106,
+// naming the file, the line and the column; the message shows the byte escaped.
+TEST(Loader, ASymbolByteThatIsNotPrintableAsciiEndsLoadingWithError106) {
+    struct Fault {
+        const char* file;
+        std::size_t offset;     // of the byte replaced
+        std::string bytes;      // what replaces it
+        const char* where;      // in the message
+        const char* shown;      // the byte as the message shows it
+    };
+    const std::vector<Fault> faults = {
+        {"CUBELSY.DAT", 1, "\x1b", "line 1, column 2", "\\x1b"},
+        {"PGSYMBOL.DAT", 2 * 79 + 72 + 2, "\x9b", "line 4, column 3", "\\x9b"},
+        {"CUBSUBI.DAT", 66, "\xc3\xa9", "line 2, column 1", "\\xc3"},
+        {"HEXELSY.DAT", 7 * 74 + 71, "\t", "line 8, column 72", "\\x09"},
+        {"CUBSUBS.DAT", 5 * 66 + 20, "\x7f", "line 6, column 21", "\\x7f"},
+        {"PGSYMBOL.DAT", 0, std::string(1, '\0'), "line 1, column 1", "\\x00"},
+        // A field that is never printed is read all the same.
+        {"HEXSUBS.DAT", 13 * 66 + 18, "\x01", "line 15, column 1", "\\x01"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(std::string(f.file) + " " + f.where);
+        DataCopy copy;
+        copy.rewrite(f.file, [&](std::string s) {
+            if (f.offset >= s.size()) s += "\x01" "field 57\r\n";  // a line of unused fields
+            return s.replace(f.offset, 1, f.bytes);
+        });
+        auto [code, message] = loadError(copy.dir());
+        EXPECT_EQ(code, orv::platform::kExitInvalidNumber);
+        EXPECT_EQ(message, "error 106: data file " + std::string(f.file) + " holds the byte " + f.shown +
+                               " at " + f.where + ", in a symbol, where only printable ASCII belongs");
+        EXPECT_TRUE(orv::testing::printableAscii(message)) << message;
+    }
 }
 
 // Leaves a Unix-domain socket at `p`: it stays in the file system when closed.
