@@ -1,15 +1,19 @@
 // The loader follows the reading rules of the data files to the letter: integers are runs of
 // at most 32 printable characters after skipping every code up to 32; symbol fields never
-// consume the line end; Ctrl-Z ends a file; lines end in CR LF, or in LF alone.
+// consume the line end; Ctrl-Z ends a file; lines end in CR LF, or in LF alone. What it reads
+// must then describe groups: each value in its range as it is read, and the group axioms and
+// the closure of every list once the values they need are all known (tables/table_checks).
 #include "tables/loader.hpp"
 
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "platform/console.hpp"
 #include "platform/fatal.hpp"
 #include "platform/text_file.hpp"
 #include "tables/data_reader.hpp"
+#include "tables/table_checks.hpp"
 
 namespace orv {
 
@@ -18,7 +22,77 @@ using platform::TextFile;
 
 namespace {
 
+// Element numbers of each family, and sizes of its subgroup list.
+constexpr int famElements[3] = {0, kMaxElements, kHexElements};
+constexpr int famSubgroups[3] = {0, kMaxFamilySubgroups, kHexFamilySubgroups};
 constexpr const char* notationNames[3] = {"", "International", "Schoenflies"};
+
+void require(const std::optional<std::string>& fault) {
+    if (fault) fatal(platform::kExitRangeError, *fault);
+}
+
+// Orders and families of the point groups, one value a line.
+void readPointGroupOrders(DataReader& sizes, DataReader& types, Tables& t) {
+    for (int g = 1; g <= kPointGroups; ++g) {
+        t.pgSize[g] = sizes.readIntIn(1, kMaxElements, "order of a point group");
+        sizes.skipLine();
+        t.pgType[g] = types.readIntIn(1, 2, "family");
+        types.skipLine();
+        const int f = t.pgType[g];
+        if (t.pgSize[g] > famElements[f]) {
+            sizes.rangeError(t.pgSize[g], 1, famElements[f], "order of a point group");
+        }
+    }
+}
+
+// The element lists of PGNUM.DAT, with the orders of PGSIZE.DAT.
+void readPointGroupLists(DataReader& in, Tables& t) {
+    for (int g = 1; g <= kPointGroups; ++g) {
+        for (int i = 1; i <= t.pgSize[g]; ++i) {
+            t.pgNum[g][i] = in.readIntIn(1, famElements[t.pgType[g]], "element number");
+        }
+    }
+}
+
+// Products of the operations without the inversion factor; values above 48 stand for the
+// same operation (reduced by 48). Then the extension by the inversion, which commutes with
+// every operation.
+void readProducts(DataReader& cubic, DataReader& hexagonal, Tables& t) {
+    for (int a = 1; a <= 24; ++a) {
+        for (int b = 1; b <= 24; ++b) {
+            t.mulTable[1][a][b] = cubic.readInt();
+            if (a <= 12 && b <= 12) t.mulTable[2][a][b] = hexagonal.readInt();
+        }
+    }
+    DataReader* files[3] = {nullptr, &cubic, &hexagonal};
+    for (int f = 1; f <= kFamilies; ++f) {
+        const int half = famElements[f] / 2;
+        auto& mul = t.mulTable[f];
+        for (int a = 1; a <= half; ++a) {
+            for (int b = 1; b <= half; ++b) {
+                if (mul[a][b] > 48) mul[a][b] -= 48;
+                if (mul[a][b] < 1 || mul[a][b] > half) files[f]->rangeError(mul[a][b], 1, half, "product");
+            }
+        }
+        for (int a = 1; a <= half; ++a) {
+            for (int b = 1; b <= half; ++b) {
+                std::int16_t m = mul[a][b];
+                mul[a + half][b + half] = m;
+                mul[a + half][b] = static_cast<std::int16_t>(m + half);
+                mul[a][b + half] = static_cast<std::int16_t>(m + half);
+            }
+        }
+    }
+}
+
+void readInverses(DataReader& cubic, DataReader& hexagonal, Tables& t) {
+    for (int k = 1; k <= 24; ++k) {
+        t.invTable[1][k] = cubic.readIntIn(1, 24, "inverse");
+        if (k <= 12) t.invTable[2][k] = hexagonal.readIntIn(1, 12, "inverse");
+    }
+    for (int k = 1; k <= 24; ++k) t.invTable[1][k + 24] = static_cast<std::int16_t>(t.invTable[1][k] + 24);
+    for (int k = 1; k <= 12; ++k) t.invTable[2][k + 12] = static_cast<std::int16_t>(t.invTable[2][k] + 12);
+}
 
 }  // namespace
 
@@ -31,88 +105,31 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
         cubSubI("CUBSUBI.DAT"), cubSubS("CUBSUBS.DAT"), hexSubI("HEXSUBI.DAT"),
         hexSubS("HEXSUBS.DAT");
 
-    // Element numbers of each family, and sizes of its subgroup list.
-    constexpr int famElements[3] = {0, kMaxElements, kHexElements};
-    constexpr int famSubgroups[3] = {0, kMaxFamilySubgroups, kHexFamilySubgroups};
-
     for (DataReader* f : {&cubElSy, &subGroupF, &numSubF, &elSubCu, &elSubHe, &subSizC, &subSizH,
                         &pgNumF, &pgSizeF, &pgTypeF, &pgSymbolF}) {
         f->open(dir);
     }
 
     // Point groups: order, family and element list.
-    for (int g = 1; g <= kPointGroups; ++g) {
-        t.pgSize[g] = pgSizeF.readIntIn(1, kMaxElements, "order of a point group");
-        pgSizeF.skipLine();
-        t.pgType[g] = pgTypeF.readIntIn(1, 2, "family");
-        pgTypeF.skipLine();
-        int f = t.pgType[g];
-        if (t.pgSize[g] > famElements[f]) {
-            pgSizeF.rangeError(t.pgSize[g], 1, famElements[f], "order of a point group");
-        }
-        for (int i = 1; i <= t.pgSize[g]; ++i) {
-            t.pgNum[g][i] = pgNumF.readIntIn(1, famElements[f], "element number");
-        }
-    }
+    readPointGroupOrders(pgSizeF, pgTypeF, t);
+    readPointGroupLists(pgNumF, t);
     pgSizeF.close();
     pgTypeF.close();
     pgNumF.close();
 
-    // Products of the operations without the inversion factor; values above 48 stand for
-    // the same operation (reduced by 48).
+    // Products and inverses, which must form a group in each family; only then can the
+    // element lists be judged.
     douCubM.open(dir);
     douHexM.open(dir);
-    for (int a = 1; a <= 24; ++a) {
-        for (int b = 1; b <= 24; ++b) {
-            t.mulTable[1][a][b] = douCubM.readInt();
-            if (a <= 12 && b <= 12) t.mulTable[2][a][b] = douHexM.readInt();
-        }
-    }
+    readProducts(douCubM, douHexM, t);
     douCubM.close();
     douHexM.close();
-    for (int a = 1; a <= 24; ++a) {
-        for (int b = 1; b <= 24; ++b) {
-            if (t.mulTable[1][a][b] > 48) t.mulTable[1][a][b] -= 48;
-            if (t.mulTable[1][a][b] < 1 || t.mulTable[1][a][b] > 24) {
-                douCubM.rangeError(t.mulTable[1][a][b], 1, 24, "product");
-            }
-        }
-    }
-    for (int a = 1; a <= 12; ++a) {
-        for (int b = 1; b <= 12; ++b) {
-            if (t.mulTable[2][a][b] > 48) t.mulTable[2][a][b] -= 48;
-            if (t.mulTable[2][a][b] < 1 || t.mulTable[2][a][b] > 12) {
-                douHexM.rangeError(t.mulTable[2][a][b], 1, 12, "product");
-            }
-        }
-    }
-    // Extension by the inversion, which commutes with every operation.
-    for (int a = 1; a <= 24; ++a) {
-        for (int b = 1; b <= 24; ++b) {
-            std::int16_t m = t.mulTable[1][a][b];
-            t.mulTable[1][a + 24][b + 24] = m;
-            t.mulTable[1][a + 24][b] = static_cast<std::int16_t>(m + 24);
-            t.mulTable[1][a][b + 24] = static_cast<std::int16_t>(m + 24);
-        }
-    }
-    for (int a = 1; a <= 12; ++a) {
-        for (int b = 1; b <= 12; ++b) {
-            std::int16_t m = t.mulTable[2][a][b];
-            t.mulTable[2][a + 12][b + 12] = m;
-            t.mulTable[2][a + 12][b] = static_cast<std::int16_t>(m + 12);
-            t.mulTable[2][a][b + 12] = static_cast<std::int16_t>(m + 12);
-        }
-    }
-
-    // Inverses.
     hexInv.open(dir);
     cubInv.open(dir);
-    for (int k = 1; k <= 24; ++k) {
-        t.invTable[1][k] = cubInv.readIntIn(1, 24, "inverse");
-        if (k <= 12) t.invTable[2][k] = hexInv.readIntIn(1, 12, "inverse");
-    }
-    for (int k = 1; k <= 24; ++k) t.invTable[1][k + 24] = static_cast<std::int16_t>(t.invTable[1][k] + 24);
-    for (int k = 1; k <= 12; ++k) t.invTable[2][k + 12] = static_cast<std::int16_t>(t.invTable[2][k] + 12);
+    readInverses(cubInv, hexInv, t);
+    require(groupTableFault(t, Family::Cubic));
+    require(groupTableFault(t, Family::Hexagonal));
+    require(pointGroupListFault(t));
 
     // Family subgroups: orders and element lists.
     for (int k = 1; k <= kMaxFamilySubgroups; ++k) {
@@ -132,6 +149,8 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
         }
     }
     elSubHe.close();
+    require(familySubgroupListFault(t, Family::Cubic));
+    require(familySubgroupListFault(t, Family::Hexagonal));
 
     // Subgroup lists of the point groups.
     for (int g = 1; g <= kPointGroups; ++g) {
@@ -146,6 +165,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
         }
     }
     subGroupF.close();
+    require(subgroupListFault(t));
 
     // Symbols: every one that is printed must be there.
     for (int n = 1; n <= 2; ++n) {
