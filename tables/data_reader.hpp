@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,8 @@ public:
     void open(const std::string& dir);
     void close() { file_.close(); }
 
+    const std::string& name() const { return name_; }
+
     // Integer read: skip codes up to 32, then convert a run of at most 32 codes above 32.
     // The end of the file ends the program with error 100, a run that is no integer with 106.
     std::int16_t readInt() {
@@ -49,6 +52,14 @@ public:
             case Scan::Invalid: invalidNumber();
         }
         return value;
+    }
+
+    // The same read where its failure is no error: nothing at the end of the file or where
+    // the run is no integer (the run is consumed all the same).
+    std::optional<std::int16_t> readIntIfAny() {
+        std::int16_t value = 0;
+        if (scanInt(value) == Scan::Value) return value;
+        return std::nullopt;
     }
 
     // Symbol field of capacity N: up to N characters of the current line. Only printable

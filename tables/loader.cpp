@@ -25,7 +25,10 @@ namespace {
 // Element numbers of each family, and sizes of its subgroup list.
 constexpr int famElements[3] = {0, kMaxElements, kHexElements};
 constexpr int famSubgroups[3] = {0, kMaxFamilySubgroups, kHexFamilySubgroups};
+constexpr const char* famNames[3] = {"", "cubic", "hexagonal"};
 constexpr const char* notationNames[3] = {"", "International", "Schoenflies"};
+
+std::string num(int v) { return std::to_string(v); }
 
 void require(const std::optional<std::string>& fault) {
     if (fault) fatal(platform::kExitRangeError, *fault);
@@ -42,16 +45,91 @@ void readPointGroupOrders(DataReader& sizes, DataReader& types, Tables& t) {
         if (t.pgSize[g] > famElements[f]) {
             sizes.rangeError(t.pgSize[g], 1, famElements[f], "order of a point group");
         }
+        // The order of a subgroup divides the order of the group: no list can fit another.
+        if (famElements[f] % t.pgSize[g] != 0) {
+            fatal(platform::kExitRangeError,
+                  "error 201: order " + num(t.pgSize[g]) + " of point group " + num(g) + " in data file " +
+                      sizes.name() + " does not divide " + num(famElements[f]) + ", the order of the " +
+                      famNames[f] + " family");
+        }
     }
 }
 
-// The element lists of PGNUM.DAT, with the orders of PGSIZE.DAT.
-void readPointGroupLists(DataReader& in, Tables& t) {
-    for (int g = 1; g <= kPointGroups; ++g) {
-        for (int i = 1; i <= t.pgSize[g]; ++i) {
-            t.pgNum[g][i] = in.readIntIn(1, famElements[t.pgType[g]], "element number");
+// A list of PGNUM.DAT that does not begin, or does not end, where an identity stands. Every
+// list begins with the identity and holds it once, so the identities show where the file's
+// own lists begin; PGSIZE.DAT, one order a line, ties each order to its point group for
+// certain, while a list of the free-format PGNUM.DAT is found only through the orders before
+// it. So one order is in doubt: that of the list before the identity out of place. When the
+// rest of the file reads cleanly with that list running up to the next identity, `group` and
+// `length` name the order and what the identities give instead, and t holds the lists so
+// read, to be judged once the products are known.
+struct ListBoundaryFault {
+    std::string message;  // the fault as one of PGNUM.DAT
+    int group = 0;
+    int length = 0;
+};
+
+ListBoundaryFault realignedLists(DataReader& in, Tables& t, int g, int i, std::int16_t e) {
+    ListBoundaryFault fault;
+    fault.message = "error 201: data file " + in.name() +
+                    (i == 1 ? " begins the list of point group " + num(g) + " with element " + num(e) +
+                                  ", not with the identity (element 1)"
+                            : " holds the identity (element 1) again at position " + num(i) +
+                                  " of the list of point group " + num(g));
+    const int d = i == 1 ? g - 1 : g;
+    if (d < 1 || d == kPointGroups) return fault;
+    int length = i - 1;
+    if (i == 1) {  // list d runs on up to the next identity
+        const int top = famElements[t.pgType[d]];
+        length = t.pgSize[d];
+        std::optional<std::int16_t> x = e;
+        while (x && *x != 1) {
+            if (*x < 1 || *x > top || length == top) return fault;
+            t.pgNum[d][++length] = *x;
+            x = in.readIntIfAny();
+        }
+        if (!x) return fault;
+    }
+    // The identity just read begins list d + 1; the lists after it have their orders.
+    for (int h = d + 1; h <= kPointGroups; ++h) {
+        const int top = famElements[t.pgType[h]];
+        for (int k = 1; k <= t.pgSize[h]; ++k) {
+            std::optional<std::int16_t> x = h == d + 1 && k == 1 ? std::optional<std::int16_t>(1) : in.readIntIfAny();
+            if (!x || (*x == 1) != (k == 1) || *x < 1 || *x > top) return fault;
+            t.pgNum[h][k] = *x;
         }
     }
+    fault.group = d;
+    fault.length = length;
+    return fault;
+}
+
+// The element lists of PGNUM.DAT, with the orders of PGSIZE.DAT.
+std::optional<ListBoundaryFault> readPointGroupLists(DataReader& in, Tables& t) {
+    for (int g = 1; g <= kPointGroups; ++g) {
+        const int top = famElements[t.pgType[g]];
+        for (int i = 1; i <= t.pgSize[g]; ++i) {
+            const std::int16_t e = in.readInt();
+            if ((e == 1) != (i == 1)) return realignedLists(in, t, g, i, e);
+            if (e < 1 || e > top) in.rangeError(e, 1, top, "element number");
+            t.pgNum[g][i] = e;
+        }
+    }
+    return std::nullopt;
+}
+
+// The order in doubt is at fault when, with the length the identities give it, every list
+// is a group; otherwise PGNUM.DAT is.
+std::string judged(const ListBoundaryFault& fault, const Tables& t) {
+    if (fault.group == 0) return fault.message;
+    for (int g = 1; g <= kPointGroups; ++g) {
+        const int n = g == fault.group ? fault.length : t.pgSize[g];
+        if (!isGroupList(t, static_cast<Family>(t.pgType[g]), &t.pgNum[g][1], n)) return fault.message;
+    }
+    return "error 201: order " + num(t.pgSize[fault.group]) + " of point group " + num(fault.group) +
+           " in data file PGSIZE.DAT does not match data file PGNUM.DAT, whose list for it holds " +
+           num(fault.length) + (fault.length == 1 ? " element" : " elements") +
+           " before the identity begins the next list";
 }
 
 // Products of the operations without the inversion factor; values above 48 stand for the
@@ -112,7 +190,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
 
     // Point groups: order, family and element list.
     readPointGroupOrders(pgSizeF, pgTypeF, t);
-    readPointGroupLists(pgNumF, t);
+    const std::optional<ListBoundaryFault> listFault = readPointGroupLists(pgNumF, t);
     pgSizeF.close();
     pgTypeF.close();
     pgNumF.close();
@@ -129,6 +207,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
     readInverses(cubInv, hexInv, t);
     require(groupTableFault(t, Family::Cubic));
     require(groupTableFault(t, Family::Hexagonal));
+    if (listFault) fatal(platform::kExitRangeError, judged(*listFault, t));
     require(pointGroupListFault(t));
 
     // Family subgroups: orders and element lists.

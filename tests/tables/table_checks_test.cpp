@@ -1,6 +1,6 @@
 // Data that read well but do not describe groups: multiplication tables that are no group,
-// element lists that are not closed, subgroup lists that leave G.
-// Each ends loading with error 201, naming the file that holds the fault.
+// element lists that are not closed, subgroup lists that leave G, orders that do not fit
+// their lists. Each ends loading with error 201, naming the file that holds the fault.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -106,6 +106,44 @@ TEST(TableChecks, PointGroupListsMustBeGroupsAndHoldTheirSubgroups) {
          [](std::string s) { return s.replace(s.find(" 97"), 3, " 79"); },
          "data file SUBGROUP.DAT lists cubic subgroup 79 for point group 2, at position 1, but "
          "its element 2 is not in point group 2"},
+    });
+}
+
+// PGSIZE.DAT gives each point group its order on a line of its own; PGNUM.DAT lists the
+// elements free-format, so its lists are found only through those orders. Every list begins
+// with the identity and holds it once, so the identities show where PGNUM.DAT's own lists
+// begin. An order that no group of its family can have, or one that differs from its list
+// while every list is a group with that one order changed, is PGSIZE.DAT's fault; anything
+// else is PGNUM.DAT's.
+TEST(TableChecks, AnOrderThatDoesNotFitItsListIsBlamedOnTheFileThatHoldsIt) {
+    auto setOrder = [](int g, const char* order) {
+        return [=](std::string s) { return s.replace(static_cast<std::size_t>((g - 1) * 5), 3, order); };
+    };
+    expectFaults({
+        {"the first order 2", "PGSIZE.DAT", setOrder(1, "  2"),
+         "order 2 of point group 1 in data file PGSIZE.DAT does not match data file PGNUM.DAT, "
+         "whose list for it holds 1 element before the identity begins the next list"},
+        {"the first order 5", "PGSIZE.DAT", setOrder(1, "  5"),
+         "order 5 of point group 1 in data file PGSIZE.DAT does not divide 48, the order of the "
+         "cubic family"},
+        {"mmm of order 4", "PGSIZE.DAT", setOrder(8, "  4"),
+         "order 4 of point group 8 in data file PGSIZE.DAT does not match data file PGNUM.DAT, "
+         "whose list for it holds 8 elements before the identity begins the next list"},
+        {"mmm of order 16", "PGSIZE.DAT", setOrder(8, " 16"),
+         "order 16 of point group 8 in data file PGSIZE.DAT does not match data file PGNUM.DAT, "
+         "whose list for it holds 8 elements before the identity begins the next list"},
+        {"6/mmm of order 16", "PGSIZE.DAT", setOrder(27, " 16"),
+         "order 16 of point group 27 in data file PGSIZE.DAT does not divide 24, the order of "
+         "the hexagonal family"},
+        // 2/m = {1, 2z, -1, mz} without mz: {1, 2z, -1} would fit the order 3 but is no group.
+        {"an element missing", "PGNUM.DAT",
+         [](std::string s) { return s.replace(s.find("  1  2 25 26"), 12, "  1  2 25"); },
+         "data file PGNUM.DAT holds the identity (element 1) again at position 4 of the list of "
+         "point group 5"},
+        {"an identity too many", "PGNUM.DAT",
+         [](std::string s) { return s.replace(s.find("  1  2 25 26"), 12, "  1  2  1 26"); },
+         "data file PGNUM.DAT holds the identity (element 1) again at position 3 of the list of "
+         "point group 5"},
     });
 }
 
