@@ -61,6 +61,9 @@ TextFile::OpenResult TextFile::open(const std::string& path) {
         ::close(fd);
         return {5, fileKind(st.st_mode)};
     }
+    // Reads of a regular file wait as they always do, whatever the file system makes of the flag.
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     fd_ = fd;
     return {};
 }

@@ -65,7 +65,8 @@ void DataReader::notPrintable(int c) const {
 }
 
 void DataReader::missingSymbol(const SymbolName& name, bool empty) {
-    const std::string field = "field " + std::to_string(fieldsOnLine_) + " of line " + std::to_string(fieldLine_);
+    const std::string field =
+        "field " + std::to_string(fieldsOnLine_) + " of line " + std::to_string(fieldLine_);
     std::string where;
     if (!empty) where = field + " holds only blanks";
     else if (peek() == platform::TextFile::kEnd) where = "the file ends before " + field;

@@ -94,7 +94,8 @@ ListBoundaryFault realignedLists(DataReader& in, Tables& t, int g, int i, std::i
     for (int h = d + 1; h <= kPointGroups; ++h) {
         const int top = famElements[t.pgType[h]];
         for (int k = 1; k <= t.pgSize[h]; ++k) {
-            std::optional<std::int16_t> x = h == d + 1 && k == 1 ? std::optional<std::int16_t>(1) : in.readIntIfAny();
+            std::optional<std::int16_t> x = std::int16_t{1};
+            if (h > d + 1 || k > 1) x = in.readIntIfAny();
             if (!x || (*x == 1) != (k == 1) || *x < 1 || *x > top) return fault;
             t.pgNum[h][k] = *x;
         }
@@ -278,8 +279,8 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
         for (int row = 1; row <= kSymbolRows; ++row) {
             const int f = (row + 1) / 2, n = (row - 1) % 2 + 1;
             if (k <= famSubgroups[f]) {
-                subFiles[row - 1]->readSymbol(t.subSymbol[row][k],
-                                              {notationNames[n], f == 1 ? "cubic subgroup" : "hexagonal subgroup", k});
+                const char* of = f == 1 ? "cubic subgroup" : "hexagonal subgroup";
+                subFiles[row - 1]->readSymbol(t.subSymbol[row][k], {notationNames[n], of, k});
             } else {
                 subFiles[row - 1]->readField(t.subSymbol[row][k]);  // never printed: may be absent
             }

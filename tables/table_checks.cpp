@@ -46,14 +46,14 @@ ListFault groupListFault(const MulTable& mul, const std::int16_t* list, int n) {
     return {};
 }
 
-// The message of a list fault: `file` lists the elements of `owner` ("point group 5"), and
-// `ownList` says "the list of" where the owner is no list by its name.
-std::string describe(const ListFault& f, const std::string& file, const std::string& owner, bool ownList) {
+// The message of a list fault: `file` lists the elements of `owner` ("point group 5"); with
+// `listOf` the list is called "the list of <owner>".
+std::string describe(const ListFault& f, const std::string& file, const std::string& owner, bool listOf) {
     const std::string in = "data file " + file;
     switch (f.kind) {
         case ListFault::Kind::None: break;
         case ListFault::Kind::IdentityNotFirst:
-            return fault201(in + " begins " + (ownList ? "the list of " : "") + owner + " with element " +
+            return fault201(in + " begins " + (listOf ? "the list of " : "") + owner + " with element " +
                             num(f.a) + ", not with the identity (element 1)");
         case ListFault::Kind::Twice:
             return fault201(in + " lists element " + num(f.a) + " twice for " + owner);
@@ -141,7 +141,9 @@ std::optional<std::string> familySubgroupListFault(const Tables& t, Family famil
 std::optional<std::string> pointGroupListFault(const Tables& t) {
     for (int g = 1; g <= kPointGroups; ++g) {
         const ListFault fault = groupListFault(t.mulTable[t.pgType[g]], &t.pgNum[g][1], t.pgSize[g]);
-        if (fault.kind != ListFault::Kind::None) return describe(fault, "PGNUM.DAT", "point group " + num(g), true);
+        if (fault.kind != ListFault::Kind::None) {
+            return describe(fault, "PGNUM.DAT", "point group " + num(g), true);
+        }
     }
     return std::nullopt;
 }
