@@ -62,9 +62,18 @@ std::string workDir() {
     return workPath;
 }
 
+// The loader's exit codes as the README lists them.
 bool documented(int code) {
     switch (code) {
-    case 2: case 3: case 4: case 5: case 100: case 106: case 201: return true;
+    case 2:    // file not found
+    case 3:    // path not found
+    case 4:    // too many open files
+    case 5:    // access denied, or not a regular file
+    case 100:  // read failure, a number file that ends early, a symbol file that misses a symbol
+    case 106:  // invalid number, or a byte that is not printable ASCII in a symbol file
+    case 201:  // a value outside its range, multiplication tables that are no group, a list
+               // that is not closed, an order that does not fit its list
+        return true;
     default: return false;
     }
 }
