@@ -1,5 +1,7 @@
 #include "tables/data_reader.hpp"
 
+#include <filesystem>
+
 namespace orv {
 
 namespace {
@@ -32,13 +34,31 @@ std::string escapedBytes(std::string_view bytes) {
     return out;
 }
 
-void DataReader::open(const std::string& dir) {
+void DataReader::open(const std::string& dir, const std::string& chosen) {
     platform::TextFile::OpenResult r = file_.open(dir + name_);
     if (r.error != 0) {
         std::string why = r.notRegular != nullptr ? "not a regular file but " + std::string(r.notRegular)
                                                   : openErrorText(r.error);
-        platform::fatal(r.error, "error " + std::to_string(r.error) + ": cannot open data file " + dir +
-                                     name_ + " (" + why + ")");
+        std::string message = "error " + std::to_string(r.error) + ": cannot open data file ";
+        message += dir;
+        message += name_;
+        message += " (";
+        message += why;
+        message += ')';
+        if (!chosen.empty()) {
+            // The folder as the user would look for it: the current directory by its path.
+            std::string folder = dir;
+            if (folder.empty()) {
+                std::error_code ec;
+                const std::filesystem::path cwd = std::filesystem::current_path(ec);
+                folder = ec ? std::string("./") : (cwd / "").string();
+            }
+            message += "; the data folder is ";
+            message += folder;
+            message += " because ";
+            message += chosen;
+        }
+        platform::fatal(r.error, message);
     }
     line_ = column_ = 1;
     afterCr_ = false;

@@ -35,7 +35,8 @@ public:
 
     // Opens the file in `dir` ("" or a path ending in '/'); a file that cannot be opened, or
     // is not a regular file, ends the program with error 2, 3, 4 or 5.
-    void open(const std::string& dir);
+    // `chosen` says why the program reads from `dir`, for the message.
+    void open(const std::string& dir, const std::string& chosen = {});
     void close() { file_.close(); }
 
     const std::string& name() const { return name_; }

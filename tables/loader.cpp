@@ -175,7 +175,7 @@ void readInverses(DataReader& cubic, DataReader& hexagonal, Tables& t) {
 
 }  // namespace
 
-void loadTablesFrom(const std::string& dir, Tables& t) {
+void loadTablesFrom(const std::string& dir, Tables& t, const std::string& chosen) {
     DataReader cubElSy("CUBELSY.DAT"), subGroupF("SUBGROUP.DAT"), numSubF("NUMSUB.DAT"),
         elSubCu("ELSUBCU.DAT"), elSubHe("ELSUBHE.DAT"), subSizC("SUBSIZC.DAT"),
         subSizH("SUBSIZH.DAT"), pgNumF("PGNUM.DAT"), pgSizeF("PGSIZE.DAT"), pgTypeF("PGTYPE.DAT"),
@@ -186,7 +186,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
 
     for (DataReader* f : {&cubElSy, &subGroupF, &numSubF, &elSubCu, &elSubHe, &subSizC, &subSizH,
                         &pgNumF, &pgSizeF, &pgTypeF, &pgSymbolF}) {
-        f->open(dir);
+        f->open(dir, chosen);
     }
 
     // Point groups: order, family and element list.
@@ -198,13 +198,13 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
 
     // Products and inverses, which must form a group in each family; only then can the
     // element lists be judged.
-    douCubM.open(dir);
-    douHexM.open(dir);
+    douCubM.open(dir, chosen);
+    douHexM.open(dir, chosen);
     readProducts(douCubM, douHexM, t);
     douCubM.close();
     douHexM.close();
-    hexInv.open(dir);
-    cubInv.open(dir);
+    hexInv.open(dir, chosen);
+    cubInv.open(dir, chosen);
     readInverses(cubInv, hexInv, t);
     require(groupTableFault(t, Family::Cubic));
     require(groupTableFault(t, Family::Hexagonal));
@@ -262,7 +262,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
         }
     }
     cubElSy.close();
-    hexElSy.open(dir);
+    hexElSy.open(dir, chosen);
     for (int n = 1; n <= 2; ++n) {
         for (int e = 1; e <= kHexElements; ++e) {
             hexElSy.readSymbol(t.elSymbol[2 + n][e], {notationNames[n], "hexagonal operation", e});
@@ -270,10 +270,10 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
         }
     }
     hexElSy.close();
-    cubSubI.open(dir);
-    cubSubS.open(dir);
-    hexSubI.open(dir);
-    hexSubS.open(dir);
+    cubSubI.open(dir, chosen);
+    cubSubS.open(dir, chosen);
+    hexSubI.open(dir, chosen);
+    hexSubS.open(dir, chosen);
     DataReader* subFiles[4] = {&cubSubI, &cubSubS, &hexSubI, &hexSubS};
     for (int k = 1; k <= kMaxFamilySubgroups; ++k) {
         for (int row = 1; row <= kSymbolRows; ++row) {
@@ -296,7 +296,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
 
 void loadTables(const DataFolder& folder, Tables& t) {
     platform::console().clearScreen();
-    loadTablesFrom(folder.path, t);
+    loadTablesFrom(folder, t);
 }
 
 }  // namespace orv
