@@ -75,7 +75,7 @@ void prepareForOutOfMemory(std::string_view programName) {
     std::set_new_handler(onOutOfMemory);
 }
 
-void fatal(int code, const std::string& message) { throw FatalExit(code, message); }
+void endProgram(int code, const std::string& message) { throw FatalExit(code, message); }
 
 void reportFatal(const FatalExit& e) { reportFatal(e.what()); }
 

@@ -114,7 +114,7 @@ void TerminalConsole::enter(Mode mode) {
     readingMode.store(&t);
 }
 
-void TerminalConsole::inputEnded() { fatal(kExitInputEnded, "input ended"); }
+void TerminalConsole::inputEnded() { endProgram(kExitInputEnded, "input ended"); }
 
 void TerminalConsole::clearScreen() { pending_ += kClearScreen; }
 

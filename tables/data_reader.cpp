@@ -39,7 +39,7 @@ void DataReader::open(const std::string& dir, const std::string& chosen) {
     if (r.error != 0) {
         std::string why = r.notRegular != nullptr ? "not a regular file but " + std::string(r.notRegular)
                                                   : openErrorText(r.error);
-        std::string message = "error " + std::to_string(r.error) + ": cannot open data file ";
+        std::string message = "cannot open data file ";
         message += dir;
         message += name_;
         message += " (";
@@ -66,20 +66,20 @@ void DataReader::open(const std::string& dir, const std::string& chosen) {
 }
 
 void DataReader::rangeError(int v, int lo, int hi, const char* what) const {
-    platform::fatal(platform::kExitRangeError, "error 201: " + std::string(what) + " " + std::to_string(v) +
+    platform::fatal(platform::kExitRangeError, std::string(what) + " " + std::to_string(v) +
                                                    " in data file " + name_ + " is outside " +
                                                    std::to_string(lo) + ".." + std::to_string(hi));
 }
 
 void DataReader::invalidNumber() const {
     platform::fatal(platform::kExitInvalidNumber,
-                    "error 106: invalid number \"" + escapedBytes(run_) + "\" in data file " + name_ +
+                    "invalid number \"" + escapedBytes(run_) + "\" in data file " + name_ +
                         " at line " + std::to_string(runLine_) + ", column " + std::to_string(runColumn_));
 }
 
 void DataReader::notPrintable(int c) const {
     platform::fatal(platform::kExitInvalidNumber,
-                    "error 106: data file " + name_ + " holds the byte " + hexByte(c) + " at line " +
+                    "data file " + name_ + " holds the byte " + hexByte(c) + " at line " +
                         std::to_string(line_) + ", column " + std::to_string(column_) +
                         ", in a symbol, where only printable ASCII belongs");
 }
@@ -91,7 +91,7 @@ void DataReader::missingSymbol(const SymbolName& name, bool empty) {
     if (!empty) where = field + " holds only blanks";
     else if (peek() == platform::TextFile::kEnd) where = "the file ends before " + field;
     else where = field + " is empty";
-    platform::fatal(platform::kExitReadFailure, "error 100: data file " + name_ + " misses the " +
+    platform::fatal(platform::kExitReadFailure, "data file " + name_ + " misses the " +
                                                     name.notation + " symbol of " + name.of + " " +
                                                     std::to_string(name.entry) + ": " + where);
 }

@@ -49,7 +49,7 @@ public:
             case Scan::Value: return value;
             case Scan::End:
                 platform::fatal(platform::kExitReadFailure,
-                                "error 100: data file " + name_ + " ends before all its values are read");
+                                "data file " + name_ + " ends before all its values are read");
             case Scan::Invalid: invalidNumber();
         }
         return value;
@@ -157,7 +157,7 @@ private:
 
     void checkReadFailure() {
         if (file_.failed()) {
-            platform::fatal(platform::kExitReadFailure, "error 100: cannot read data file " + name_);
+            platform::fatal(platform::kExitReadFailure, "cannot read data file " + name_);
         }
     }
 

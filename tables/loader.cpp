@@ -48,7 +48,7 @@ void readPointGroupOrders(DataReader& sizes, DataReader& types, Tables& t) {
         // The order of a subgroup divides the order of the group: no list can fit another.
         if (famElements[f] % t.pgSize[g] != 0) {
             fatal(platform::kExitRangeError,
-                  "error 201: order " + num(t.pgSize[g]) + " of point group " + num(g) + " in data file " +
+                  "order " + num(t.pgSize[g]) + " of point group " + num(g) + " in data file " +
                       sizes.name() + " does not divide " + num(famElements[f]) + ", the order of the " +
                       famNames[f] + " family");
         }
@@ -71,7 +71,7 @@ struct ListBoundaryFault {
 
 ListBoundaryFault realignedLists(DataReader& in, Tables& t, int g, int i, std::int16_t e) {
     ListBoundaryFault fault;
-    fault.message = "error 201: data file " + in.name() +
+    fault.message = "data file " + in.name() +
                     (i == 1 ? " begins the list of point group " + num(g) + " with element " + num(e) +
                                   ", not with the identity (element 1)"
                             : " holds the identity (element 1) again at position " + num(i) +
@@ -127,7 +127,7 @@ std::string judged(const ListBoundaryFault& fault, const Tables& t) {
         const int n = g == fault.group ? fault.length : t.pgSize[g];
         if (!isGroupList(t, static_cast<Family>(t.pgType[g]), &t.pgNum[g][1], n)) return fault.message;
     }
-    return "error 201: order " + num(t.pgSize[fault.group]) + " of point group " + num(fault.group) +
+    return "order " + num(t.pgSize[fault.group]) + " of point group " + num(fault.group) +
            " in data file PGSIZE.DAT does not match data file PGNUM.DAT, whose list for it holds " +
            num(fault.length) + (fault.length == 1 ? " element" : " elements") +
            " before the identity begins the next list";
