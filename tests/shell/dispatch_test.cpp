@@ -187,7 +187,9 @@ TEST_F(TetragonalPair, EveryRequestAnalysesTheCurrentF) {
     // A new F with key B, then option 2 again: the states of the new F are listed.
     const ListPosition mz = subgroupPosition(shippedTables(), k4overMmm, "mz");
     ASSERT_TRUE(mz.valid());
-    session.console.feed("b" + answersForF(shippedTables().listCount(PointGroupNo{k4overMmm}), mz));
+    std::string keys = "b";
+    keys += answersForF(shippedTables().listCount(PointGroupNo{k4overMmm}), mz);
+    session.console.feed(keys);
     shell.showMainMenu();
     shell.dispatchMenuKey();
     ASSERT_EQ(shell.selection.f, mz);
