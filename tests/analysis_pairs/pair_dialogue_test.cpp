@@ -1,14 +1,14 @@
 // The dialogues of options 7 (choose i and j) and 6 (choose g).
 #include <gtest/gtest.h>
 
-#include "analysis/g_pair_twin_law.hpp"
-#include "analysis/pair_twin_law.hpp"
+#include "choice/choose_pair.hpp"
 #include "shell/menu.hpp"
 #include "tests/analysis_pairs/pairs_fixture.hpp"
 
 namespace {
 
 using namespace orv;
+using orv::testing::Prepared;
 using orv::testing::prepare;
 using orv::testing::ScriptedConsole;
 using orv::testing::ScriptedSession;
@@ -25,11 +25,11 @@ std::vector<std::string> pairScreen(int n, bool askedForJ) {
 }
 
 TEST(ChooseStatePair, AsksForIThenJ) {
-    prepare(32, "1");  // 48 domain states
+    const Prepared p = prepare(32, "1");  // 48 domain states
     ScriptedSession session("12\n3\n");
-    chooseStatePair();
-    EXPECT_EQ(pairI, 12);
-    EXPECT_EQ(pairJ, 3);
+    const auto [i, j] = chooseStatePair(p.d.stateCount);
+    EXPECT_EQ(i, StateNo{12});
+    EXPECT_EQ(j, StateNo{3});
     auto screens = session.console.screens();
     ASSERT_EQ(screens.size(), 2u);
     EXPECT_EQ(ScriptedConsole::lines(screens[1]), pairScreen(48, true));
@@ -37,11 +37,11 @@ TEST(ChooseStatePair, AsksForIThenJ) {
 }
 
 TEST(ChooseStatePair, EqualIndicesGiveTheNoteThenStartAgainFromI) {
-    prepare(32, "4z mx mxy");  // 6 domain states
+    const Prepared p = prepare(32, "4z mx mxy");  // 6 domain states
     ScriptedSession session("2\n2\n\n5\n1\n");
-    chooseStatePair();
-    EXPECT_EQ(pairI, 5);
-    EXPECT_EQ(pairJ, 1);  // i greater than j is accepted
+    const auto [i, j] = chooseStatePair(p.d.stateCount);
+    EXPECT_EQ(i, StateNo{5});
+    EXPECT_EQ(j, StateNo{1});  // i greater than j is accepted
     auto screens = session.console.screens();
     ASSERT_EQ(screens.size(), 4u);
     EXPECT_EQ(ScriptedConsole::lines(screens[1]), pairScreen(6, true));
@@ -61,7 +61,7 @@ TEST(ChooseStatePair, EqualIndicesGiveTheNoteThenStartAgainFromI) {
 // Every answer outside 1..n, however it is typed, starts the dialogue again without a note.
 // Values that wrap into the range in 16 or 32 bits must not be taken for small numbers.
 TEST(ChooseStatePair, AnswersOutOfRangeStartAgainWithoutANote) {
-    prepare(32, "4z mx mxy");  // n = 6
+    const Prepared p = prepare(32, "4z mx mxy");  // n = 6
     const std::vector<std::string> bad = {
         "0", "7", "-1", "1234567890", "65537", "4294967297", "99999999999999999999",
         "abc", "", "1 ", "1.0", "$10001",
@@ -70,9 +70,7 @@ TEST(ChooseStatePair, AnswersOutOfRangeStartAgainWithoutANote) {
         SCOPED_TRACE("answer \"" + answer + "\"");
         {  // as i: j is not asked for
             ScriptedSession session(answer + "\n3\n4\n");
-            chooseStatePair();
-            EXPECT_EQ(pairI, 3);
-            EXPECT_EQ(pairJ, 4);
+            EXPECT_EQ(chooseStatePair(p.d.stateCount), std::make_pair(StateNo{3}, StateNo{4}));
             auto screens = session.console.screens();
             ASSERT_EQ(screens.size(), 3u);
             EXPECT_EQ(ScriptedConsole::lines(screens[1]), pairScreen(6, false));
@@ -80,9 +78,7 @@ TEST(ChooseStatePair, AnswersOutOfRangeStartAgainWithoutANote) {
         }
         {  // as j: the dialogue starts again from i
             ScriptedSession session("1\n" + answer + "\n6\n2\n");
-            chooseStatePair();
-            EXPECT_EQ(pairI, 6);
-            EXPECT_EQ(pairJ, 2);
+            EXPECT_EQ(chooseStatePair(p.d.stateCount), std::make_pair(StateNo{6}, StateNo{2}));
             auto screens = session.console.screens();
             ASSERT_EQ(screens.size(), 3u);
             EXPECT_EQ(ScriptedConsole::lines(screens[1]), pairScreen(6, true));
@@ -92,11 +88,10 @@ TEST(ChooseStatePair, AnswersOutOfRangeStartAgainWithoutANote) {
 }
 
 TEST(ChooseStatePair, LastIndexAndSmallestGroupAreAccepted) {
-    prepare(3, "1");  // 2 > 1: the smallest case, n = 2
+    const Prepared p = prepare(3, "1");  // 2 > 1: the smallest case, n = 2
+    ASSERT_EQ(p.d.stateCount, 2);
     ScriptedSession session("3\n2\n1\n");
-    chooseStatePair();
-    EXPECT_EQ(pairI, 2);
-    EXPECT_EQ(pairJ, 1);
+    EXPECT_EQ(chooseStatePair(p.d.stateCount), std::make_pair(StateNo{2}, StateNo{1}));
     EXPECT_EQ(ScriptedConsole::lines(session.console.screens()[1]), pairScreen(2, false));
 }
 
