@@ -61,7 +61,7 @@ public:
 private:
     void clear() {
         for (auto& r : cells_) {
-            for (auto& c : r) c = " ";
+            for (auto& c : r) c.assign(1, ' ');
         }
         for (auto& r : written_) {
             for (auto& w : r) w = false;
