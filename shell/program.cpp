@@ -3,6 +3,7 @@
 #include "platform/fatal.hpp"
 #include "platform/printer.hpp"
 #include "platform/session.hpp"
+#include "platform/standard_descriptors.hpp"
 #include "shell/menu.hpp"
 #include "tables/loader.hpp"
 #include "tables/tables.hpp"
@@ -10,6 +11,7 @@
 namespace orv {
 
 int runProgram() {
+    (void)platform::reserveStandardDescriptors();  // before any file is opened
     platform::ConsoleSession session;
     try {
         (void)platform::printer();  // the printer stream, opened once for the whole run
