@@ -1,7 +1,7 @@
 // Ending the program with an error number.
 //
 // A fatal error (a data file that cannot be read, a printer failure outside a printer
-// block, the end of the keyboard input) is thrown as FatalExit and caught in main(), which
+// block, a screen that cannot be written, the end of the keyboard input) is thrown as FatalExit and caught in main(), which
 // restores the terminal, writes the message to standard error and exits with the code.
 #pragma once
 
@@ -36,6 +36,10 @@ private:
 };
 
 [[noreturn]] void fatal(int code, const std::string& message);
+
+// The error that ends the program when the screen (standard output) cannot be written;
+// `error` is the errno of the failed write.
+FatalExit screenWriteFailure(int error);
 
 // Writes the message that ends the program to standard error, as "orvantis: message".
 void reportFatal(const FatalExit& e);

@@ -17,6 +17,7 @@ int runProgram() {
         (void)platform::printer();  // the printer stream, opened once for the whole run
         selection.notation = 1;
         loadTables();
+        session.waitForFullScreen();
         showTitle();
         chooseGroupG();
         chooseSubgroupF();
@@ -25,7 +26,7 @@ int runProgram() {
             dispatchMenuKey();
         } while (selection.menuChoice != 'E' && selection.menuChoice != 'e');
         output::clearScreen();
-        session.restore();
+        session.finish();
         return platform::kExitOk;
     } catch (const platform::FatalExit& e) {
         session.restore();

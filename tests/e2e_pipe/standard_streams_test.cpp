@@ -1,7 +1,8 @@
-// The built program with its standard output or standard error closed, or with a screen that
-// cannot be written (a full device, a pipe whose reader has gone), its keys coming through a
-// pipe: no file of the program takes the place of a closed descriptor, and a screen that
-// cannot be written ends the program with error 160 and a message.
+// The built program with its standard output or standard error closed, with a screen that
+// cannot be written (a full device, a pipe whose reader has gone), or under a file size limit,
+// its keys coming through a pipe: no file of the program takes the place of a closed
+// descriptor, a screen that cannot be written ends the program with error 160 and a message,
+// and a write past the size limit is a printer failure like any other.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,15 +71,18 @@ void openSink(Sink sink, int fd, const fs::path& dir, int readerGone) {
     }
 }
 
-// Runs the program in `dir` with `input` through a pipe as its keys. The program starts with
-// SIGPIPE at its default action, as a shell would start it.
-Outcome run(const fs::path& dir, const std::string& input, Sink out, Sink err) {
+// Runs the program in `dir` with `input` through a pipe as its keys, and files limited to
+// `fileSizeLimit` bytes when it is not 0. The program starts with SIGPIPE and SIGXFSZ at their
+// default actions, as a shell would start it.
+Outcome run(const fs::path& dir, const std::string& input, Sink out, Sink err,
+            rlim_t fileSizeLimit = 0) {
     int keys[2];
     int gone[2];
     if (::pipe(keys) != 0 || ::pipe(gone) != 0) throw std::runtime_error("pipe failed");
     pid_t pid = ::fork();
     if (pid == 0) {
         ::signal(SIGPIPE, SIG_DFL);
+        ::signal(SIGXFSZ, SIG_DFL);
         ::close(keys[1]);
         ::close(gone[0]);  // the reader of a ReaderGone sink is gone from the start
         if (::chdir(dir.c_str()) != 0) ::_exit(126);
@@ -90,6 +95,10 @@ Outcome run(const fs::path& dir, const std::string& input, Sink out, Sink err) {
         openSink(out, 1, dir, out == Sink::ReaderGone ? ::dup(writeEnd) : -1);
         openSink(err, 2, dir, err == Sink::ReaderGone ? ::dup(writeEnd) : -1);
         ::close(writeEnd);
+        if (fileSizeLimit != 0) {
+            rlimit limit{fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
         ::execl(ORVANTIS_EXE, "orvantis", static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -150,6 +159,50 @@ TEST(ClosedStandardDescriptors, PrinterTxtHoldsOnlyThePrintedPages) {
             EXPECT_EQ(o.err, whole.err);
         }
     }
+}
+
+TEST(UnwritableScreen, EndsTheProgramWithError160AndAMessage) {
+    struct Case {
+        const char* what;
+        Sink out;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"a full device", Sink::Full, "No space left on device"},
+                          Case{"a pipe without a reader", Sink::ReaderGone, "Broken pipe"}}) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const Outcome o = run(dir.path, printThenEndTheInput(), c.out, Sink::File);
+        ASSERT_TRUE(WIFEXITED(o.waitStatus)) << "ended by signal " << WTERMSIG(o.waitStatus);
+        EXPECT_EQ(WEXITSTATUS(o.waitStatus), 160);
+        EXPECT_EQ(o.err, std::string("orvantis: error 160: cannot write the screen (standard output): ") +
+                             c.reason + "\n");
+        // The first screen that fails is the title's: nothing was printed.
+        EXPECT_FALSE(o.printerExists);
+    }
+}
+
+TEST(FileSizeLimit, AWritePastItIsAPrinterFailure) {
+    // The printed header is a printer block: the failure dialogue, Enter, the same failure
+    // again; then the keys end.
+    TempDir dir;
+    const Outcome o = run(dir.path, printThenEndTheInput() + "\n", Sink::File, Sink::File, 100);
+    ASSERT_TRUE(WIFEXITED(o.waitStatus)) << "ended by signal " << WTERMSIG(o.waitStatus);
+    EXPECT_EQ(WEXITSTATUS(o.waitStatus), 1) << o.err;
+    const std::string failure = " An error has occured with the printer, please check that the printer";
+    std::size_t first = o.out.find(failure);
+    ASSERT_NE(first, std::string::npos) << o.out;
+    EXPECT_NE(o.out.find(failure, first + 1), std::string::npos) << "no second failure";
+}
+
+TEST(UnwritableScreen, DoesNotHideTheErrorThatEndsTheProgram) {
+    // One data file in the current directory makes it the data folder, where the others are
+    // missing: error 2 comes before the first screen is written, and stays the error.
+    TempDir dir;
+    fs::copy_file(orv::testing::shippedDataDir() + "PGSIZE.DAT", dir.path / "PGSIZE.DAT");
+    const Outcome o = run(dir.path, "x", Sink::Full, Sink::File);
+    ASSERT_TRUE(WIFEXITED(o.waitStatus)) << o.waitStatus;
+    EXPECT_EQ(WEXITSTATUS(o.waitStatus), 2) << o.err;
+    EXPECT_EQ(o.err.find("160"), std::string::npos) << o.err;
 }
 
 }  // namespace
