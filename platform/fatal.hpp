@@ -1,12 +1,14 @@
 // Ending the program with an error number.
 //
 // A fatal error (a data file that cannot be read, a printer failure outside a printer
-// block, a screen that cannot be written, the end of the keyboard input) is thrown as FatalExit and caught in main(), which
-// restores the terminal, writes the message to standard error and exits with the code.
+// block, a screen that cannot be written, the end of the keyboard input) is thrown as
+// FatalExit and caught in main(), which restores the terminal, writes the message to
+// standard error and exits with the code.
 #pragma once
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace orv::platform {
 
@@ -37,11 +39,17 @@ private:
 
 [[noreturn]] void fatal(int code, const std::string& message);
 
+// Called first in main(): sets memory aside, so that when memory runs out there is still room
+// to throw std::bad_alloc up to main(), which reports error 203. Without that room the C++
+// runtime could not even allocate the exception and would abort.
+void prepareForOutOfMemory(std::string_view programName);
+
 // The error that ends the program when the screen (standard output) cannot be written;
 // `error` is the errno of the failed write.
 FatalExit screenWriteFailure(int error);
 
 // Writes the message that ends the program to standard error, as "orvantis: message".
 void reportFatal(const FatalExit& e);
+void reportFatal(std::string_view message);
 
 }  // namespace orv::platform
