@@ -1,4 +1,7 @@
+#include <cerrno>
+#include <cstring>
 #include <new>
+#include <string>
 
 #include "output/writer.hpp"
 #include "platform/command_line.hpp"
@@ -27,7 +30,9 @@ int writeAndEnd(std::string_view text) {
         return platform::kExitDeviceWriteFault;
     }
     if (platform::writeAll(1, text)) return platform::kExitOk;
-    platform::reportFatal("error 160: cannot write the standard output");
+    const int error = errno;
+    platform::reportFatal(std::string("error 160: cannot write the output (device write fault): ") +
+                          std::strerror(error));
     return platform::kExitDeviceWriteFault;
 }
 

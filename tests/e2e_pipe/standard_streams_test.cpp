@@ -122,8 +122,7 @@ Outcome run(const fs::path& dir, const std::string& input, Sink out, Sink err,
 // Option 1 of 2/m > mz printed only, then the keys end at the main menu: the program ends
 // with "input ended" (status 1) on standard error after printing.
 std::string printThenEndTheInput() {
-    orv::testing::loadShippedTables();
-    const int f = orv::testing::subgroupPosition(5, "mz");
+    const int f = orv::testing::subgroupPosition(orv::testing::shippedTables(), 5, "mz").value();
     return "x5\n" + std::to_string(f) + "\n12p";
 }
 
