@@ -5,13 +5,17 @@
 // and a write past the size limit is a printer failure like any other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <poll.h>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,11 +75,17 @@ void openSink(Sink sink, int fd, const fs::path& dir, int readerGone) {
     }
 }
 
-// Runs the program in `dir` with `input` through a pipe as its keys, and files limited to
-// `fileSizeLimit` bytes when it is not 0. The program starts with SIGPIPE and SIGXFSZ at their
-// default actions, as a shell would start it.
-Outcome run(const fs::path& dir, const std::string& input, Sink out, Sink err,
-            rlim_t fileSizeLimit = 0) {
+// More to a run than its keys and its standard streams.
+struct Extra {
+    rlim_t fileSizeLimit = 0;  // the limit of the size of any file it writes, when not 0
+    // Done once the keys are written; then `moreKeys` are typed.
+    std::function<void()> thenDo;
+    std::string moreKeys;
+};
+
+// Runs the program in `dir` with `input` through a pipe as its keys. The program starts with
+// SIGPIPE and SIGXFSZ at their default actions, as a shell would start it.
+Outcome run(const fs::path& dir, const std::string& input, Sink out, Sink err, const Extra& extra = {}) {
     int keys[2];
     int gone[2];
     if (::pipe(keys) != 0 || ::pipe(gone) != 0) throw std::runtime_error("pipe failed");
@@ -95,10 +105,11 @@ Outcome run(const fs::path& dir, const std::string& input, Sink out, Sink err,
         openSink(out, 1, dir, out == Sink::ReaderGone ? ::dup(writeEnd) : -1);
         openSink(err, 2, dir, err == Sink::ReaderGone ? ::dup(writeEnd) : -1);
         ::close(writeEnd);
-        if (fileSizeLimit != 0) {
-            rlimit limit{fileSizeLimit, fileSizeLimit};
+        if (extra.fileSizeLimit != 0) {
+            rlimit limit{extra.fileSizeLimit, extra.fileSizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
+        ::alarm(60);  // a program that waits for ever fails the test instead of hanging it
         ::execl(ORVANTIS_EXE, "orvantis", static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -108,6 +119,8 @@ Outcome run(const fs::path& dir, const std::string& input, Sink out, Sink err,
     // The program may end before it has read all of its keys.
     auto previous = ::signal(SIGPIPE, SIG_IGN);
     (void)!::write(keys[1], input.data(), input.size());
+    if (extra.thenDo) extra.thenDo();
+    (void)!::write(keys[1], extra.moreKeys.data(), extra.moreKeys.size());
     ::close(keys[1]);
     ::signal(SIGPIPE, previous);
     Outcome o;
@@ -115,7 +128,7 @@ Outcome run(const fs::path& dir, const std::string& input, Sink out, Sink err,
     o.out = readFile(dir / "stdout.txt");
     o.err = readFile(dir / "stderr.txt");
     o.printerExists = fs::exists(dir / "PRINTER.TXT");
-    if (o.printerExists) o.printed = readFile(dir / "PRINTER.TXT");
+    if (fs::is_regular_file(dir / "PRINTER.TXT")) o.printed = readFile(dir / "PRINTER.TXT");
     return o;
 }
 
@@ -180,17 +193,74 @@ TEST(UnwritableScreen, EndsTheProgramWithError160AndAMessage) {
     }
 }
 
-TEST(FileSizeLimit, AWritePastItIsAPrinterFailure) {
-    // The printed header is a printer block: the failure dialogue, Enter, the same failure
-    // again; then the keys end.
-    TempDir dir;
-    const Outcome o = run(dir.path, printThenEndTheInput() + "\n", Sink::File, Sink::File, 100);
-    ASSERT_TRUE(WIFEXITED(o.waitStatus)) << "ended by signal " << WTERMSIG(o.waitStatus);
-    EXPECT_EQ(WEXITSTATUS(o.waitStatus), 1) << o.err;
+// Reads `count` bytes from `fd`, waiting at most 15 s for each piece.
+std::string readBytes(int fd, std::size_t count) {
+    std::string got;
+    char buffer[4096];
+    while (got.size() < count) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 15000) != 1) break;
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, count - got.size()));
+        if (n <= 0) break;
+        got.append(buffer, static_cast<std::size_t>(n));
+    }
+    return got;
+}
+
+// A printer that fails in its write, with EFBIG past the file size limit or with EPIPE when
+// the reader of a FIFO has quit, gives the printer failure dialogue instead of ending the
+// program by SIGXFSZ or SIGPIPE: the dialogue, Enter, the same failure again, then the keys
+// end (status 1).
+TEST(PrinterWriteFailure, IsTheFailureDialogueNotADeathBySignal) {
     const std::string failure = " An error has occured with the printer, please check that the printer";
-    std::size_t first = o.out.find(failure);
-    ASSERT_NE(first, std::string::npos) << o.out;
-    EXPECT_NE(o.out.find(failure, first + 1), std::string::npos) << "no second failure";
+    TempDir reference;
+    const Outcome whole = run(reference.path, printThenEndTheInput(), Sink::File, Sink::File);
+    ASSERT_EQ(exitCode(whole.waitStatus), 1) << whole.err;
+    ASSERT_FALSE(whole.printed.empty());
+    ASSERT_EQ(whole.out.find(failure), std::string::npos);
+
+    for (bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO whose reader quits" : "past the file size limit");
+        TempDir dir;
+        const fs::path printer = dir.path / "PRINTER.TXT";
+        Extra extra;
+        std::string before;  // what the file held before the run
+        int reader = -1;
+        if (fifo) {
+            // The reader takes the first printout and quits; then the same is printed again.
+            ASSERT_EQ(::mkfifo(printer.c_str(), 0644), 0);
+            reader = ::open(printer.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(reader, 0);
+            std::string first;
+            extra.thenDo = [&] {
+                first = readBytes(reader, whole.printed.size());
+                ::close(reader);
+            };
+            extra.moreKeys = "12p\n";
+            const Outcome o = run(dir.path, printThenEndTheInput(), Sink::File, Sink::File, extra);
+            EXPECT_TRUE(first == whole.printed) << "the first printout did not come through the FIFO";
+            ASSERT_TRUE(WIFEXITED(o.waitStatus)) << "ended by signal " << WTERMSIG(o.waitStatus);
+            EXPECT_EQ(WEXITSTATUS(o.waitStatus), 1) << o.err;
+            const std::size_t firstFailure = o.out.find(failure);
+            ASSERT_NE(firstFailure, std::string::npos) << o.out;
+            EXPECT_NE(o.out.find(failure, firstFailure + 1), std::string::npos) << "no second failure";
+        } else {
+            // Far more than the screens take, so that only the printout reaches the limit.
+            for (int i = 0; i < 20000; ++i) before += "an earlier printout\r\n";
+            std::ofstream(printer, std::ios::binary) << before;
+            extra.fileSizeLimit = before.size() + 100;
+            const Outcome o = run(dir.path, printThenEndTheInput() + "\n", Sink::File, Sink::File, extra);
+            ASSERT_LT(o.out.size(), before.size());
+            ASSERT_TRUE(WIFEXITED(o.waitStatus)) << "ended by signal " << WTERMSIG(o.waitStatus);
+            EXPECT_EQ(WEXITSTATUS(o.waitStatus), 1) << o.err;
+            EXPECT_EQ(o.err, "orvantis: input ended\n");
+            const std::size_t firstFailure = o.out.find(failure);
+            ASSERT_NE(firstFailure, std::string::npos) << o.out;
+            EXPECT_NE(o.out.find(failure, firstFailure + 1), std::string::npos) << "no second failure";
+            EXPECT_TRUE(o.printed == before) << "the failed printout left " << o.printed.size() - before.size()
+                                             << " bytes";
+        }
+    }
 }
 
 TEST(UnwritableScreen, DoesNotHideTheErrorThatEndsTheProgram) {
