@@ -69,11 +69,13 @@ termios common(const termios& original) {
     return t;
 }
 
-// What the terminal showed of a line typed in line mode: control characters echo as ^X.
-void appendEcho(std::string& screen, const std::string& line) {
+// What the terminal showed of a line typed in line mode: with ECHOCTL, control characters
+// echo as ^X; without it, as themselves.
+void appendEcho(std::string& screen, const std::string& line, const termios& mode) {
+    const bool caret = (mode.c_lflag & ECHOCTL) != 0;
     for (char c : line) {
         unsigned char u = static_cast<unsigned char>(c);
-        if ((u < 0x20 && c != '\t') || u == 0x7f) {
+        if (caret && ((u < 0x20 && c != '\t') || u == 0x7f)) {
             screen += '^';
             screen += static_cast<char>(u ^ 0x40);
         } else {
@@ -304,7 +306,7 @@ std::string TerminalConsole::readLine() {
     }
     const bool ended = !line.empty() && line.back() == '\n';
     if (ended) line.pop_back();
-    appendEcho(shown_, line);
+    appendEcho(shown_, line, lineMode_);
     if (ended) shown_ += "\r\n";  // the echoed line end
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
