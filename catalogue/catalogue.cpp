@@ -51,7 +51,7 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
     StreamPrinter printer(out);
     InstalledSinks sinks(console, printer);
     Tables t;
-    loadTablesFrom(findDataFolder(o.dataDir).path, t);
+    loadTablesFrom(findDataFolder(o.dataDir), t);
     std::vector<Pair> pairs;
     try {
         pairs = namedPairs(t, o);

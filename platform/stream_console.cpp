@@ -62,7 +62,7 @@ int StreamConsole::nextByte() {
 Key StreamConsole::readKey() {
     flush();
     int b = nextByte();
-    if (b < 0) fatal(kExitInputEnded, "input ended");
+    if (b < 0) endProgram(kExitInputEnded, "input ended");
     return Key{false, static_cast<char>(b)};
 }
 
@@ -72,7 +72,7 @@ std::string StreamConsole::readLine() {
     for (;;) {
         int b = nextByte();
         if (b < 0) {
-            if (line.empty()) fatal(kExitInputEnded, "input ended");
+            if (line.empty()) endProgram(kExitInputEnded, "input ended");
             break;  // a last line without its LF still counts
         }
         if (b == '\n') break;

@@ -169,7 +169,7 @@ void TerminalConsole::enter(Mode mode) {
     mode_ = mode;
 }
 
-void TerminalConsole::inputEnded() { fatal(kExitInputEnded, "input ended"); }
+void TerminalConsole::inputEnded() { endProgram(kExitInputEnded, "input ended"); }
 
 void TerminalConsole::clearScreen() {
     pending_ += kClearScreen;

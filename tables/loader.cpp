@@ -48,7 +48,7 @@ void readPointGroupOrders(DataReader& sizes, DataReader& types, Tables& t) {
         // The order of a subgroup divides the order of the group: no list can fit another.
         if (famElements[f] % t.pgSize[g] != 0) {
             fatal(platform::kExitRangeError,
-                  "error 201: order " + num(t.pgSize[g]) + " of point group " + num(g) + " in data file " +
+                  "order " + num(t.pgSize[g]) + " of point group " + num(g) + " in data file " +
                       sizes.name() + " does not divide " + num(famElements[f]) + ", the order of the " +
                       famNames[f] + " family");
         }
@@ -71,7 +71,7 @@ struct ListBoundaryFault {
 
 ListBoundaryFault realignedLists(DataReader& in, Tables& t, int g, int i, std::int16_t e) {
     ListBoundaryFault fault;
-    fault.message = "error 201: data file " + in.name() +
+    fault.message = "data file " + in.name() +
                     (i == 1 ? " begins the list of point group " + num(g) + " with element " + num(e) +
                                   ", not with the identity (element 1)"
                             : " holds the identity (element 1) again at position " + num(i) +
@@ -127,7 +127,7 @@ std::string judged(const ListBoundaryFault& fault, const Tables& t) {
         const int n = g == fault.group ? fault.length : t.pgSize[g];
         if (!isGroupList(t, static_cast<Family>(t.pgType[g]), &t.pgNum[g][1], n)) return fault.message;
     }
-    return "error 201: order " + num(t.pgSize[fault.group]) + " of point group " + num(fault.group) +
+    return "order " + num(t.pgSize[fault.group]) + " of point group " + num(fault.group) +
            " in data file PGSIZE.DAT does not match data file PGNUM.DAT, whose list for it holds " +
            num(fault.length) + (fault.length == 1 ? " element" : " elements") +
            " before the identity begins the next list";
@@ -175,7 +175,7 @@ void readInverses(DataReader& cubic, DataReader& hexagonal, Tables& t) {
 
 }  // namespace
 
-void loadTablesFrom(const std::string& dir, Tables& t) {
+void loadTablesFrom(const std::string& dir, Tables& t, const std::string& chosen) {
     DataReader cubElSy("CUBELSY.DAT"), subGroupF("SUBGROUP.DAT"), numSubF("NUMSUB.DAT"),
         elSubCu("ELSUBCU.DAT"), elSubHe("ELSUBHE.DAT"), subSizC("SUBSIZC.DAT"),
         subSizH("SUBSIZH.DAT"), pgNumF("PGNUM.DAT"), pgSizeF("PGSIZE.DAT"), pgTypeF("PGTYPE.DAT"),
@@ -186,7 +186,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
 
     for (DataReader* f : {&cubElSy, &subGroupF, &numSubF, &elSubCu, &elSubHe, &subSizC, &subSizH,
                         &pgNumF, &pgSizeF, &pgTypeF, &pgSymbolF}) {
-        f->open(dir);
+        f->open(dir, chosen);
     }
 
     // Point groups: order, family and element list.
@@ -198,13 +198,13 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
 
     // Products and inverses, which must form a group in each family; only then can the
     // element lists be judged.
-    douCubM.open(dir);
-    douHexM.open(dir);
+    douCubM.open(dir, chosen);
+    douHexM.open(dir, chosen);
     readProducts(douCubM, douHexM, t);
     douCubM.close();
     douHexM.close();
-    hexInv.open(dir);
-    cubInv.open(dir);
+    hexInv.open(dir, chosen);
+    cubInv.open(dir, chosen);
     readInverses(cubInv, hexInv, t);
     require(groupTableFault(t, Family::Cubic));
     require(groupTableFault(t, Family::Hexagonal));
@@ -262,7 +262,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
         }
     }
     cubElSy.close();
-    hexElSy.open(dir);
+    hexElSy.open(dir, chosen);
     for (int n = 1; n <= 2; ++n) {
         for (int e = 1; e <= kHexElements; ++e) {
             hexElSy.readSymbol(t.elSymbol[2 + n][e], {notationNames[n], "hexagonal operation", e});
@@ -270,10 +270,10 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
         }
     }
     hexElSy.close();
-    cubSubI.open(dir);
-    cubSubS.open(dir);
-    hexSubI.open(dir);
-    hexSubS.open(dir);
+    cubSubI.open(dir, chosen);
+    cubSubS.open(dir, chosen);
+    hexSubI.open(dir, chosen);
+    hexSubS.open(dir, chosen);
     DataReader* subFiles[4] = {&cubSubI, &cubSubS, &hexSubI, &hexSubS};
     for (int k = 1; k <= kMaxFamilySubgroups; ++k) {
         for (int row = 1; row <= kSymbolRows; ++row) {
@@ -296,7 +296,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
 
 void loadTables(const DataFolder& folder, Tables& t) {
     platform::console().clearScreen();
-    loadTablesFrom(folder.path, t);
+    loadTablesFrom(folder, t);
 }
 
 }  // namespace orv

@@ -109,5 +109,42 @@ TEST(CommandLine, OutputThatCannotBeWrittenEndsWith160AndAMessage) {
     }
 }
 
+// A data folder without its files: both programs name the folder they looked in and the rule
+// that chose it, the current directory by its absolute path.
+TEST(DataFolder, AFileThatCannotBeOpenedIsReportedWithTheFolderAndWhyItWasChosen) {
+    const std::string dir = ::testing::TempDir() + "orvantis_stray_" + std::to_string(::getpid()) + "/";
+    ASSERT_EQ(runShell("rm -rf " + quotedForShell(dir) + " && mkdir -p " + quotedForShell(dir) +
+                       " && : >" + quotedForShell(dir + "PGSIZE.DAT"))
+                  .exitCode,
+              0);
+    const std::string empty = ::testing::TempDir() + "orvantis_empty_" + std::to_string(::getpid()) + "/";
+    ASSERT_EQ(runShell("mkdir -p " + quotedForShell(empty)).exitCode, 0);
+    struct Case {
+        std::string prefix;  // before the program on the shell command line
+        std::vector<std::string> args;
+        std::string message;  // after "<program>: "
+    };
+    const Case cases[] = {
+        {"cd " + quotedForShell(dir) + " && ORVANTIS_DATA= ", {},
+         "error 2: cannot open data file CUBELSY.DAT (file not found); the data folder is " + dir +
+             " because it is the current directory and holds PGSIZE.DAT"},
+        {"ORVANTIS_DATA=" + quotedForShell(empty) + " ", {},
+         "error 2: cannot open data file " + empty + "CUBELSY.DAT (file not found); the data folder is " + empty +
+             " because it is named by ORVANTIS_DATA"},
+        // --data comes before the environment variable and the current directory.
+        {"cd " + quotedForShell(dir) + " && ORVANTIS_DATA=/nowhere ", {"--data", empty},
+         "error 2: cannot open data file " + empty + "CUBELSY.DAT (file not found); the data folder is " + empty +
+             " because it was given with --data"},
+    };
+    for (const Program& p : kPrograms) {
+        for (const Case& c : cases) {
+            const std::string cmd = c.prefix + commandLine(p.exe, c.args) + " >/dev/null";
+            CommandResult r = runShell(cmd);
+            EXPECT_EQ(r.exitCode, 2) << cmd;
+            EXPECT_EQ(r.err, p.name + ": " + c.message + "\n") << cmd;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orv::testing

@@ -190,7 +190,12 @@ bool perpendicular(const Family& f, int a, int b) {
 // ---------------------------------------------------------------------------------------
 // Operations: geometry and symbols
 
-std::string powerSuffix(int k) { return k == 1 ? "" : "^" + std::to_string(k); }
+std::string powerSuffix(int k) {
+    if (k == 1) return "";
+    std::string s = "^";
+    s += std::to_string(k);
+    return s;
+}
 
 void describeOperation(Family& f, int e) {
     Operation& op = f.ops[e - 1];
