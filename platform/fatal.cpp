@@ -77,10 +77,8 @@ void prepareForOutOfMemory(std::string_view programName) {
 
 void endProgram(int code, const std::string& message) { throw FatalExit(code, message); }
 
-FatalExit screenWriteFailure(int error) {
-    return FatalExit(kExitDeviceWriteFault,
-                     std::string("error 160: cannot write the screen (standard output): ") +
-                         std::strerror(error));
+void failScreenWrite(int error) {
+    fatal(kExitDeviceWriteFault, "cannot write the screen (standard output): ", std::string_view(std::strerror(error)));
 }
 
 void reportFatal(const FatalExit& e) { reportFatal(e.what()); }

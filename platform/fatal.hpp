@@ -61,9 +61,9 @@ template <class... Parts>
 // runtime could not even allocate the exception and would abort.
 void prepareForOutOfMemory(std::string_view programName);
 
-// The error that ends the program when the screen (standard output) cannot be written;
+// Ends the program with error 160 when the screen (standard output) cannot be written;
 // `error` is the errno of the failed write.
-FatalExit screenWriteFailure(int error);
+[[noreturn]] void failScreenWrite(int error);
 
 // Writes the message that ends the program to standard error, as "orvantis: message".
 void reportFatal(const FatalExit& e);

@@ -56,7 +56,7 @@ int ConsoleSession::putBack() noexcept {
 }
 
 void ConsoleSession::finish() {
-    if (int error = putBack(); error != 0) throw screenWriteFailure(error);
+    if (int error = putBack(); error != 0) failScreenWrite(error);
 }
 
 void ConsoleSession::restore() noexcept { (void)putBack(); }
