@@ -87,7 +87,7 @@ TEST(WriteSignals, SigpipeAndSigxfszDoNotEndTheProgram) {
 
 // A fault puts the terminal back and then ends the program as the fault would have: killed by
 // it (without a core file here), or, where a sanitizer handles the fault, as the sanitizer
-// ends it after its report.
+// ends it after its report (by abort() under abort_on_error, or with an exit code).
 TEST(Faults, EachPutsTheTerminalBackAndEndsTheProgramByTheFault) {
     for (At at : {At::Key, At::Line}) {
         for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
@@ -99,7 +99,7 @@ TEST(Faults, EachPutsTheTerminalBackAndEndsTheProgramByTheFault) {
             ASSERT_NE(p.waitExit(), -1);
             const int st = p.waitStatus();
 #ifdef ORV_UNDER_SANITIZER
-            EXPECT_TRUE((WIFSIGNALED(st) && WTERMSIG(st) == sig) ||
+            EXPECT_TRUE((WIFSIGNALED(st) && (WTERMSIG(st) == sig || WTERMSIG(st) == SIGABRT)) ||
                         (WIFEXITED(st) && WEXITSTATUS(st) != 0 && WEXITSTATUS(st) != 128 + sig))
                 << st;
 #else

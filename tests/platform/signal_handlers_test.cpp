@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <csignal>
 #include <cstdlib>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -27,8 +29,17 @@ namespace {
 using orv::testing::Pty;
 
 volatile int zero = 0;
-volatile int one = 1;
 volatile int sink = 0;
+volatile double none = 0.0;
+volatile double quotient = 0.0;
+
+// A store into a page that may only be read: a fault of the hardware, which no sanitizer
+// takes for undefined behaviour first (as it would a store through a null pointer).
+void storeIntoAReadOnlyPage() {
+    void* page = ::mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED) ::_exit(125);
+    *static_cast<volatile int*>(page) = 1;
+}
 
 // Recurses until the stack overflows (`zero` is never negative).
 int deeper(int n) {
@@ -65,12 +76,19 @@ TEST(SignalHandlers, ARealFaultPutsTheTerminalBackAndEndsTheProcessByTheFault) {
         void (*body)();
     };
     const Fault faults[] = {
-        {"a write through a null pointer", SIGSEGV,
-         [] { *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(zero)) = 1; }},
+        {"a store into a read-only page", SIGSEGV, storeIntoAReadOnlyPage},
         // The handler runs on a stack of its own.
         {"a stack overflow", SIGSEGV, [] { sink = deeper(0); }},
-        {"an integer division by zero", SIGFPE, [] { sink = one / zero; }},
-        {"a trap instruction", SIGILL, [] { __builtin_trap(); }},
+#if defined(__x86_64__) || defined(__i386__)
+        // A floating-point division by zero, with its trap turned on (x86 has the trap; an
+        // integer division by zero would be undefined behaviour that a sanitizer reports first).
+        {"a division by zero that traps", SIGFPE,
+         [] {
+             ::feenableexcept(FE_DIVBYZERO);
+             quotient = 1.0 / none;
+         }},
+        {"an invalid instruction", SIGILL, [] { __builtin_trap(); }},
+#endif
         {"abort()", SIGABRT, [] { std::abort(); }},
     };
     for (const Fault& f : faults) {
@@ -79,8 +97,10 @@ TEST(SignalHandlers, ARealFaultPutsTheTerminalBackAndEndsTheProcessByTheFault) {
         const termios found = pty.settings();
         const int st = inChild(pty, true, f.body);
 #ifdef ORV_UNDER_SANITIZER
-        // A sanitizer that catches the fault reports it and exits on its own.
-        EXPECT_TRUE((WIFSIGNALED(st) && WTERMSIG(st) == f.sig) || (WIFEXITED(st) && WEXITSTATUS(st) != 0))
+        // A sanitizer that catches the fault reports it and ends the process on its own: by
+        // abort() (abort_on_error) or with an exit code.
+        EXPECT_TRUE((WIFSIGNALED(st) && (WTERMSIG(st) == f.sig || WTERMSIG(st) == SIGABRT)) ||
+                    (WIFEXITED(st) && WEXITSTATUS(st) != 0))
             << st;
 #else
         EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == f.sig) << st;
