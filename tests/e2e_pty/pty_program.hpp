@@ -2,10 +2,9 @@
 //
 // A step types some keys and waits until the program is blocked reading its keyboard again
 // (seen in /proc/<pid>/syscall: a read of descriptor 0 or the wait before it) with all its
-// output taken in, so
-// that no test depends on a guessed delay and no key is typed before the program is ready
-// for it (a key typed while the echo is off would never be echoed). Every wait gives up
-// after kGiveUpMs, so a fault shows as a failure, not as a hung test.
+// output taken in, so that no test depends on a guessed delay and no key is typed before the
+// program is ready for it (a key typed while the echo is off would never be echoed). Every
+// wait gives up after kGiveUpMs, so a fault shows as a failure, not as a hung test.
 #pragma once
 
 #include <cerrno>
@@ -13,12 +12,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <iterator>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
