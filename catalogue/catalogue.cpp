@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/fatal.hpp"
+#include "platform/standard_descriptors.hpp"
 #include "platform/stream_console.hpp"
 #include "tables/loader.hpp"
 
@@ -65,7 +66,7 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args) {
+int run(const std::vector<std::string>& args, bool outputClosed) {
     Options o;
     try {
         o = parseOptions(args);
@@ -75,6 +76,7 @@ int run(const std::vector<std::string>& args) {
         return platform::kExitUsage;
     }
     OutputBuffer out(1);
+    if (outputClosed) out.markClosed();
     try {
         return runCatalogue(o, out);
     } catch (const platform::FatalExit& e) {
@@ -88,9 +90,11 @@ int run(const std::vector<std::string>& args) {
 }
 
 int main(int argc, char** argv) {
+    // Before any file is opened, so that none takes the number of a closed standard stream.
+    const bool outputClosed = platform::reserveStandardDescriptors().output;
     platform::prepareForOutOfMemory("orvantis-catalogue");
     try {
-        return run(std::vector<std::string>(argv + 1, argv + argc));
+        return run(std::vector<std::string>(argv + 1, argv + argc), outputClosed);
     } catch (const std::bad_alloc&) {
         reportError("error 203: out of memory");
         return platform::kExitOutOfMemory;
