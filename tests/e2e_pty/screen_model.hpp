@@ -80,7 +80,7 @@ private:
             }
         }
         for (int c = 0; c < kCols; ++c) {
-            cells_[kRows - 1][c] = " ";
+            cells_[kRows - 1][c].assign(1, ' ');
             written_[kRows - 1][c] = false;
         }
         ++scrolled_;
