@@ -1,0 +1,108 @@
+#include "tests/ferroic/descents.hpp"
+
+#include <gtest/gtest.h>
+
+#include "tables/tables.hpp"
+#include "tests/support/scripted.hpp"
+
+namespace orv::ferroic::testing {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+int fi(Family f) { return static_cast<int>(f); }
+
+}  // namespace
+
+void loadData() { orv::testing::loadShippedTables(); }
+
+Family familyOf(int groupG) { return static_cast<Family>(tables.pgType[groupG]); }
+
+ElementSet groupElements(int groupG) {
+    ElementSet s;
+    for (int i = 1; i <= tables.pgSize[groupG]; ++i) s.insert(ElementNo{tables.pgNum[groupG][i]});
+    return s;
+}
+
+ElementSet subgroupElements(int groupG, int k) {
+    const int f = tables.pgType[groupG];
+    const int sub = tables.subGroup[groupG][k];
+    ElementSet s;
+    for (int i = 1; i <= tables.subSize[f][sub]; ++i) s.insert(ElementNo{tables.elSub[f][sub][i]});
+    return s;
+}
+
+std::vector<ElementSet> subgroupsOf(int groupG) {
+    std::vector<ElementSet> out;
+    for (int k = 1; k <= tables.numSub[groupG]; ++k) out.push_back(subgroupElements(groupG, k));
+    return out;
+}
+
+Descent descent(int groupG, std::string_view fSymbol) {
+    const int k = orv::testing::subgroupPosition(groupG, fSymbol);
+    EXPECT_NE(k, 0) << fSymbol << " is not a subgroup of point group " << groupG;
+    const ElementSet g = groupElements(groupG);
+    return Descent{familyOf(groupG), g, k == 0 ? g : subgroupElements(groupG, k)};
+}
+
+std::vector<Listed> allDescents() {
+    std::vector<Listed> out;
+    for (int g = 1; g <= kPointGroups; ++g)
+        for (int k = 1; k <= tables.numSub[g]; ++k)
+            out.push_back({g, k, Descent{familyOf(g), groupElements(g), subgroupElements(g, k)}});
+    return out;
+}
+
+ElementNo elementNamed(Family f, std::string_view symbol) {
+    for (int e = 1; e <= elementCount(f); ++e)
+        if (elementSymbol(f, ElementNo{e}) == symbol) return ElementNo{e};
+    ADD_FAILURE() << "no element " << symbol;
+    return ElementNo{1};
+}
+
+std::string_view elementSymbol(Family f, ElementNo e) {
+    return trim(tables.elSymbol[(fi(f) - 1) * 2 + 1][e.value()].view());
+}
+
+std::string_view groupSymbol(int pointGroup) { return trim(tables.pgSymbol[1][pointGroup].view()); }
+
+ElementNo times(Family f, ElementNo a, ElementNo b) {
+    return ElementNo{tables.mulTable[fi(f)][a.value()][b.value()]};
+}
+
+ElementSet leftCoset(Family f, ElementNo g, ElementSet h) {
+    ElementSet out;
+    for (ElementNo x : h) out.insert(times(f, g, x));
+    return out;
+}
+
+std::vector<ElementNo> cosetRepresentatives(Family f, ElementSet g, ElementSet h) {
+    std::vector<ElementNo> reps;
+    for (ElementSet rest = g; !rest.empty(); rest = rest - leftCoset(f, reps.back(), h)) reps.push_back(rest.first());
+    return reps;
+}
+
+std::vector<ElementNo> doubleCosetRepresentatives(Family f, ElementSet g, ElementSet h) {
+    std::vector<ElementNo> reps;
+    ElementSet rest = g - h;
+    while (!rest.empty()) {
+        const ElementNo r = rest.first();
+        reps.push_back(r);
+        for (ElementNo a : h) rest = rest - leftCoset(f, times(f, a, r), h);
+    }
+    return reps;
+}
+
+ElementSet exchangingElements(Family f, ElementNo rep, ElementSet h) {
+    // x maps the coset F onto rep·F, and rep·F back onto F.
+    ElementSet out;
+    for (ElementNo x : leftCoset(f, rep, h))
+        if (h.contains(times(f, x, rep))) out.insert(x);
+    return out;
+}
+
+}  // namespace orv::ferroic::testing
