@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "analysis/crystal_directions.hpp"
 #include "analysis/element_products.hpp"
@@ -9,8 +10,6 @@
 namespace orv::ferroic {
 
 namespace {
-
-Vec3 row(const Mat3& m, int r) { return {m[r][0], m[r][1], m[r][2]}; }
 
 // det(sum p_i D_i) is the cubic form sum_{i,j,k} p_i p_j p_k det[row 1 of D_i; row 2 of D_j;
 // row 3 of D_k]; it is identically zero when, for every multiset {i, j, k}, the terms of its
@@ -21,19 +20,18 @@ bool determinantVanishesIdentically(const std::vector<Mat3>& d) {
     Mat3 sample{};
     for (int i = 0; i < m; ++i) sample = add(sample, scale(i + 1, d[i]));
     if (determinant(sample) != 0) return false;
-    // coefficient[i][j][k] for i <= j <= k (m <= 6).
+    // The term p_k p_j p_i, det[row 1 of D_k; row 2 of D_j; row 3 of D_i], goes to the
+    // coefficient of its monomial, kept at the sorted indices (m <= 6).
     std::array<std::array<std::array<Int, 6>, 6>, 6> coefficient{};
     for (int i = 0; i < m; ++i)
         for (int j = 0; j < m; ++j) {
-            const Vec3 c = cross(row(d[j], 1), row(d[i], 2));
+            const Vec3 c = cross(d[j][1], d[i][2]);
             for (int k = 0; k < m; ++k) {
-                // The term p_k p_j p_i: row 1 of D_k, row 2 of D_j, row 3 of D_i.
-                const Int t = dot(row(d[k], 0), c);
-                if (t == 0) continue;
-                std::array<int, 3> key{i, j, k};
-                std::sort(key.begin(), key.end());
-                Int& slot = coefficient[key[0]][key[1]][key[2]];
-                slot = checkedAdd(slot, t);
+                int a = i, b = j, e = k;
+                if (a > b) std::swap(a, b);
+                if (b > e) std::swap(b, e);
+                if (a > b) std::swap(a, b);
+                coefficient[a][b][e] = checkedAdd(coefficient[a][b][e], dot(d[k][0], c));
             }
         }
     for (const auto& plane : coefficient)
@@ -46,7 +44,7 @@ bool determinantVanishesIdentically(const std::vector<Mat3>& d) {
 Vec3 kernelLine(const Mat3& m) {
     for (int a = 0; a < 3; ++a)
         for (int b = a + 1; b < 3; ++b) {
-            const Vec3 c = cross(row(m, a), row(m, b));
+            const Vec3 c = cross(m[a], m[b]);
             if (!isZero(c)) return c;
         }
     throw std::logic_error("ferroic: a strain difference of rank below 2");
@@ -122,10 +120,15 @@ WallSet wallsOf(const std::vector<Mat3>& d) {
 }  // namespace
 
 std::vector<Mat3> strainDifferences(Family f, const TensorDistinction& strain, ElementNo g) {
+    // The state g·S has the covariant strain W^-T E W^-1.
+    const Mat3& m = matrixOf(f, inverse(f, g));
+    const Mat3 mt = transpose(m);
     std::vector<Mat3> d;
     d.reserve(strain.basis.size());
-    for (const Components& e : strain.basis)
-        d.push_back(subtract(asSymmetricMatrix(actOn(Tensor::Strain, f, g, e)), asSymmetricMatrix(e)));
+    for (const Components& c : strain.basis) {
+        const Mat3 e = asSymmetricMatrix(c);
+        d.push_back(subtract(multiply(multiply(mt, e), m), e));
+    }
     return d;
 }
 

@@ -69,67 +69,6 @@ std::strong_ordering operator<=>(const Rational& a, const Rational& b) {
     return checkedMul(a.num_, b.den_) <=> checkedMul(b.num_, a.den_);
 }
 
-Mat3 toMat3(const IntMatrix& m) {
-    Mat3 r{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) r[i][j] = m[i][j];
-    return r;
-}
-
-Mat3 multiply(const Mat3& a, const Mat3& b) {
-    Mat3 c{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            for (int k = 0; k < 3; ++k) c[i][j] = checkedAdd(c[i][j], checkedMul(a[i][k], b[k][j]));
-    return c;
-}
-
-Vec3 apply(const Mat3& m, const Vec3& v) {
-    Vec3 r{};
-    for (int i = 0; i < 3; ++i)
-        for (int k = 0; k < 3; ++k) r[i] = checkedAdd(r[i], checkedMul(m[i][k], v[k]));
-    return r;
-}
-
-Vec3 applyFromLeft(const Vec3& v, const Mat3& m) { return apply(transpose(m), v); }
-
-Mat3 transpose(const Mat3& m) {
-    Mat3 t{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) t[i][j] = m[j][i];
-    return t;
-}
-
-Mat3 add(const Mat3& a, const Mat3& b) {
-    Mat3 c{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) c[i][j] = checkedAdd(a[i][j], b[i][j]);
-    return c;
-}
-
-Mat3 subtract(const Mat3& a, const Mat3& b) {
-    Mat3 c{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) c[i][j] = checkedSub(a[i][j], b[i][j]);
-    return c;
-}
-
-Vec3 subtract(const Vec3& a, const Vec3& b) {
-    return {checkedSub(a[0], b[0]), checkedSub(a[1], b[1]), checkedSub(a[2], b[2])};
-}
-
-Mat3 scale(Int s, const Mat3& m) {
-    Mat3 c{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) c[i][j] = checkedMul(s, m[i][j]);
-    return c;
-}
-
-Int determinant(const Mat3& m) {
-    const Vec3 r0{m[0][0], m[0][1], m[0][2]};
-    return dot(r0, cross({m[1][0], m[1][1], m[1][2]}, {m[2][0], m[2][1], m[2][2]}));
-}
-
 Mat3 adjugate(const Mat3& m) {
     Mat3 a{};
     for (int i = 0; i < 3; ++i) {
@@ -142,38 +81,11 @@ Mat3 adjugate(const Mat3& m) {
     return a;
 }
 
-Int trace(const Mat3& m) { return checkedAdd(checkedAdd(m[0][0], m[1][1]), m[2][2]); }
-
-Int dot(const Vec3& a, const Vec3& b) {
-    Int s = 0;
-    for (int i = 0; i < 3; ++i) s = checkedAdd(s, checkedMul(a[i], b[i]));
-    return s;
-}
-
-Int bilinear(const Vec3& v, const Mat3& m, const Vec3& w) { return dot(v, apply(m, w)); }
-
-Vec3 cross(const Vec3& a, const Vec3& b) {
-    return {checkedSub(checkedMul(a[1], b[2]), checkedMul(a[2], b[1])),
-            checkedSub(checkedMul(a[2], b[0]), checkedMul(a[0], b[2])),
-            checkedSub(checkedMul(a[0], b[1]), checkedMul(a[1], b[0]))};
-}
-
-bool isZero(const Vec3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
-
-bool isZero(const Mat3& m) {
-    for (const auto& row : m)
-        for (Int x : row)
-            if (x != 0) return false;
-    return true;
-}
-
 Vec3 primitive(const Vec3& v) {
     const Int g = gcd(gcd(v[0], v[1]), v[2]);
     if (g == 0) return v;
     return {v[0] / g, v[1] / g, v[2] / g};
 }
-
-Vec3 negated(const Vec3& v) { return {checkedSub(0, v[0]), checkedSub(0, v[1]), checkedSub(0, v[2])}; }
 
 bool proportional(const Mat3& a, const Mat3& b) {
     // All 2 x 2 minors of the pair of flattened matrices vanish.

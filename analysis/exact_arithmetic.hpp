@@ -73,31 +73,64 @@ using Mat3 = std::array<std::array<Int, 3>, 3>;  // m[row][column]
 
 inline constexpr Mat3 kIdentity3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
-Mat3 toMat3(const IntMatrix& m);
-Mat3 multiply(const Mat3& a, const Mat3& b);
-Vec3 apply(const Mat3& m, const Vec3& v);
-// The row vector v times m: (v m)_j = sum_i v_i m_ij.
-Vec3 applyFromLeft(const Vec3& v, const Mat3& m);
-Mat3 transpose(const Mat3& m);
-Mat3 add(const Mat3& a, const Mat3& b);
-Mat3 subtract(const Mat3& a, const Mat3& b);
-Vec3 subtract(const Vec3& a, const Vec3& b);
-Mat3 scale(Int s, const Mat3& m);
-Int determinant(const Mat3& m);
-// The adjugate: m · adjugate(m) = det(m) · 1.
-Mat3 adjugate(const Mat3& m);
-Int trace(const Mat3& m);
-Int dot(const Vec3& a, const Vec3& b);
-// v^T m w.
-Int bilinear(const Vec3& v, const Mat3& m, const Vec3& w);
+// Small fixed-size operations, inline: they sit in every inner loop of the physics.
+inline Mat3 toMat3(const IntMatrix& m) {
+    Mat3 r{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) r[i][j] = m[i][j];
+    return r;
+}
+inline Int dot(const Vec3& a, const Vec3& b) {
+    return checkedAdd(checkedAdd(checkedMul(a[0], b[0]), checkedMul(a[1], b[1])), checkedMul(a[2], b[2]));
+}
 // Componentwise cross product. For two coordinate vectors of directions it gives the
 // coordinates of the covector that vanishes on both, in any basis (no metric enters).
-Vec3 cross(const Vec3& a, const Vec3& b);
-bool isZero(const Vec3& v);
-bool isZero(const Mat3& m);
+inline Vec3 cross(const Vec3& a, const Vec3& b) {
+    return {checkedSub(checkedMul(a[1], b[2]), checkedMul(a[2], b[1])),
+            checkedSub(checkedMul(a[2], b[0]), checkedMul(a[0], b[2])),
+            checkedSub(checkedMul(a[0], b[1]), checkedMul(a[1], b[0]))};
+}
+inline Vec3 row(const Mat3& m, int r) { return m[r]; }
+inline Vec3 apply(const Mat3& m, const Vec3& v) { return {dot(m[0], v), dot(m[1], v), dot(m[2], v)}; }
+inline Mat3 transpose(const Mat3& m) {
+    return {{{m[0][0], m[1][0], m[2][0]}, {m[0][1], m[1][1], m[2][1]}, {m[0][2], m[1][2], m[2][2]}}};
+}
+// The row vector v times m: (v m)_j = sum_i v_i m_ij.
+inline Vec3 applyFromLeft(const Vec3& v, const Mat3& m) { return apply(transpose(m), v); }
+inline Mat3 multiply(const Mat3& a, const Mat3& b) {
+    const Mat3 bt = transpose(b);
+    Mat3 c{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) c[i][j] = dot(a[i], bt[j]);
+    return c;
+}
+inline Vec3 add(const Vec3& a, const Vec3& b) {
+    return {checkedAdd(a[0], b[0]), checkedAdd(a[1], b[1]), checkedAdd(a[2], b[2])};
+}
+inline Vec3 subtract(const Vec3& a, const Vec3& b) {
+    return {checkedSub(a[0], b[0]), checkedSub(a[1], b[1]), checkedSub(a[2], b[2])};
+}
+inline Mat3 add(const Mat3& a, const Mat3& b) { return {add(a[0], b[0]), add(a[1], b[1]), add(a[2], b[2])}; }
+inline Mat3 subtract(const Mat3& a, const Mat3& b) {
+    return {subtract(a[0], b[0]), subtract(a[1], b[1]), subtract(a[2], b[2])};
+}
+inline Mat3 scale(Int s, const Mat3& m) {
+    Mat3 c{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) c[i][j] = checkedMul(s, m[i][j]);
+    return c;
+}
+inline Int determinant(const Mat3& m) { return dot(m[0], cross(m[1], m[2])); }
+inline Int trace(const Mat3& m) { return checkedAdd(checkedAdd(m[0][0], m[1][1]), m[2][2]); }
+// v^T m w.
+inline Int bilinear(const Vec3& v, const Mat3& m, const Vec3& w) { return dot(v, apply(m, w)); }
+inline bool isZero(const Vec3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
+inline bool isZero(const Mat3& m) { return isZero(m[0]) && isZero(m[1]) && isZero(m[2]); }
+inline Vec3 negated(const Vec3& v) { return {checkedSub(0, v[0]), checkedSub(0, v[1]), checkedSub(0, v[2])}; }
+// The adjugate: m · adjugate(m) = det(m) · 1.
+Mat3 adjugate(const Mat3& m);
 // v divided by the gcd of its components (v itself when zero).
 Vec3 primitive(const Vec3& v);
-Vec3 negated(const Vec3& v);
 // True when a and b are proportional (a rational multiple of each other, zero included).
 bool proportional(const Mat3& a, const Mat3& b);
 
