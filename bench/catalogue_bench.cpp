@@ -1,16 +1,15 @@
-// Start-up, each analysis for the largest case m-3m > 1, and the whole catalogue.
+// Start-up, each analysis for the largest case m-3m > 1, all 433 analyses, and the whole
+// catalogue.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <fcntl.h>
+
 #include <string>
 
-#include "analysis/cosets.hpp"
-#include "analysis/domain_states.hpp"
-#include "analysis/pair_classes.hpp"
-#include "analysis/permutations.hpp"
-#include "analysis/rep_twin_laws.hpp"
+#include "analysis/descent.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/sinks.hpp"
+#include "output/reports.hpp"
 #include "tables/loader.hpp"
 #include "tables/tables.hpp"
 
@@ -21,8 +20,7 @@ const std::string kDataDir = ORVANTIS_SOURCE_DIR "/data/";
 
 // The catalogue's console and a printer whose pages go to /dev/null, for every benchmark.
 struct Sinks {
-    std::FILE* devNull = std::fopen("/dev/null", "w");
-    OutputBuffer out{devNull};
+    OutputBuffer out{::open("/dev/null", O_WRONLY)};
     SilentConsole console;
     StreamPrinter printer{out};
     InstalledSinks installed{console, printer};
@@ -33,24 +31,26 @@ Sinks& sinks() {
     return s;
 }
 
-void loadOnce() {
-    static bool loaded = [] {
-        tables = Tables{};
-        loadTablesFrom(kDataDir, tables);
-        return true;
+const Tables& shipped() {
+    static const Tables t = [] {
+        Tables loaded;
+        loadTablesFrom(kDataDir, loaded);
+        return loaded;
     }();
-    (void)loaded;
     (void)sinks();
+    return t;
 }
 
 // G = m-3m, F = 1: 48 domain states, 48 classes of domain pairs.
-void selectLargest() {
-    loadOnce();
-    selection.groupG = 32;
-    selection.notation = 1;
-    for (std::int16_t k = 1; k <= tables.numSub[32]; ++k) {
-        if (trimmed(tables.subSymbol[1][tables.subGroup[32][k]]) == "1") selection.subF = k;
+constexpr PointGroupNo kM3m{32};
+ListPosition trivialOfM3m() {
+    const Tables& t = shipped();
+    for (int k = 1; k <= t.listCount(kM3m); ++k) {
+        if (trimmed(t.symbol(Family::Cubic, Notation::International, t.listed(kM3m, ListPosition{k}))) == "1") {
+            return ListPosition{k};
+        }
     }
+    return ListPosition{};
 }
 
 // Start-up: finding the data directory and reading the 20 files.
@@ -64,78 +64,52 @@ void BM_StartUp_LoadTables(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp_LoadTables)->Unit(benchmark::kMicrosecond);
 
-void BM_StartUp_FindDataDirectory(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(findDataDirectory());
+void BM_StartUp_FindDataFolder(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(findDataFolder());
 }
-BENCHMARK(BM_StartUp_FindDataDirectory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUp_FindDataFolder)->Unit(benchmark::kMicrosecond);
 
-// The analyses of m-3m > 1, each after the ones it needs.
-void BM_m3m_1_Cosets(benchmark::State& state) {
-    selectLargest();
-    for (auto _ : state) computeCosets();
+// The analyses of m-3m > 1, each stage with the ones it needs.
+void BM_m3m_1_UpTo(benchmark::State& state) {
+    const Tables& t = shipped();
+    const ListPosition f = trivialOfM3m();
+    const Stage stage = static_cast<Stage>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(analyse(t, kM3m, f, stage));
 }
-BENCHMARK(BM_m3m_1_Cosets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_m3m_1_UpTo)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
-void BM_m3m_1_DomainStates(benchmark::State& state) {
-    selectLargest();
-    computeCosets();
-    for (auto _ : state) computeDomainStates();
-}
-BENCHMARK(BM_m3m_1_DomainStates)->Unit(benchmark::kMicrosecond);
-
-void BM_m3m_1_Permutations(benchmark::State& state) {
-    selectLargest();
-    computeCosets();
-    computeDomainStates();
-    for (auto _ : state) computePermutations();
-}
-BENCHMARK(BM_m3m_1_Permutations)->Unit(benchmark::kMicrosecond);
-
-void BM_m3m_1_RepTwinLaws(benchmark::State& state) {
-    selectLargest();
-    computeCosets();
-    computeDomainStates();
-    computePermutations();
-    for (auto _ : state) computeRepTwinLaws();
-}
-BENCHMARK(BM_m3m_1_RepTwinLaws)->Unit(benchmark::kMicrosecond);
-
-void BM_m3m_1_PairClasses(benchmark::State& state) {
-    static DomainPairClasses classes;
-    selectLargest();
-    computeAnalyses();
-    for (auto _ : state) computeClassMembers(classes);
-}
-BENCHMARK(BM_m3m_1_PairClasses)->Unit(benchmark::kMicrosecond);
-
-void BM_m3m_1_AllFive(benchmark::State& state) {
-    static DomainPairClasses classes;
-    selectLargest();
+// All 433 analyses of options 1 to 5 after the data are loaded.
+void BM_AllDescents_Analyse(benchmark::State& state) {
+    const Tables& t = shipped();
     for (auto _ : state) {
-        computeAnalyses();
-        computeClassMembers(classes);
+        for (int g = 2; g <= kPointGroups; ++g) {
+            for (int k = 1; k <= t.listCount(PointGroupNo{g}); ++k) {
+                benchmark::DoNotOptimize(analyse(t, PointGroupNo{g}, ListPosition{k}));
+            }
+        }
     }
 }
-BENCHMARK(BM_m3m_1_AllFive)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllDescents_Analyse)->Unit(benchmark::kMicrosecond);
 
 // The printer forms of m-3m > 1, one by one, to /dev/null.
 void BM_m3m_1_PrinterForm(benchmark::State& state) {
-    using Form = void (*)();
-    constexpr Form forms[6] = {nullptr, cosetReportPrinter, stateReportPrinter, permReportPrinter,
-                               classReportPrinter, repTwinReportPrinter};
-    selectLargest();
-    computeAnalyses();
+    using Form = void (*)(const output::Report&);
+    constexpr Form forms[6] = {nullptr, output::cosetReportPrinter, output::stateReportPrinter,
+                               output::permReportPrinter, output::classReportPrinter, output::repTwinReportPrinter};
+    const Tables& t = shipped();
+    const Descent d = analyse(t, kM3m, trivialOfM3m());
+    const output::Report r{t, d, Notation::International};
     const Form form = forms[state.range(0)];
-    for (auto _ : state) form();
+    for (auto _ : state) form(r);
     sinks().out.flush();
 }
 BENCHMARK(BM_m3m_1_PrinterForm)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
 
 // The whole catalogue, as orvantis-catalogue runs it after loading the tables.
 void runCatalogue(benchmark::State& state, Options options) {
-    loadOnce();
-    const std::vector<Pair> pairs = namedPairs(options);
-    for (auto _ : state) writeCatalogue(options, pairs, sinks().out);
+    const Tables& t = shipped();
+    const std::vector<Pair> pairs = namedPairs(t, options);
+    for (auto _ : state) writeCatalogue(t, options, pairs, sinks().out);
     sinks().out.flush();
     state.counters["listed_pairs"] = static_cast<double>(pairs.size());
 }
@@ -162,7 +136,7 @@ void BM_Catalogue_PrinterForm(benchmark::State& state) {
     Options o;
     o.mode = Mode::Forms;
     o.forms.fill(false);
-    o.forms[state.range(0)] = true;
+    o.forms[static_cast<std::size_t>(state.range(0))] = true;
     runCatalogue(state, o);
 }
 BENCHMARK(BM_Catalogue_PrinterForm)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);

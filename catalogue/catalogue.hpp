@@ -5,34 +5,31 @@
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/descent.hpp"
 #include "catalogue/sinks.hpp"
+#include "platform/command_line.hpp"
+#include "tables/tables.hpp"
 
 namespace orv::catalogue {
 
-// Exit code of a command line that cannot be run (unknown option, unknown G or F). It lies
-// apart from the codes of the interactive program, which the catalogue shares.
-inline constexpr int kExitUsage = 64;
-
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using platform::UsageError;
 
 enum class Mode { Summary, Json, Forms };
 
 struct Options {
     Mode mode = Mode::Summary;
-    std::int16_t notation = 1;  // 1 International, 2 Schoenflies
-    std::string group;          // --group as typed, "" for every G
-    std::string subgroup;       // --subgroup as typed, "" for every listed F
-    bool classes = false;       // one F per class of conjugate subgroups of G
+    Notation notation = Notation::International;
+    std::string group;     // --group as typed, "" for every G
+    std::string subgroup;  // --subgroup as typed, "" for every listed F
+    bool classes = false;  // one F per class of conjugate subgroups of G
     std::array<bool, 6> forms{false, true, true, true, true, true};  // printer forms [1..5]
+    std::string dataDir;   // --data as typed, "" when not given
     bool help = false;
+    bool version = false;
 };
 
 // Reads the command line (without the program name). Throws UsageError.
@@ -40,44 +37,42 @@ Options parseOptions(const std::vector<std::string>& args);
 
 std::string_view helpText();
 
-// One (G, F): the point-group number of G and the position of F in G's subgroup list.
+// One (G, F): G by its point-group number, F by its position in G's subgroup list.
 struct Pair {
-    std::int16_t groupG = 0;
-    std::int16_t subF = 0;
+    PointGroupNo g;
+    ListPosition f;
     friend bool operator==(const Pair&, const Pair&) = default;
 };
 
 // The pairs that --group and --subgroup name (by number or by symbol in either notation), in
-// the order of the point-group numbers and of G's subgroup list. Needs the tables. Throws
-// UsageError when a G or an F is not found. --classes is applied later, by writeCatalogue.
-std::vector<Pair> namedPairs(const Options& options);
+// the order of the point-group numbers and of G's subgroup list. Throws UsageError when a G or
+// an F is not found. --classes is applied later, by writeCatalogue.
+std::vector<Pair> namedPairs(const Tables& t, const Options& options);
 
 // Symbols as the catalogue writes them: without the blanks that pad them in the tables.
 std::string_view trimmed(std::string_view symbol);
 
-// For the pair in orv::selection: the coset decomposition, the domain states, the
-// permutations and the twin laws of the representative pairs (the computations of options
-// 1, 2, 3 and 5; option 4 lists the classes of the option-5 representatives).
-void computeAnalyses();
-// After the decomposition and the domain states of the pair in orv::selection: true when no
-// subgroup listed before F in G's list is conjugate to F in G. The conjugates of F are the
-// stabilisers of its domain states.
-bool firstOfItsClass();
+// True when no subgroup listed before F in G's list is conjugate to F in G. The conjugates of
+// F are the stabilisers of its domain states.
+bool firstOfItsClass(const Tables& t, const Descent& d);
 // The number of domain states whose stabiliser is F itself, [N_G(F):F].
-std::int16_t statesWithSymmetryOfF();
+int statesWithSymmetryOfF(const Descent& d);
 
-// The column header of the summary table, and the row of the pair in orv::selection after
-// computeAnalyses(), each with its line end, in the notation of orv::selection.
+// The column header of the summary table, and the row of one descent, each with its line end.
 std::string summaryHeader();
-void appendSummaryRow(std::string& out);
-// The JSON object of the pair in orv::selection after computeAnalyses(), with its line end.
-void appendJsonLine(std::string& out);
+void appendSummaryRow(const Tables& t, const Descent& d, Notation n, std::string& out);
+// The JSON object of one descent, with its line end.
+void appendJsonLine(const Tables& t, const Descent& d, std::string& out);
+// The printer forms chosen in `forms` of one descent, to the installed printer.
+void writeForms(const Tables& t, const Descent& d, Notation n, const std::array<bool, 6>& forms);
 
 // Writes the selected pairs in the chosen mode. The console and printer must already be the
 // catalogue's (InstalledSinks), with the printer writing to `out`.
-void writeCatalogue(const Options& options, const std::vector<Pair>& pairs, OutputBuffer& out);
+void writeCatalogue(const Tables& t, const Options& options, const std::vector<Pair>& pairs, OutputBuffer& out);
 
 // The whole program: command line, data, output. Returns the exit code.
 int run(const std::vector<std::string>& args);
+// The same from main()'s arguments, ending with error 203 when memory runs out anywhere.
+int main(int argc, char** argv);
 
 }  // namespace orv::catalogue

@@ -35,13 +35,16 @@ Selection (by default every G and every F listed for it):
   --notation N     international (the default) or schoenflies: the symbols of
                    the summary table and of the printer forms; JSON always
                    carries both
+  --data DIR       read the 20 data files from the folder DIR (see below)
   --help           this text
+  --version        the version
 Options that take a value accept it as the next argument or after '='
-(--group=m-3m). A value that is a whole number in the range of the numbers or
-positions is taken as one, before any symbol: --group 32 is m-3m, while the
-point group 32 is --group D3 or --group 18; --subgroup 1 is the first subgroup
-in G's list, while the trivial group is --subgroup C1. A whole number out of
-that range is looked up as a symbol (--group 222 is D2).
+(--group=m-3m); every option may be given once. A value that is a whole
+number in the range of the numbers or positions is taken as one, before any
+symbol: --group 32 is m-3m, while the point group 32 is --group D3 or
+--group 18; --subgroup 1 is the first subgroup in G's list, while the trivial
+group is --subgroup C1. A whole number out of that range is looked up as a
+symbol (--group 222 is D2).
 
 The summary table
   Its first line is the column header; every further line is one (G, F), in
@@ -104,20 +107,25 @@ JSON Lines
                       g(1,j) = g(j), "K" the group K(1,j)
 
 Data files and exit codes
-  The 20 data files are looked for as orvantis looks for them: in the current
-  directory when it holds any of them, otherwise in data/ beside the
-  executable, or in <prefix>/share/orvantis for an installed program.
+  The 20 data files are read from the first of: the folder given with
+  --data DIR; the folder named by the environment variable ORVANTIS_DATA; the
+  current directory, when it holds any of the 20 files; data/ beside the
+  executable (a build tree); <prefix>/share/orvantis (an installed program).
+  All 20 are read from that one folder. orvantis looks for them in the same way.
   0            done
   2, 3, 4, 5   a data file cannot be opened (not found, path not found, too
-               many open files, access denied)
-  100          a data file cannot be read, or ends before all its values
-  106          a data file holds something that is not a number where a
-               number belongs
-  160          the output cannot be written
-  201          a data value lies outside its table, or the data miss a
-               subgroup that an analysis needs
+               many open files, access denied or not a regular file)
   64           the command line is wrong, or names a G or an F that the data
                do not list
+  100          a data file cannot be read, ends before all its values, or a
+               symbol file misses a symbol
+  106          a data file holds something other than what belongs there: not
+               a number where a number belongs, or a byte that is not
+               printable ASCII in a symbol
+  160          the output cannot be written
+  201          a data value lies outside its table, the tables are not those of
+               a group, or the data miss a subgroup that an analysis needs
+  203          out of memory
 )";
 
 }  // namespace

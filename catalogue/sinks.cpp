@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/fatal.hpp"
+#include "platform/stream_console.hpp"
 
 namespace orv::catalogue {
 
@@ -16,22 +17,20 @@ OutputBuffer::~OutputBuffer() {
 }
 
 void OutputBuffer::flush() {
-    if (!buffer_.empty()) {
-        std::size_t written = std::fwrite(buffer_.data(), 1, buffer_.size(), stream_);
-        bool complete = written == buffer_.size();
-        int error = errno;
-        buffer_.clear();
-        if (!complete) {
-            platform::fatal(platform::kExitDeviceWriteFault,
-                            std::string("error 160: cannot write the output (device write fault): ") +
-                                std::strerror(error));
-        }
+    if (failed_ || buffer_.empty()) return;
+    if (closed_) {
+        failed_ = true;
+        platform::fatal(platform::kExitDeviceWriteFault,
+                        "error 160: cannot write the output: the standard output is closed");
     }
-    if (std::fflush(stream_) != 0) {
+    if (!platform::writeAll(fd_, buffer_)) {
+        failed_ = true;
+        const int error = errno;
         platform::fatal(platform::kExitDeviceWriteFault,
                         std::string("error 160: cannot write the output (device write fault): ") +
-                            std::strerror(errno));
+                            std::strerror(error));
     }
+    buffer_.clear();
 }
 
 platform::Key SilentConsole::readKey() {

@@ -7,7 +7,6 @@
 // the screen is dropped.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -16,11 +15,12 @@
 
 namespace orv::catalogue {
 
-// Output collected in memory and written to a C stream in large pieces. A failed write
-// ends the run with error 160, as a failing printer ends the interactive program.
+// Output collected in memory and written to a file descriptor in large pieces. A failed write
+// ends the run with error 160, as a failing printer ends the interactive program; after it,
+// nothing more is written.
 class OutputBuffer {
 public:
-    explicit OutputBuffer(std::FILE* stream) : stream_(stream) { buffer_.reserve(kChunk * 2); }
+    explicit OutputBuffer(int fd) : fd_(fd) { buffer_.reserve(kChunk * 2); }
     ~OutputBuffer();  // flushes; a failure there is no longer reported
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
@@ -29,12 +29,16 @@ public:
         buffer_.append(text);
         if (buffer_.size() >= kChunk) flush();
     }
-    // Writes what is buffered and flushes the stream; throws FatalExit (160) on failure.
+    // Writes what is buffered; throws FatalExit (160) on failure.
     void flush();
+    // The descriptor was found closed at start-up: every write fails.
+    void markClosed() { closed_ = true; }
 
 private:
     static constexpr std::size_t kChunk = 64 * 1024;
-    std::FILE* stream_;
+    int fd_;
+    bool failed_ = false;
+    bool closed_ = false;
     std::string buffer_;
 };
 
@@ -55,11 +59,10 @@ public:
 class StreamPrinter : public platform::Printer {
 public:
     explicit StreamPrinter(OutputBuffer& out) : out_(out) {}
-    bool write(std::string_view text) override {
-        out_.write(text);
+    bool append(std::string_view wholeLines) override {
+        out_.write(wholeLines);
         return true;
     }
-    bool takeError() override { return false; }
     std::string lastFailure() const override { return {}; }
 
 private:

@@ -6,13 +6,12 @@
 #include "output/number_line.hpp"
 #include "output/printing.hpp"
 #include "output/writer.hpp"
-#include "tables/tables.hpp"
 
 namespace orv {
 
 using output::screen;
 
-void chooseGroupG() {
+PointGroupNo chooseGroupG(const Tables& t, Notation notation) {
     output::Writer& s = screen();
     for (;;) {
         output::clearScreen();
@@ -22,10 +21,10 @@ void chooseGroupG() {
         for (int i = 1; i <= 16; ++i) {
             s.num(i, 2);
             s.text(") ");
-            s.text(tables.pgSymbol[selection.notation][i]);
+            s.text(t.symbol(notation, PointGroupNo{i}));
             s.num(i + 16, 4);
             s.text(") ");
-            s.text(tables.pgSymbol[selection.notation][i + 16]);
+            s.text(t.symbol(notation, PointGroupNo{i + 16}));
             s.end();
         }
         s.blank(3);
@@ -35,7 +34,7 @@ void chooseGroupG() {
             output::clearScreen();
             s.blank();
             s.text("   Note: The point group ");
-            s.text(tables.pgSymbol[selection.notation][1]);
+            s.text(t.symbol(notation, PointGroupNo{1}));
             s.text(" has no subgroups, please");
             s.line(" pick another");
             s.line("         point group.");
@@ -43,28 +42,25 @@ void chooseGroupG() {
             s.text("                 Press enter to contine: ");
             output::waitForEnter();
         }
-        if (number >= 2 && number <= kPointGroups) {
-            selection.groupG = static_cast<std::int16_t>(number);
-            return;
-        }
+        if (number >= 2 && number <= kPointGroups) return PointGroupNo{static_cast<int>(number)};
     }
 }
 
-void chooseSubgroupF() {
+ListPosition chooseSubgroupF(const Tables& t, Notation notation, PointGroupNo g) {
     output::Writer& s = screen();
-    const int n = tables.numSub[selection.groupG];
+    const int n = t.listCount(g);
     for (;;) {
         std::int16_t counter = 0;
         output::clearScreen();
         s.blank();
         s.text("                 Choose a subgroup, F, of the point group, G=");
-        s.line(tables.pgSymbol[selection.notation][selection.groupG]);
+        s.line(t.symbol(notation, g));
         s.blank(2);
         counter += 4;
         for (int k = 1; k <= n; ++k) {
             s.num(k, 2);
             s.text(") ");
-            s.text(subgroupSymbol(tables.subGroup[selection.groupG][k]));
+            s.text(t.symbol(t.family(g), notation, t.listed(g, ListPosition{k})));
             s.end();
             ++counter;
             if (counter > 22) {
@@ -83,10 +79,7 @@ void chooseSubgroupF() {
             s.text(" and press enter: ");
         }
         std::int64_t number = readNumberLine();
-        if (number >= 1 && number <= n) {
-            selection.subF = static_cast<std::int16_t>(number);
-            return;
-        }
+        if (number >= 1 && number <= n) return ListPosition{static_cast<int>(number)};
     }
 }
 

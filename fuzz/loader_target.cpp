@@ -5,12 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "analysis/cosets.hpp"
-#include "analysis/domain_states.hpp"
-#include "analysis/pair_classes.hpp"
-#include "analysis/pair_twin_law.hpp"
-#include "analysis/permutations.hpp"
-#include "analysis/rep_twin_laws.hpp"
+#include "analysis/descent.hpp"
 #include "fuzz/targets.hpp"
 #include "platform/console.hpp"
 #include "platform/fatal.hpp"
@@ -67,29 +62,28 @@ std::string workDir() {
     return workPath;
 }
 
+// The loader's exit codes as the README lists them.
 bool documented(int code) {
     switch (code) {
-    case 2: case 3: case 4: case 5: case 100: case 106: case 201: return true;
+    case 2:    // file not found
+    case 3:    // path not found
+    case 4:    // too many open files
+    case 5:    // access denied, or not a regular file
+    case 100:  // read failure, a number file that ends early, a symbol file that misses a symbol
+    case 106:  // invalid number, or a byte that is not printable ASCII in a symbol file
+    case 201:  // a value outside its range, multiplication tables that are no group, a list
+               // that is not closed, an order that does not fit its list
+        return true;
     default: return false;
     }
 }
 
-// What the program computes for a chosen G and F, silently: every analysis of the menu.
-void analyse(int groupG, int subF) {
-    selection = Selection{};
-    selection.notation = 1;
-    selection.groupG = static_cast<std::int16_t>(groupG);
-    selection.subF = static_cast<std::int16_t>(subF);
-    computeCosets();
-    computeDomainStates();
-    computePermutations();
-    computeRepTwinLaws();
-    static DomainPairClasses classes;
-    classes = DomainPairClasses{};
-    computeClassMembers(classes);
-    if (stateCount >= 2) {
-        computePairTwinLaw(1, 2);
-        computePairTwinLaw(stateCount, 1);
+// What the program computes for a chosen G and F: every analysis of the menu.
+void analyseDescent(const Tables& t, int groupG, int subF) {
+    const Descent d = analyse(t, PointGroupNo{groupG}, ListPosition{subF});
+    if (d.stateCount >= 2) {
+        (void)twinLaw(t, d, StateNo{1}, StateNo{2});
+        (void)twinLaw(t, d, StateNo{d.stateCount}, StateNo{1});
     }
 }
 
@@ -106,13 +100,14 @@ int loaderOne(const std::uint8_t* data, std::size_t size) {
     const std::string original = readWhole(shippedDir + name);
     writeWhole(path, std::string_view(reinterpret_cast<const char*>(data + 3), size - 3));
 
+    static Tables tables;
     tables = Tables{};
     try {
         loadTablesFrom(workDir(), tables);
         // The program lets only G = 2 .. 32 and F = 1 .. numSub[G] be chosen.
         int groupG = 2 + data[1] % 31;
         int n = tables.numSub[groupG];
-        if (n >= 1) analyse(groupG, 1 + data[2] % n);
+        if (n >= 1) analyseDescent(tables, groupG, 1 + data[2] % n);
     } catch (const platform::FatalExit& e) {
         if (!documented(e.code())) {
             std::fprintf(stderr, "undocumented exit %d: %s\n", e.code(), e.what());

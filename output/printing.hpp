@@ -30,30 +30,21 @@ void finishPrinterPage(std::int16_t& counter);
 // The two wordings of the printer failure message.
 enum class MessageForm { A, B };
 
-// Reads and clears the printer's error state at the end of a printer block. On a failure it
-// runs the recovery dialogue and returns true: the caller writes the block again.
-bool printerBlockFailed(MessageForm form);
-
-// A printer block being written; `failed()` tests it part-way.
+// A printer block: a stretch of a report that reaches the printer whole or not at all. Its
+// text is kept until the block ends and then handed to the printer in one append; when that
+// fails, the recovery dialogue runs in the block's message form and the block is written again
+// from its first line, as often as needed.
 class PrinterBlock {
 public:
-    explicit PrinterBlock(MessageForm form) : form_(form) {}
-    // Tests the block at this point: true after a failure, when the block must be written
-    // again from its first line.
-    bool failed() { return printerBlockFailed(form_); }
-
-private:
-    MessageForm form_;
+    // A test part-way through the block. Nothing of the block has been printed yet, so there
+    // is nothing that could have failed: the block is tested at its end.
+    bool failed() const { return false; }
 };
 
-// Writes a printer block: `body` writes it (returning false when a test part-way through
-// failed), then the block is tested, and after a failure the dialogue runs and the whole
-// block is written again, as often as needed.
+// Writes a printer block: `body` writes it, returning false to have it written again from
+// its first line (the text it wrote is dropped).
 void runCheckedPrinterBlock(MessageForm form, const std::function<bool(PrinterBlock&)>& body);
 // The same for a block with no test part-way.
 void runPrinterBlock(MessageForm form, const std::function<void()>& body);
-
-// True while a printer block is being written.
-bool insidePrinterBlock();
 
 }  // namespace orv::output

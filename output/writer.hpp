@@ -29,8 +29,9 @@ public:
 
 // The console screen.
 Writer& screen();
-// The printer. Outside a printer block every write is tested at once, and a failure ends the
-// program with error 160; inside a block failures are left latched for the block's test.
+// The printer. It receives whole lines only: outside a printer block each line when it ends
+// (a failure ends the program with error 160), inside a block the whole block at its end
+// (printing.hpp). Text not yet handed over is dropped when the program ends.
 Writer& printout();
 
 // Console operations for the dialogues and report screens.

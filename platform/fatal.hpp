@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace orv::platform {
 
@@ -37,7 +38,13 @@ private:
 
 [[noreturn]] void fatal(int code, const std::string& message);
 
+// Called first in main(): sets memory aside, so that when memory runs out there is still room
+// to throw std::bad_alloc up to main(), which reports error 203. Without that room the C++
+// runtime could not even allocate the exception and would abort.
+void prepareForOutOfMemory(std::string_view programName);
+
 // Writes the message that ends the program to standard error, as "orvantis: message".
 void reportFatal(const FatalExit& e);
+void reportFatal(std::string_view message);
 
 }  // namespace orv::platform

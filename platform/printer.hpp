@@ -1,7 +1,7 @@
 // The printer: one text output stream, opened at start-up and kept open.
 //
-// Each write reports success or failure. A failure latches an error state that makes later
-// writes do nothing until the state is read; reading it clears it.
+// The output layer hands it whole lines only, and each hand-over either puts all of its text
+// on the printer or none of it, so that what was printed never ends in a broken line.
 #pragma once
 
 #include <string>
@@ -12,17 +12,15 @@ namespace orv::platform {
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Sends text untranslated. Returns false (and latches the error) when the write failed;
-    // while the error is latched it does nothing and returns false.
-    virtual bool write(std::string_view text) = 0;
-    // Reads the error state and clears it.
-    virtual bool takeError() = 0;
+    // Sends whole lines untranslated, all of them or none: false when they could not be
+    // printed, and then nothing of them was.
+    virtual bool append(std::string_view wholeLines) = 0;
     // What the last failure was, for the message that ends the program.
     virtual std::string lastFailure() const = 0;
 };
 
 // For the handlers of the signals that end the program: a print interrupted in the middle
-// of its write is cut back to where it began, so that the printer file holds whole lines
+// of its append is cut back to where it began, so that the printer file holds whole lines
 // only. Async-signal-safe.
 void abandonUnfinishedPrint() noexcept;
 

@@ -22,24 +22,50 @@ int openErrorNumber(int err) {
     }
 }
 
+const char* fileKind(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+
 }  // namespace
 
 TextFile::~TextFile() { close(); }
 
-int TextFile::open(const std::string& path) {
+TextFile::OpenResult TextFile::open(const std::string& path) {
     close();
     failed_ = false;
     atEnd_ = false;
     pos_ = len_ = 0;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return openErrorNumber(errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return 5;
+    // O_NONBLOCK: a FIFO opens at once instead of waiting for a writer; it is refused below,
+    // as is anything else a read could block on or never finish with (/dev/zero).
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        int err = errno;
+        // A socket cannot be opened at all (ENXIO); say what it is, as for the others.
+        struct stat st {};
+        if (err == ENXIO && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            return {5, fileKind(st.st_mode)};
+        }
+        return {openErrorNumber(err)};
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return {5};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {5, fileKind(st.st_mode)};
+    }
+    // Reads of a regular file wait as they always do, whatever the file system makes of the flag.
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     fd_ = fd;
-    return 0;
+    return {};
 }
 
 void TextFile::close() {

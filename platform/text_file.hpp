@@ -15,9 +15,18 @@ public:
     TextFile& operator=(const TextFile&) = delete;
     ~TextFile();
 
-    // Opens `path` for reading. Returns 0, or the error number: 2 file not found, 3 path
-    // not found, 4 too many open files, 5 access denied.
-    int open(const std::string& path);
+    struct OpenResult {
+        // 0, or the error number: 2 file not found, 3 path not found, 4 too many open files,
+        // 5 access denied.
+        int error = 0;
+        // With error 5 for a path that names something other than a regular file: what it
+        // names ("a FIFO", "a directory", ...).
+        const char* notRegular = nullptr;
+    };
+
+    // Opens `path` for reading; only a regular file is opened. Opening never blocks (a FIFO
+    // without a writer) and never reads (a device).
+    OpenResult open(const std::string& path);
     void close();
     bool isOpen() const { return fd_ >= 0; }
 

@@ -1,3 +1,3 @@
 #include "shell/menu.hpp"
 
-int main() { return orv::runProgram(); }
+int main(int argc, char** argv) { return orv::programMain(argc, argv); }

@@ -2,13 +2,12 @@
 
 #include "choice/choose_groups.hpp"
 #include "output/writer.hpp"
-#include "tables/tables.hpp"
 
 namespace orv {
 
 using output::screen;
 
-void showTitle() {
+void Shell::showTitle() {
     output::Writer& s = screen();
     output::clearScreen();
     s.blank(2);
@@ -41,15 +40,15 @@ bool accepted(const platform::Key& k) {
 
 }  // namespace
 
-void showMainMenu() {
+void Shell::showMainMenu() {
     output::Writer& s = screen();
     for (;;) {
         output::clearScreen();
         s.blank();
         s.text(" G= ");
-        s.text(groupSymbol());
+        s.text(t_.symbol(selection.notation, selection.g));
         s.text("  F= ");
-        s.line(fSymbol());
+        s.line(t_.symbol(t_.family(selection.g), selection.notation, t_.listed(selection.g, selection.f)));
         s.blank();
         s.line(" 1) Coset and double coset decomposition of G with respect to F.");
         s.line(" 2) Index i and point group F(i) of domain states S(j).");
@@ -58,7 +57,7 @@ void showMainMenu() {
         s.line(" 5) Twin laws of domain pair representatives {S(1),S(j)}.");
         s.line(" 6) Twin laws of domain pair {S(1),gS(1)}.");
         s.line(" 7) Twin laws of domain pair {S(i),S(j)}.");
-        s.line(selection.notation == 1 ? " 8) Change from International to Schoenflies notation."
+        s.line(selection.notation == Notation::International ? " 8) Change from International to Schoenflies notation."
                                        : " 8) Change from Schoenflies to International notation.");
         s.blank();
         s.line(" A) Choose a new point group G.");
@@ -75,22 +74,45 @@ void showMainMenu() {
     }
 }
 
-void toggleNotation() { selection.notation = selection.notation == 1 ? 2 : 1; }
+void Shell::toggleNotation() {
+    selection.notation =
+        selection.notation == Notation::International ? Notation::Schoenflies : Notation::International;
+}
 
-void dispatchMenuKey() {
+void Shell::chooseGroupAndSubgroup() {
+    selection.g = chooseGroupG(t_, selection.notation);
+    chooseSubgroup();
+}
+
+void Shell::chooseSubgroup() {
+    selection.f = chooseSubgroupF(t_, selection.notation, selection.g);
+    descent_.reset();
+}
+
+void Shell::select(PointGroupNo g, ListPosition f) {
+    selection.g = g;
+    selection.f = f;
+    descent_.reset();
+}
+
+const Descent& Shell::descentUpTo(Stage stage) {
+    if (!descent_ || descent_->stage < stage) descent_ = analyse(t_, selection.g, selection.f, stage);
+    return *descent_;
+}
+
+void Shell::dispatchMenuKey() {
     switch (selection.menuChoice) {
         case '1': case '2': case '3': case '4': case '5': case '6': case '7':
-            runAnalysis(static_cast<std::int16_t>(selection.menuChoice - '0'));
+            runAnalysis(selection.menuChoice - '0');
             break;
         case '8':
             toggleNotation();
             break;
         case 'A': case 'a':
-            chooseGroupG();
-            chooseSubgroupF();
+            chooseGroupAndSubgroup();
             break;
         case 'B': case 'b':
-            chooseSubgroupF();
+            chooseSubgroup();
             break;
         default:
             break;  // E: the main loop ends

@@ -1,27 +1,41 @@
-#include "choice/choose_groups.hpp"
+#include <new>
+
 #include "output/writer.hpp"
+#include "platform/command_line.hpp"
 #include "platform/fatal.hpp"
 #include "platform/printer.hpp"
 #include "platform/session.hpp"
+#include "platform/stream_console.hpp"
+#include "shell/command_line.hpp"
 #include "shell/menu.hpp"
 #include "tables/loader.hpp"
-#include "tables/tables.hpp"
 
 namespace orv {
 
-int runProgram() {
+namespace {
+
+constexpr std::string_view kOutOfMemory = "error 203: out of memory";
+
+// What the command line asks to be written instead of running the program.
+int writeAndEnd(std::string_view text) {
+    if (platform::writeAll(1, text)) return platform::kExitOk;
+    platform::reportFatal("error 160: cannot write the standard output");
+    return platform::kExitDeviceWriteFault;
+}
+
+int runInteractive(const ProgramOptions& options) {
     platform::ConsoleSession session;
     try {
         (void)platform::printer();  // the printer stream, opened once for the whole run
-        selection.notation = 1;
-        loadTables();
-        showTitle();
-        chooseGroupG();
-        chooseSubgroupF();
+        Tables tables;              // read once, then only read
+        loadTables(findDataFolder(options.dataDir), tables);
+        Shell shell(tables);
+        shell.showTitle();
+        shell.chooseGroupAndSubgroup();
         do {
-            showMainMenu();
-            dispatchMenuKey();
-        } while (selection.menuChoice != 'E' && selection.menuChoice != 'e');
+            shell.showMainMenu();
+            shell.dispatchMenuKey();
+        } while (!shell.ended());
         output::clearScreen();
         session.restore();
         return platform::kExitOk;
@@ -29,6 +43,35 @@ int runProgram() {
         session.restore();
         platform::reportFatal(e);
         return e.code();
+    } catch (const std::bad_alloc&) {
+        session.restore();
+        platform::reportFatal(kOutOfMemory);
+        return platform::kExitOutOfMemory;
+    }
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& args) {
+    ProgramOptions options;
+    try {
+        options = parseProgramOptions(args);
+    } catch (const platform::UsageError& e) {
+        platform::writeAll(2, "orvantis: " + std::string(e.what()) + "\nTry 'orvantis --help'.\n");
+        return platform::kExitUsage;
+    }
+    if (options.help) return writeAndEnd(programHelp());
+    if (options.version) return writeAndEnd("orvantis " + std::string(platform::version()) + "\n");
+    return runInteractive(options);
+}
+
+int programMain(int argc, char** argv) {
+    platform::prepareForOutOfMemory("orvantis");
+    try {
+        return runProgram(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        platform::reportFatal(kOutOfMemory);
+        return platform::kExitOutOfMemory;
     }
 }
 

@@ -1,65 +1,86 @@
-#include "analysis/cosets.hpp"
-#include "analysis/domain_states.hpp"
-#include "analysis/g_pair_twin_law.hpp"
-#include "analysis/pair_classes.hpp"
-#include "analysis/pair_twin_law.hpp"
-#include "analysis/permutations.hpp"
-#include "analysis/rep_twin_laws.hpp"
+// The analysis dispatch of menu options 1 to 7: what each option needs is computed (once for
+// each choice of G and F), the output options are asked, and the report goes to the screen,
+// the printer or both.
+#include "choice/choose_pair.hpp"
 #include "output/printing.hpp"
+#include "output/reports.hpp"
+#include "output/writer.hpp"
 #include "shell/menu.hpp"
-#include "tables/tables.hpp"
 
 namespace orv {
 
 namespace {
 
-struct ReportForms {
-    void (*screenForm)(std::int16_t show);
-    void (*printerForm)();
-};
-
-constexpr ReportForms kForms[8] = {
-    {nullptr, nullptr},
-    {cosetReportScreen, cosetReportPrinter},
-    {stateReportScreen, stateReportPrinter},
-    {permReportScreen, permReportPrinter},
-    {classReportScreen, classReportPrinter},
-    {repTwinReportScreen, repTwinReportPrinter},
-    {gPairTwinReportScreen, gPairTwinReportPrinter},
-    {pairTwinReportScreen, pairTwinReportPrinter},
-};
-
-void runSilently(int option) { kForms[option].screenForm(selection.showFlag[option]); }
+// What option k needs before its output options are asked, and what its report shows.
+constexpr Stage kBefore[8] = {Stage::Cosets, Stage::Cosets, Stage::Cosets, Stage::DomainStates,
+                              Stage::TwinLaws, Stage::Permutations, Stage::Permutations, Stage::Permutations};
+constexpr Stage kShown[8] = {Stage::Cosets, Stage::Cosets, Stage::DomainStates, Stage::Permutations,
+                             Stage::TwinLaws, Stage::TwinLaws, Stage::Permutations, Stage::Permutations};
 
 }  // namespace
 
-void runAnalysis(std::int16_t k) {
-    std::int16_t outputChoice = 0;
-    std::int16_t printRequested = 0;
-    selection.showFlag.fill(0);
-    selection.showFlag[k] = 1;
-
-    // The prerequisites, each computed afresh and silently.
-    if (k >= 2) runSilently(1);
-    if (k >= 3) runSilently(2);
-    if (k >= 4) runSilently(3);
-    if (k == 4) runSilently(5);
-    if (k == 6) chooseGElement();
-    if (k == 7) chooseStatePair();
-
-    outputChoice = output::askOutputOptions();
-    if (outputChoice == 2) {
-        output::showPrintingNote();
-        kForms[k].printerForm();
-    } else if (outputChoice == 1) {
-        kForms[k].screenForm(selection.showFlag[k]);
-        printRequested = output::askPrint();
-        if (printRequested == 1) {
-            output::showPrintingNote();
-            kForms[k].printerForm();
-        }
+void Shell::runAnalysis(int k) {
+    // The prerequisites of an option have always been the screen forms of the options before
+    // it run silently: each cleared the screen, and that of option 2 ended with a line end.
+    // What the terminal receives stays so.
+    if (k >= 2) {
+        output::clearScreen();
+        (void)descentUpTo(Stage::Cosets);
     }
-    selection.showFlag[k] = 0;
+    if (k >= 3) {
+        output::clearScreen();
+        (void)descentUpTo(Stage::DomainStates);
+        output::screen().end();
+    }
+    if (k >= 4) {
+        output::clearScreen();
+        (void)descentUpTo(kBefore[k]);
+    }
+    if (k == 4) output::clearScreen();  // option 5's computation, which option 4 lists
+
+    // Options 6 and 7 ask for their pair before the output options.
+    PositionInG chosen;
+    StateNo i{1}, j;
+    if (k == 6) {
+        const output::Report r = report(Stage::Permutations);
+        chosen = chooseGElement(r);
+        j = r.d.image(chosen, StateNo{1});
+    }
+    if (k == 7) std::tie(i, j) = chooseStatePair(descentUpTo(Stage::Permutations).stateCount);
+
+    auto screenForm = [&] {
+        const output::Report r = report(kShown[k]);
+        switch (k) {
+            case 1: output::cosetReportScreen(r); break;
+            case 2: output::stateReportScreen(r); break;
+            case 3: output::permReportScreen(r); break;
+            case 4: output::classReportScreen(r); break;
+            case 5: output::repTwinReportScreen(r); break;
+            case 6: output::gPairTwinReportScreen(r, chosen, twinLaw(t_, r.d, i, j)); break;
+            case 7: output::pairTwinReportScreen(r, twinLaw(t_, r.d, i, j)); break;
+        }
+    };
+    auto printerForm = [&] {
+        output::showPrintingNote();
+        const output::Report r = report(kShown[k]);
+        switch (k) {
+            case 1: output::cosetReportPrinter(r); break;
+            case 2: output::stateReportPrinter(r); break;
+            case 3: output::permReportPrinter(r); break;
+            case 4: output::classReportPrinter(r); break;
+            case 5: output::repTwinReportPrinter(r); break;
+            case 6: output::gPairTwinReportPrinter(r, chosen, twinLaw(t_, r.d, i, j)); break;
+            case 7: output::pairTwinReportPrinter(r, twinLaw(t_, r.d, i, j)); break;
+        }
+    };
+
+    const std::int16_t outputChoice = output::askOutputOptions();
+    if (outputChoice == 2) {
+        printerForm();
+    } else if (outputChoice == 1) {
+        screenForm();
+        if (output::askPrint() == 1) printerForm();
+    }
 }
 
 }  // namespace orv

@@ -13,14 +13,67 @@ std::string openErrorText(int code) {
     }
 }
 
+std::string hexByte(int c) {
+    constexpr char digits[] = "0123456789abcdef";
+    return {'\\', 'x', digits[(c >> 4) & 15], digits[c & 15]};
+}
+
 }  // namespace
 
-void DataReader::open(const std::string& dir) {
-    int err = file_.open(dir + name_);
-    if (err != 0) {
-        platform::fatal(err, "error " + std::to_string(err) + ": cannot open data file " + dir +
-                                 name_ + " (" + openErrorText(err) + ")");
+std::string escapedBytes(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c == '\\') out += "\\\\";
+        else if (c < 0x20 || c > 0x7e) out += hexByte(c);
+        else out += ch;
     }
+    return out;
+}
+
+void DataReader::open(const std::string& dir) {
+    platform::TextFile::OpenResult r = file_.open(dir + name_);
+    if (r.error != 0) {
+        std::string why = r.notRegular != nullptr ? "not a regular file but " + std::string(r.notRegular)
+                                                  : openErrorText(r.error);
+        platform::fatal(r.error, "error " + std::to_string(r.error) + ": cannot open data file " + dir +
+                                     name_ + " (" + why + ")");
+    }
+    line_ = column_ = 1;
+    afterCr_ = false;
+    fieldLine_ = fieldsOnLine_ = 0;
+}
+
+void DataReader::rangeError(int v, int lo, int hi, const char* what) const {
+    platform::fatal(platform::kExitRangeError, "error 201: " + std::string(what) + " " + std::to_string(v) +
+                                                   " in data file " + name_ + " is outside " +
+                                                   std::to_string(lo) + ".." + std::to_string(hi));
+}
+
+void DataReader::invalidNumber() const {
+    platform::fatal(platform::kExitInvalidNumber,
+                    "error 106: invalid number \"" + escapedBytes(run_) + "\" in data file " + name_ +
+                        " at line " + std::to_string(runLine_) + ", column " + std::to_string(runColumn_));
+}
+
+void DataReader::notPrintable(int c) const {
+    platform::fatal(platform::kExitInvalidNumber,
+                    "error 106: data file " + name_ + " holds the byte " + hexByte(c) + " at line " +
+                        std::to_string(line_) + ", column " + std::to_string(column_) +
+                        ", in a symbol, where only printable ASCII belongs");
+}
+
+void DataReader::missingSymbol(const SymbolName& name, bool empty) {
+    const std::string field =
+        "field " + std::to_string(fieldsOnLine_) + " of line " + std::to_string(fieldLine_);
+    std::string where;
+    if (!empty) where = field + " holds only blanks";
+    else if (peek() == platform::TextFile::kEnd) where = "the file ends before " + field;
+    else where = field + " is empty";
+    platform::fatal(platform::kExitReadFailure, "error 100: data file " + name_ + " misses the " +
+                                                    name.notation + " symbol of " + name.of + " " +
+                                                    std::to_string(name.entry) + ": " + where);
 }
 
 }  // namespace orv

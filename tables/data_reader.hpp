@@ -1,9 +1,12 @@
 // The three kinds of read of the data files: an integer, a symbol field of fixed width, and
-// a skip to the next line.
+// a skip to the next line. The reader keeps the line and column it stands at, so that every
+// error can say where in the file it lies.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/text_file.hpp"
 #include "platform/fatal.hpp"
@@ -13,47 +16,77 @@ namespace orv {
 
 inline constexpr int kCtrlZ = 26;
 
+// `bytes` as an error message may quote them: every byte outside printable ASCII as \xNN,
+// the backslash as \\, so that no message sends a control code to the terminal.
+std::string escapedBytes(std::string_view bytes);
+
+// Names a symbol in messages: "the <notation> symbol of <of> <entry>", as in "the
+// International symbol of cubic subgroup 5".
+struct SymbolName {
+    const char* notation;
+    const char* of;
+    int entry;
+};
+
 // One data file being read.
 class DataReader {
 public:
     explicit DataReader(const char* name) : name_(name) {}
 
-    // Opens the file in `dir` ("" or a path ending in '/'); a file that cannot be opened
-    // ends the program with error 2, 3, 4 or 5.
+    // Opens the file in `dir` ("" or a path ending in '/'); a file that cannot be opened, or
+    // is not a regular file, ends the program with error 2, 3, 4 or 5.
     void open(const std::string& dir);
     void close() { file_.close(); }
 
+    const std::string& name() const { return name_; }
+
     // Integer read: skip codes up to 32, then convert a run of at most 32 codes above 32.
+    // The end of the file ends the program with error 100, a run that is no integer with 106.
     std::int16_t readInt() {
-        while (peek() != platform::TextFile::kEnd && peek() <= 32) file_.get();
-        if (peek() == platform::TextFile::kEnd) {
-            checkReadFailure();
-            platform::fatal(platform::kExitReadFailure,
-                  "error 100: data file " + name_ + " ends before all its values are read");
+        std::int16_t value = 0;
+        switch (scanInt(value)) {
+            case Scan::Value: return value;
+            case Scan::End:
+                platform::fatal(platform::kExitReadFailure,
+                                "error 100: data file " + name_ + " ends before all its values are read");
+            case Scan::Invalid: invalidNumber();
         }
-        std::string run;
-        while (run.size() < 32 && peek() != platform::TextFile::kEnd && peek() > 32) {
-            run.push_back(static_cast<char>(file_.get()));
-        }
-        checkReadFailure();
-        long value = 0;
-        if (!convert(run, value)) {
-            platform::fatal(platform::kExitInvalidNumber,
-                  "error 106: invalid number \"" + run + "\" in data file " + name_);
-        }
-        return static_cast<std::int16_t>(value);
+        return value;
     }
 
-    // Symbol field of capacity N: up to N characters of the current line.
+    // The same read where its failure is no error: nothing at the end of the file or where
+    // the run is no integer (the run is consumed all the same).
+    std::optional<std::int16_t> readIntIfAny() {
+        std::int16_t value = 0;
+        if (scanInt(value) == Scan::Value) return value;
+        return std::nullopt;
+    }
+
+    // Symbol field of capacity N: up to N characters of the current line. Only printable
+    // ASCII may be read into a field: anything else ends the program with error 106.
     template <std::size_t N>
     void readField(FixedString<N>& out) {
+        if (line_ != fieldLine_) {
+            fieldLine_ = line_;
+            fieldsOnLine_ = 0;
+        }
+        ++fieldsOnLine_;
         out.clear();
         while (out.size() < N) {
             int c = peek();
             if (c == platform::TextFile::kEnd || c == '\r' || c == '\n') break;
-            out.push_back(static_cast<char>(file_.get()));
+            if (c < 0x20 || c > 0x7e) notPrintable(c);
+            out.push_back(static_cast<char>(take()));
         }
         checkReadFailure();
+    }
+
+    // A symbol the program prints: a field that is empty or holds only blanks ends the
+    // program with error 100, naming the symbol and where it should stand.
+    template <std::size_t N>
+    void readSymbol(FixedString<N>& out, const SymbolName& name) {
+        readField(out);
+        if (out.view().find_first_not_of(' ') == std::string_view::npos) missingSymbol(name, out.empty());
     }
 
     // Skip to the next line: the rest of the line and its line end.
@@ -61,10 +94,10 @@ public:
         for (;;) {
             int c = peek();
             if (c == platform::TextFile::kEnd) break;
-            file_.get();
+            take();
             if (c == '\n') break;
             if (c == '\r') {
-                if (peek() == '\n') file_.get();
+                if (peek() == '\n') take();
                 break;
             }
         }
@@ -78,17 +111,47 @@ public:
         return v;
     }
 
-    [[noreturn]] void rangeError(int v, int lo, int hi, const char* what) const {
-        platform::fatal(platform::kExitRangeError, "error 201: " + std::string(what) + " " +
-                                             std::to_string(v) + " in data file " + name_ +
-                                             " is outside " + std::to_string(lo) + ".." +
-                                             std::to_string(hi));
-    }
+    [[noreturn]] void rangeError(int v, int lo, int hi, const char* what) const;
 
 private:
+    enum class Scan { Value, End, Invalid };
+
     int peek() {
         int c = file_.peek();
         return c == kCtrlZ ? platform::TextFile::kEnd : c;
+    }
+
+    // Consumes one byte and moves the position: a CR, an LF alone, or the LF of a CR LF ends
+    // a line.
+    int take() {
+        int c = file_.get();
+        if (c == '\r' || (c == '\n' && !afterCr_)) {
+            ++line_;
+            column_ = 1;
+        } else if (c != '\n') {
+            ++column_;
+        }
+        afterCr_ = c == '\r';
+        return c;
+    }
+
+    Scan scanInt(std::int16_t& value) {
+        while (peek() != platform::TextFile::kEnd && peek() <= 32) take();
+        if (peek() == platform::TextFile::kEnd) {
+            checkReadFailure();
+            return Scan::End;
+        }
+        runLine_ = line_;
+        runColumn_ = column_;
+        run_.clear();
+        while (run_.size() < 32 && peek() != platform::TextFile::kEnd && peek() > 32) {
+            run_.push_back(static_cast<char>(take()));
+        }
+        checkReadFailure();
+        long v = 0;
+        if (!convert(run_, v)) return Scan::Invalid;
+        value = static_cast<std::int16_t>(v);
+        return Scan::Value;
     }
 
     void checkReadFailure() {
@@ -96,6 +159,10 @@ private:
             platform::fatal(platform::kExitReadFailure, "error 100: cannot read data file " + name_);
         }
     }
+
+    [[noreturn]] void invalidNumber() const;
+    [[noreturn]] void notPrintable(int c) const;
+    [[noreturn]] void missingSymbol(const SymbolName& name, bool empty);
 
     // An optionally signed decimal integer, or '$' and hexadecimal digits, that fits 16 bits.
     static bool convert(std::string_view s, long& value) {
@@ -126,6 +193,17 @@ private:
 
     std::string name_;
     platform::TextFile file_;
+    // Where the next byte stands, 1-based.
+    int line_ = 1;
+    int column_ = 1;
+    bool afterCr_ = false;
+    // The fields read on line fieldLine_ so far.
+    int fieldLine_ = 0;
+    int fieldsOnLine_ = 0;
+    // The last run read as an integer, and where it began.
+    std::string run_;
+    int runLine_ = 0;
+    int runColumn_ = 0;
 };
 
 }  // namespace orv

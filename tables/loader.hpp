@@ -15,11 +15,16 @@ inline constexpr std::array<const char*, 20> kDataFileNames = {
     "HEXELSY.DAT", "CUBSUBI.DAT",  "CUBSUBS.DAT", "HEXSUBI.DAT",  "HEXSUBS.DAT",
 };
 
-// Where the data files are read from: the current directory when it holds any of them;
-// otherwise the installed data directory (data/ beside the executable in a build tree,
-// <prefix>/share/orvantis after installation). Returns "" for the current directory,
-// otherwise a directory path ending in '/'. Files are never taken from two directories.
-std::string findDataDirectory();
+// Where the data files are read from, and why: the folder given with --data; else the one
+// named by the environment variable ORVANTIS_DATA; else the current directory when it holds any
+// of the 20 files; else data/ beside the executable (a build tree); else the installed data
+// folder <prefix>/share/orvantis. All 20 files are read from the one folder chosen.
+struct DataFolder {
+    std::string path;  // "" for the current directory, otherwise a path ending in '/'
+    std::string why;   // why it was chosen, for the messages that name it
+};
+inline constexpr const char* kDataEnvironmentVariable = "ORVANTIS_DATA";
+DataFolder findDataFolder(const std::string& given = {});
 
 // Reads the 20 files from `dir` ("" or a path ending in '/') into `t`, which must be all
 // zero. On a missing or malformed file throws platform::FatalExit with the error number:
@@ -27,7 +32,7 @@ std::string findDataDirectory();
 // 106 (invalid integer), 201 (a count or number outside its table).
 void loadTablesFrom(const std::string& dir, Tables& t);
 
-// Clears the screen and fills the program's tables from findDataDirectory().
-void loadTables();
+// Clears the screen and reads the tables from `folder`.
+void loadTables(const DataFolder& folder, Tables& t);
 
 }  // namespace orv

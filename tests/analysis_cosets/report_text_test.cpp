@@ -386,27 +386,48 @@ TEST(PrinterFailure, CosetHeaderIsWrittenAgainAndTheListingIsNot) {
     testing::installSymmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}, 1);
     const std::string clean = run(1, [] { cosetReportPrinter(); }).printed;
     ScriptedSession session("\n");
-    session.printer.failWrites({3});  // the empty line after the title
+    session.printer.failAppends({1});  // the header block
     cosetReportPrinter();
-    // Writes 1 and 2 (the first empty line and the title) reached the paper before the failure.
-    EXPECT_EQ(session.printer.printed, "\r\n            Coset and Double Coset Decomposition" + clean);
+    EXPECT_EQ(session.printer.printed, clean);
     EXPECT_EQ(session.console.output,
               "\f\f\n An error has occured with the printer, please check that the printer\n"
               " is in proper order and press enter to try again.\n\f Printing...");
 }
 
-TEST(PrinterFailure, OutsideTheHeaderBlockEndsTheProgram) {
+// After the header block each line goes to the printer on its own, and a failure ends the
+// program with error 160, leaving the lines printed before it whole.
+TEST(PrinterFailure, OutsideTheHeaderBlockEndsTheProgramAfterWholeLines) {
     testing::installSymmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}, 1);
     for (int option : {1, 2}) {
-        ScriptedSession session("");
-        if (option == 2) computeCosets();
-        session.printer.failWrites({40});  // in the listing, after the header
-        try {
+        std::string clean;
+        {
+            ScriptedSession session("");
+            if (option == 2) computeCosets();
             option == 1 ? cosetReportPrinter() : stateReportPrinter();
-            ADD_FAILURE() << "option " << option << ": no error";
-        } catch (const platform::FatalExit& e) {
-            EXPECT_EQ(e.code(), 160) << "option " << option;
+            clean = session.printer.printed;
         }
+        std::size_t headerLines = 0;
+        for (int failing : {2, 5, 12}) {
+            const std::string what = "option " + std::to_string(option) + ", append " + std::to_string(failing);
+            ScriptedSession session("");
+            if (option == 2) computeCosets();
+            session.printer.failAppends({failing});
+            try {
+                option == 1 ? cosetReportPrinter() : stateReportPrinter();
+                ADD_FAILURE() << what << ": no error";
+            } catch (const platform::FatalExit& e) {
+                EXPECT_EQ(e.code(), 160) << what;
+            }
+            const std::string& printed = session.printer.printed;
+            ASSERT_GE(printed.size(), 2u) << what;
+            EXPECT_EQ(printed.substr(printed.size() - 2), "\r\n") << what;
+            EXPECT_EQ(clean.substr(0, printed.size()), printed) << what;
+            // The header block (append 1), then one line for each append before the failing one.
+            const std::size_t lines = testing::printedLines(printed).size();
+            if (failing == 2) headerLines = lines;
+            EXPECT_EQ(lines, headerLines + static_cast<std::size_t>(failing) - 2) << what;
+        }
+        EXPECT_GE(headerLines, 9u);
     }
 }
 
@@ -415,34 +436,31 @@ TEST(PrinterFailure, StateHeaderIsWrittenAgain) {
     const std::string clean = run(2, [] { stateReportPrinter(); }).printed;
     ScriptedSession session("\n");
     computeCosets();
-    session.printer.failWrites({1});
+    session.printer.failAppends({1});
     stateReportPrinter();
     EXPECT_EQ(session.printer.printed, clean);
     EXPECT_EQ(session.console.linesRead, 1);
 }
 
-TEST(PrinterFailure, PermutationReportIsWrittenAgainFromItsFirstLine) {
+TEST(PrinterFailure, PermutationReportIsWrittenAgainFromItsFirstLineAndPrintedOnce) {
     testing::installSymmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}, 1);
     computeCosets();
     computeDomainStates();
-    int writes = 0;
     std::string clean;
     {
         ScriptedSession session("");
         permReportPrinter();
-        writes = session.printer.writes;
+        EXPECT_EQ(session.printer.appends, 1) << "the report is one block";
         clean = session.printer.printed;
     }
     ASSERT_EQ(testing::printedLines(clean).size(), 66u);
-    // A failure near the end of the report, then another one in the second writing.
+    // The block fails, then fails again when it is written the second time.
     ScriptedSession session("\n\n");
-    session.printer.failWrites({writes - 5, writes + 10});
+    session.printer.failAppends({1, 2});
     permTable[2][1] = 0;  // recomputed on the way
     permReportPrinter();
-    EXPECT_EQ(session.printer.writes, 3 * writes);
-    // The first writing up to the failure, the second up to its failure, then the whole report.
-    std::size_t firstPart = session.printer.printed.size() - clean.size();
-    EXPECT_EQ(session.printer.printed.substr(firstPart), clean);
+    EXPECT_EQ(session.printer.appends, 3);
+    EXPECT_EQ(session.printer.printed, clean);
     EXPECT_EQ(session.console.linesRead, 2);
     EXPECT_EQ(permTable[2][1], 2);
     std::string message =

@@ -11,7 +11,7 @@
 namespace {
 
 using namespace orv;
-using orv::testing::ElementSet;
+using orv::testing::IntSet;
 using orv::testing::familySubgroupSet;
 using orv::testing::prepare;
 using orv::testing::trim;
@@ -20,7 +20,7 @@ using orv::testing::trim;
 struct Theory {
     int f = fam();
     int order = tables.pgSize[selection.groupG];
-    ElementSet F = familySubgroupSet(famF());
+    IntSet F = familySubgroupSet(famF());
     int n = stateCount;
 
     std::int16_t mul(std::int16_t a, std::int16_t b) const { return tables.mulTable[f][a][b]; }
@@ -38,15 +38,15 @@ struct Theory {
         }
         return found;
     }
-    ElementSet stabiliser(int i) const {
-        ElementSet s;
+    IntSet stabiliser(int i) const {
+        IntSet s;
         for (auto x : F) s.insert(mul(mul(stateRep[i], x), inv(stateRep[i])));
         return s;
     }
-    ElementSet generated(ElementSet s) const {
+    IntSet generated(IntSet s) const {
         for (bool grown = true; grown;) {
             grown = false;
-            ElementSet next = s;
+            IntSet next = s;
             for (auto a : s)
                 for (auto b : s) next.insert(mul(a, b));
             grown = next.size() != s.size();
@@ -71,7 +71,7 @@ TEST(PairTwinLaw, AgreesWithTheGroupTheoryForEveryPair) {
             ++groupPairs;
             const Theory th;
             ASSERT_EQ(th.n * static_cast<int>(th.F.size()), th.order);
-            std::vector<ElementSet> stab(th.n + 1);
+            std::vector<IntSet> stab(th.n + 1);
             for (int i = 1; i <= th.n; ++i) stab[i] = th.stabiliser(i);
             for (int i = 1; i <= th.n; ++i) {
                 for (int j = 1; j <= th.n; ++j) {
@@ -81,7 +81,7 @@ TEST(PairTwinLaw, AgreesWithTheGroupTheoryForEveryPair) {
                                               "," + std::to_string(j);
                     computePairTwinLaw(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
 
-                    ElementSet fij;
+                    IntSet fij;
                     std::set_intersection(stab[i].begin(), stab[i].end(), stab[j].begin(),
                                           stab[j].end(), std::inserter(fij, fij.end()));
                     ASSERT_EQ(familySubgroupSet(fijSub), fij) << where;
@@ -99,7 +99,7 @@ TEST(PairTwinLaw, AgreesWithTheGroupTheoryForEveryPair) {
                     ASSERT_NE(carryPos, 0) << where;
 
                     if (transPos != 0) {
-                        ElementSet jij = fij;
+                        IntSet jij = fij;
                         for (auto x : fij) jij.insert(th.mul(th.at(transPos), x));
                         ASSERT_EQ(jij.size(), 2 * fij.size()) << where;
                         if (static_cast<int>(jij.size()) == th.order) {
@@ -114,7 +114,7 @@ TEST(PairTwinLaw, AgreesWithTheGroupTheoryForEveryPair) {
                         ASSERT_FALSE(jIsG) << where;
                     }
 
-                    ElementSet kgen = stab[i];
+                    IntSet kgen = stab[i];
                     kgen.insert(th.at(carryPos));
                     kgen = th.generated(kgen);
                     if (static_cast<int>(kgen.size()) == th.order) {

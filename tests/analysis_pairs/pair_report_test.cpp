@@ -179,20 +179,24 @@ TEST(PairTwinReport, TwoDigitIndicesInTheHeaders) {
     EXPECT_EQ(lines[13], "  {S(i),S(j)}   K(12, 3)        F(12)           g(12, 3)");
 }
 
-// A failed printer block is reported in message form B and printed again whole.
+// A failed printer block is reported in message form B and printed again: one page, once.
 TEST(PairTwinReport, PrinterFailureRepeatsTheBlock) {
     prepare(15, "mx");
     pairI = 3;
     pairJ = 6;
+    std::string clean;
+    {
+        ScriptedSession session;
+        pairTwinReportPrinter();
+        clean = session.printer.printed;
+    }
     ScriptedSession session("\n");
-    session.printer.failWrites({3});
+    session.printer.failAppends({1});
     pairTwinReportPrinter();
-    // Writes 1 and 2 (the empty line and the title) reached the printer before the failure.
-    const std::string partial = "\r\n                        Twin Laws";
-    ASSERT_EQ(session.printer.printed.substr(0, partial.size()), partial);
-    const std::string again = session.printer.printed.substr(partial.size());
-    expectWholePages(again, 1);
-    EXPECT_EQ(printedLines(again)[6], "      For the domain pair {S(i),S(j)}={S( 3),S( 6)} we give");
+    EXPECT_EQ(session.printer.printed, clean);
+    expectWholePages(session.printer.printed, 1);
+    EXPECT_EQ(printedLines(session.printer.printed)[6],
+              "      For the domain pair {S(i),S(j)}={S( 3),S( 6)} we give");
     auto screens = session.console.screens();
     ASSERT_EQ(screens.size(), 4u);
     EXPECT_EQ(screens[1], "");
@@ -277,15 +281,16 @@ TEST(GPairTwinReport, PrinterFormGolden) {
 TEST(GPairTwinReport, PrinterFailureDoesNotRepeatTheProgressLine) {
     prepare(15, "mx");
     chooseG(7);
-    int blockWrites = 0;
+    std::string clean;
     {
-        ScriptedSession count;
+        ScriptedSession once;
         gPairTwinReportPrinter();
-        blockWrites = count.printer.writes;
+        clean = once.printer.printed;
+        EXPECT_EQ(once.printer.appends, 1) << "the report is one block";
     }
-    // The first two blocks fail, the third goes through.
+    // The first two attempts fail, the third goes through.
     ScriptedSession session("\n\n");
-    session.printer.failWrites({5, blockWrites + 5});
+    session.printer.failAppends({1, 2});
     gPairTwinReportPrinter();
     auto screens = session.console.screens();
     const Lines message = {"", " An error has occured with the printer, please check that printer is",
@@ -296,14 +301,14 @@ TEST(GPairTwinReport, PrinterFailureDoesNotRepeatTheProgressLine) {
     EXPECT_EQ(screens[3], " Printing...");
     EXPECT_EQ(ScriptedConsole::lines(screens[4]), message);
     EXPECT_EQ(screens[5], " Printing...\n");
-    EXPECT_EQ(session.printer.writes, 3 * blockWrites);
-    // The last block printed whole.
+    EXPECT_EQ(session.printer.appends, 3);
+    // The page printed once, whole.
+    EXPECT_EQ(session.printer.printed, clean);
     auto lines = printedLines(session.printer.printed);
-    ASSERT_GE(lines.size(), 66u);
-    const Lines last(lines.end() - 66, lines.end());
-    EXPECT_EQ(last[1], "                        Twin Laws");
-    EXPECT_EQ(last[4], "  F= mx               g= 4z          ");
-    EXPECT_EQ(last[19], "                4z mx mxy       mx              4z          ");
+    ASSERT_EQ(lines.size(), 66u);
+    EXPECT_EQ(lines[1], "                        Twin Laws");
+    EXPECT_EQ(lines[4], "  F= mx               g= 4z          ");
+    EXPECT_EQ(lines[19], "                4z mx mxy       mx              4z          ");
 }
 
 // The same left coset gives the same pair and the same report, but for g in line 5.

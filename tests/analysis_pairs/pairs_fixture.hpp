@@ -33,10 +33,10 @@ inline void prepare(int groupG, std::string_view fSymbolIntl, int notation = 1) 
     prepare(groupG, k, notation);
 }
 
-using ElementSet = std::set<std::int16_t>;
+using IntSet = std::set<std::int16_t>;
 
-inline ElementSet familySubgroupSet(int k) {
-    ElementSet s;
+inline IntSet familySubgroupSet(int k) {
+    IntSet s;
     for (int a = 1; a <= tables.subSize[fam()][k]; ++a) s.insert(tables.elSub[fam()][k][a]);
     return s;
 }

@@ -21,8 +21,8 @@ void prepare(int groupG, const char* f, int notation = 1) {
 }
 
 // Every pair written, in order, from the text of the report.
-std::vector<StatePair> pairsIn(const std::string& text) {
-    std::vector<StatePair> pairs;
+std::vector<ClassPair> pairsIn(const std::string& text) {
+    std::vector<ClassPair> pairs;
     for (std::size_t p = text.find("{S("); p != std::string::npos; p = text.find("{S(", p + 1)) {
         int a = 0, b = 0;
         if (std::sscanf(text.c_str() + p, "{S(%d),S(%d)}", &a, &b) == 2)
@@ -31,8 +31,8 @@ std::vector<StatePair> pairsIn(const std::string& text) {
     return pairs;
 }
 
-std::vector<StatePair> expectedPairs(const DomainPairClasses& c) {
-    std::vector<StatePair> pairs;
+std::vector<ClassPair> expectedPairs(const DomainPairClasses& c) {
+    std::vector<ClassPair> pairs;
     for (std::int16_t i = 1; i <= c.classSize[0]; ++i) pairs.push_back({i, i});
     for (int x = 1; x <= c.classCount; ++x)
         for (int p = 1; p <= c.classSize[x]; ++p) pairs.push_back(c.classPairs[x][p]);
@@ -82,7 +82,7 @@ TEST(ClassScreen, SyntheticClassOfFivePairs) {
     c.classCount = 1;
     c.classSize[0] = 2;
     c.classSize[1] = 5;
-    const StatePair pairs[] = {{1, 2}, {2, 1}, {1, 3}, {3, 1}, {2, 3}};
+    const ClassPair pairs[] = {{1, 2}, {2, 1}, {1, 3}, {3, 1}, {2, 3}};
     for (int p = 1; p <= 5; ++p) c.classPairs[1][p] = pairs[p - 1];
     const Lines body = {
         "  1) {S( 1),S( 1)} {S( 2),S( 2)} ",
@@ -185,9 +185,10 @@ TEST(ClassPrinter, FailureReprintsTheWholeReportInMessageFormB) {
         clean = session.printer.printed;
     }
     testing::ScriptedSession session("\n");
-    session.printer.failWrites({2});
+    session.printer.failAppends({1});
     classReportPrinter();
-    EXPECT_EQ(session.printer.printed, "\r\n" + clean);
+    EXPECT_EQ(session.printer.printed, clean);
+    EXPECT_EQ(session.printer.appends, 2) << "one append for each attempt at the block";
     EXPECT_EQ(session.console.output,
               "\f"
               "\f\n An error has occured with the printer, please check that printer is\n"

@@ -183,14 +183,14 @@ TEST(RepTwinScreen, SilentRunClearsOnceAndReadsNothing) {
 struct PrinterRun {
     std::string printed;
     std::string screen;
-    int writes = 0;
+    int appends = 0;
 };
 
 PrinterRun runPrinter(std::vector<int> failing = {}, int enters = 0) {
     testing::ScriptedSession session(std::string(static_cast<std::size_t>(enters), '\n'));
-    session.printer.failWrites(std::move(failing));
+    session.printer.failAppends(std::move(failing));
     repTwinReportPrinter();
-    return {session.printer.printed, session.console.output, session.printer.writes};
+    return {session.printer.printed, session.console.output, session.printer.appends};
 }
 
 // The pages of a printout: every page 66 lines; the pairs on each page.
@@ -245,49 +245,28 @@ TEST(RepTwinPrinter, RowsStartTheJColumnAtColumn17) {
     EXPECT_NE(lines[19 + 40 - 3], "");
 }
 
-TEST(RepTwinPrinter, FailureInTheHeaderRestartsAfterTheFirstTest) {
+// The report is one block, tested at its end (the test after the header has nothing to
+// test, since nothing has been printed yet): each failure shows the dialogue in form A, the
+// block is written again from its first line, and the printer holds it once.
+TEST(RepTwinPrinter, AFailedBlockIsWrittenAgainAndPrintedOnce) {
     prepare(32, "2xy", 1);
     const PrinterRun clean = runPrinter();
-    PrinterRun run = runPrinter({3}, 1);
-    // Writes 1 and 2 reached the printer before the failure, then the whole block.
-    const std::string firstTwo = "\r\n                        Twin Laws";
-    EXPECT_EQ(run.printed, firstTwo + clean.printed);
-    // The attempt that failed stopped at the test after the header.
-    const int failedAttempt = run.writes - clean.writes;
-    EXPECT_GT(failedAttempt, 18);
-    EXPECT_LT(failedAttempt, 60);
-    EXPECT_EQ(run.screen,
-              "\f\f"
-              "\f\n An error has occured with the printer, please check that the printer\n"
-              " is in proper order and press enter to try again.\n"
-              "\f Printing..."
-              "\f");
-}
-
-TEST(RepTwinPrinter, FailureInTheRowsRestartsFromTheHeader) {
-    prepare(32, "2xy", 1);
-    const PrinterRun clean = runPrinter();
-    PrinterRun run = runPrinter({clean.writes / 2, clean.writes + clean.writes / 2}, 2);
-    // Two failures: the second attempt fails too; three attempts in all.
-    EXPECT_EQ(run.writes, 3 * clean.writes);
-    Lines lines = testing::printedLines(run.printed);
-    Lines good = testing::printedLines(clean.printed);
-    // The last attempt is complete, each attempt began with the header.
-    ASSERT_GT(lines.size(), good.size());
-    EXPECT_EQ(Lines(lines.end() - static_cast<long>(good.size()), lines.end()), good);
-    int headers = 0;
-    for (const std::string& l : lines) headers += l == "                        Twin Laws" ? 1 : 0;
-    EXPECT_EQ(headers, 3);
-    std::size_t restarts = 0;
-    for (std::size_t p = run.screen.find("\f Printing...\f"); p != std::string::npos;
-         p = run.screen.find("\f Printing...\f", p + 1))
-        ++restarts;
-    EXPECT_EQ(restarts, 2u) << "the repeated block begins by clearing the screen";
-    std::size_t messages = 0;
-    for (std::size_t p = run.screen.find(" is in proper order and press enter to try again.");
-         p != std::string::npos; p = run.screen.find(" is in proper order and press enter to try again.", p + 1))
-        ++messages;
-    EXPECT_EQ(messages, 2u);
+    EXPECT_EQ(clean.appends, 1);
+    const std::string message =
+        "\f\n An error has occured with the printer, please check that the printer\n"
+        " is in proper order and press enter to try again.\n"
+        "\f Printing...";
+    for (int failures : {1, 2}) {
+        std::vector<int> failing;
+        for (int k = 1; k <= failures; ++k) failing.push_back(k);
+        PrinterRun run = runPrinter(failing, failures);
+        EXPECT_EQ(run.appends, failures + 1);
+        EXPECT_EQ(run.printed, clean.printed) << failures;
+        // Each attempt begins by clearing the screen.
+        std::string screen = "\f\f";
+        for (int k = 0; k < failures; ++k) screen += message + "\f";
+        EXPECT_EQ(run.screen, screen) << failures;
+    }
 }
 
 }  // namespace

@@ -13,16 +13,16 @@ namespace {
 using namespace twintest;
 
 struct Chain {
-    ElementSet g, f;
-    std::vector<ElementSet> cosets;  // [1..n], the left coset of each state
+    IntSet g, f;
+    std::vector<IntSet> cosets;  // [1..n], the left coset of each state
 
     int stateOf(int h) const {
         for (std::size_t i = 1; i < cosets.size(); ++i)
             if (cosets[i].count(h)) return static_cast<int>(i);
         return 0;
     }
-    ElementSet doubleCoset(int c) const {
-        ElementSet s;
+    IntSet doubleCoset(int c) const {
+        IntSet s;
         for (int a : f)
             for (int b : f) s.insert(mul(mul(a, c), b));
         return s;
@@ -40,13 +40,13 @@ Chain independentChain() {
 
 void checkRepresentatives(const Chain& ch, const std::string& where) {
     // One representative per double coset other than F, the first state of its double coset.
-    std::set<ElementSet> all;
+    std::set<IntSet> all;
     for (int i = 1; i <= stateCount; ++i) all.insert(ch.doubleCoset(stateRep[i]));
     ASSERT_EQ(repCount + 1, static_cast<int>(all.size())) << where;
-    std::set<ElementSet> seen{ch.f};
+    std::set<IntSet> seen{ch.f};
     for (int x = 1; x <= repCount; ++x) {
         const int j = repState[x];
-        ElementSet d = ch.doubleCoset(stateRep[j]);
+        IntSet d = ch.doubleCoset(stateRep[j]);
         EXPECT_TRUE(seen.insert(d).second) << where << " x=" << x;
         for (int i = 1; i < j; ++i) EXPECT_NE(ch.doubleCoset(stateRep[i]), d) << where << " j=" << j;
         if (x > 1) EXPECT_LT(repState[x - 1], j) << where;
@@ -60,9 +60,9 @@ void checkTwinLaws(const Chain& ch, const std::string& where) {
         const int c = stateRep[j];
         const std::string at = where + " j=" + std::to_string(j);
 
-        ElementSet fj;
+        IntSet fj;
         for (int a : ch.f) fj.insert(mul(mul(c, a), inv(c)));
-        ElementSet fij;
+        IntSet fij;
         for (int a : ch.f)
             if (fj.count(a)) fij.insert(a);
         EXPECT_EQ(subgroupElements(repFijSub[x]), fij) << at;
@@ -76,7 +76,7 @@ void checkTwinLaws(const Chain& ch, const std::string& where) {
 
         if (repTransPos[x] != 0) {
             const int t = tables.pgNum[selection.groupG][repTransPos[x]];
-            ElementSet jj = fij;
+            IntSet jj = fij;
             for (int a : fij) jj.insert(mul(t, a));
             EXPECT_EQ(jj.size(), 2 * fij.size()) << at;
             EXPECT_EQ(generated(jj), jj) << at << ": J is not a group";
@@ -84,9 +84,9 @@ void checkTwinLaws(const Chain& ch, const std::string& where) {
             if (!repJIsG[x]) EXPECT_EQ(subgroupElements(tables.subGroup[selection.groupG][repJSub[x]]), jj) << at;
         }
 
-        ElementSet gen = ch.f;
+        IntSet gen = ch.f;
         gen.insert(c);
-        ElementSet k = generated(gen);
+        IntSet k = generated(gen);
         EXPECT_EQ(static_cast<bool>(repKIsG[x]), k == ch.g) << at;
         if (repKIsG[x]) {
             EXPECT_EQ(repKSub[x], 0) << at;
@@ -106,7 +106,7 @@ void checkClasses(const Chain& ch, const std::string& where) {
     int total = n;
     for (int x = 1; x <= repCount; ++x) {
         const int j = repState[x];
-        EXPECT_EQ(classes.classPairs[x][1], (StatePair{1, static_cast<std::int16_t>(j)})) << where;
+        EXPECT_EQ(classes.classPairs[x][1], (ClassPair{1, static_cast<std::int16_t>(j)})) << where;
         std::set<std::pair<int, int>> orbit;
         for (int g : ch.g) orbit.insert({ch.stateOf(g), ch.stateOf(mul(g, stateRep[j]))});
         std::set<std::pair<int, int>> listed;

@@ -78,6 +78,17 @@ TEST(GuideScreens, TheGuideShowsWhatTheProgramShowsForBariumTitanate) {
     press("x");
     press("8");
     shown["menu-schoenflies"] = p.screen();
+    // A descent whose pairs no operation exchanges: G = 3 (point group 16), F = 1.
+    press("8");
+    press("A");
+    press("16\n");
+    press("1\n");
+    press("5");
+    press("1");
+    shown["no-exchange"] = p.screen();
+    press("\n");
+    press("\n");
+    press("x");
     press("E");
     EXPECT_EQ(p.waitExit(), 0);
 

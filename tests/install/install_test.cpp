@@ -69,8 +69,9 @@ TEST_F(Installed, WithoutItsDataEndsWithError2) {
     fs::remove_all(prefix / "share/orvantis");
     PtyProgram p(exe(), elsewhere.str());
     EXPECT_EQ(p.waitExit(), 2);
-    EXPECT_NE(p.transcript().find("error 2: cannot open data file CUBELSY.DAT"), std::string::npos)
-        << p.transcript();
+    // It names the installed data folder it looked in, not the current directory.
+    const std::string expected = "error 2: cannot open data file " + (prefix / "share/orvantis/CUBELSY.DAT");
+    EXPECT_NE(p.transcript().find(expected), std::string::npos) << p.transcript();
 }
 
 }  // namespace

@@ -77,85 +77,138 @@ TEST(PrinterPage, FillsToSixtySixLines) {
     }
 }
 
-// A block of three lines, counted as a report would count them.
-void threeLineBlock(int& runs) {
-    runPrinterBlock(MessageForm::A, [&] {
-        ++runs;
+const char* const kMessageA =
+    "\f\n An error has occured with the printer, please check that the printer\n"
+    " is in proper order and press enter to try again.\n\f Printing...";
+const char* const kMessageB =
+    "\f\n An error has occured with the printer, please check that printer is\n"
+    " in proper order and press enter to try again.\n\f Printing...";
+
+TEST(PrinterBlock, GoesToThePrinterInOneAppendAndShowsNothing) {
+    ScriptedSession session;
+    runPrinterBlock(MessageForm::A, [] {
         printout().line("first");
         printout().line("second");
         printout().line("third");
     });
-}
-
-TEST(PrinterBlock, AFailureIsReportedAndTheBlockWrittenAgainFromItsFirstLine) {
-    ScriptedSession session("\n");
-    session.printer.failWrites({3});  // "second" fails; the rest of the block is dropped
-    int runs = 0;
-    threeLineBlock(runs);
-    EXPECT_EQ(runs, 2);
-    EXPECT_EQ(printedLines(session.printer.printed),
-              (std::vector<std::string>{"first", "first", "second", "third"}));
-    EXPECT_EQ(session.console.output,
-              "\f\n An error has occured with the printer, please check that the printer\n"
-              " is in proper order and press enter to try again.\n\f Printing...");
-}
-
-TEST(PrinterBlock, APrinterThatStaysOffLineRepeatsTheDialogue) {
-    ScriptedSession session("\n\n");
-    session.printer.failWrites({1, 7});  // the first two attempts fail at their first line
-    int runs = 0;
-    runPrinterBlock(MessageForm::B, [&] {
-        ++runs;
-        printout().line("a");
-        printout().line("b");
-        printout().line("c");
-    });
-    EXPECT_EQ(runs, 3);
-    EXPECT_EQ(printedLines(session.printer.printed), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(session.console.output,
-              "\f\n An error has occured with the printer, please check that printer is\n"
-              " in proper order and press enter to try again.\n\f Printing..."
-              "\f\n An error has occured with the printer, please check that printer is\n"
-              " in proper order and press enter to try again.\n\f Printing...");
-}
-
-TEST(PrinterBlock, ATestPartWayRestartsTheBlock) {
-    ScriptedSession session("\n");
-    session.printer.failWrites({1});
-    int runs = 0;
-    runCheckedPrinterBlock(MessageForm::A, [&](PrinterBlock& block) {
-        ++runs;
-        printout().line("header");
-        if (block.failed()) return false;
-        printout().line("body");
-        return true;
-    });
-    EXPECT_EQ(runs, 2);
-    EXPECT_EQ(printedLines(session.printer.printed), (std::vector<std::string>{"header", "body"}));
-}
-
-TEST(PrinterBlock, ASuccessfulBlockShowsNothing) {
-    ScriptedSession session;
-    int runs = 0;
-    threeLineBlock(runs);
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(session.printer.appends, 1);
     EXPECT_EQ(session.console.output, "");
     EXPECT_EQ(session.printer.printed, "first\r\nsecond\r\nthird\r\n");
 }
 
-TEST(PrinterOutsideABlock, AFailureEndsTheProgramWithError160) {
+// However often the block's append fails, the dialogue follows each failure and the printer
+// ends up holding the block once, whole.
+TEST(PrinterBlock, AFailedBlockIsReportedWrittenAgainAndPrintedOnce) {
+    struct Case {
+        std::vector<int> failing;
+        MessageForm form;
+        std::string dialogues;
+    };
+    const Case cases[] = {
+        {{1}, MessageForm::A, kMessageA},
+        {{1, 2}, MessageForm::B, std::string(kMessageB) + kMessageB},
+        {{1, 2, 3}, MessageForm::A, std::string(kMessageA) + kMessageA + kMessageA},
+    };
+    for (const Case& c : cases) {
+        ScriptedSession session(std::string(c.failing.size(), '\n'));
+        session.printer.failAppends(c.failing);
+        int runs = 0;
+        runPrinterBlock(c.form, [&] {
+            ++runs;
+            printout().line("first");
+            printout().line("second");
+            printout().line("third");
+        });
+        const int attempts = static_cast<int>(c.failing.size()) + 1;
+        EXPECT_EQ(runs, attempts);
+        EXPECT_EQ(session.printer.appends, attempts);
+        EXPECT_EQ(session.printer.printed, "first\r\nsecond\r\nthird\r\n");
+        EXPECT_EQ(session.console.output, c.dialogues);
+        EXPECT_EQ(session.console.linesRead, attempts - 1);
+    }
+}
+
+// Nothing of a block has reached the printer before its end, so a test part-way finds
+// nothing wrong; the failure shows at the block's end and the block starts again.
+TEST(PrinterBlock, ATestPartWayCannotFailAndTheBlockIsTestedAtItsEnd) {
+    ScriptedSession session("\n");
+    session.printer.failAppends({1});
+    int runs = 0;
+    std::vector<bool> tests;
+    runCheckedPrinterBlock(MessageForm::A, [&](PrinterBlock& block) {
+        ++runs;
+        printout().line("header");
+        tests.push_back(block.failed());
+        printout().line("body");
+        return true;
+    });
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(tests, (std::vector<bool>{false, false}));
+    EXPECT_EQ(session.printer.printed, "header\r\nbody\r\n");
+    EXPECT_EQ(session.console.output, kMessageA);
+}
+
+// A line begun before a block is finished inside it: its start is kept through a retry and
+// printed once. A block that ends in the middle of a line leaves that part to the next line.
+TEST(PrinterBlock, KeepsLinesWholeAcrossItsEdges) {
+    ScriptedSession session("\n");
+    session.printer.failAppends({1});
+    printout().text("begun before, ");
+    runPrinterBlock(MessageForm::A, [] {
+        printout().line("ended inside");
+        printout().text("begun inside, ");
+    });
+    EXPECT_EQ(session.printer.printed, "begun before, ended inside\r\n");
+    printout().line("ended after");
+    EXPECT_EQ(session.printer.printed, "begun before, ended inside\r\nbegun inside, ended after\r\n");
+    EXPECT_EQ(session.printer.appends, 3);
+}
+
+// A fatal error while a block is written (the keyboard input ends, say) drops the block.
+TEST(PrinterBlock, AnErrorThatEndsTheProgramInsideABlockPrintsNothingOfIt) {
+    ScriptedSession session;
+    EXPECT_THROW(runPrinterBlock(MessageForm::A,
+                                 [] {
+                                     printout().line("never printed");
+                                     orv::platform::fatal(1, "input ended");
+                                 }),
+                 orv::platform::FatalExit);
+    EXPECT_EQ(session.printer.appends, 0);
+    printout().line("next");
+    EXPECT_EQ(session.printer.printed, "next\r\n");
+}
+
+TEST(PrinterOutsideABlock, EachWholeLineIsOneAppend) {
+    ScriptedSession session;
+    printout().text("G= ");
+    printout().num(32, 3);
+    EXPECT_EQ(session.printer.appends, 0) << "nothing before the line end";
+    printout().end();
+    printout().line("second");
+    EXPECT_EQ(session.printer.appends, 2);
+    EXPECT_EQ(session.printer.printed, "G=  32\r\nsecond\r\n");
+}
+
+// Error 160 ends the program outside a block, and the line that failed is not printed in
+// part; the text not yet printed is dropped with it.
+TEST(PrinterOutsideABlock, AFailureEndsTheProgramWithError160AndNoPartialLine) {
     ScriptedSession session;
     printout().line("fine");
+    printout().text("lost ");
     session.printer.offline = true;
+    printout().text("in part");
     try {
-        printout().text("lost");
+        printout().end();
         FAIL() << "no error";
     } catch (const orv::platform::FatalExit& e) {
         EXPECT_EQ(e.code(), 160);
-        EXPECT_NE(std::string(e.what()).find("160"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("error 160"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("test printer off line"), std::string::npos);
     }
     EXPECT_EQ(session.printer.printed, "fine\r\n");
+    session.printer.offline = false;
+    printout().line("next");
+    EXPECT_EQ(session.printer.printed, "fine\r\nnext\r\n");
 }
 
 }  // namespace

@@ -51,21 +51,11 @@ std::vector<std::string> ScriptedConsole::lines(const std::string& screen) {
     return result;
 }
 
-bool FakePrinter::write(std::string_view text) {
-    ++writes;
-    if (error_) return false;
-    if (offline || std::find(failing_.begin(), failing_.end(), writes) != failing_.end()) {
-        error_ = true;
-        return false;
-    }
-    printed += text;
+bool FakePrinter::append(std::string_view wholeLines) {
+    ++appends;
+    if (offline || std::find(failing_.begin(), failing_.end(), appends) != failing_.end()) return false;
+    printed += wholeLines;
     return true;
-}
-
-bool FakePrinter::takeError() {
-    bool was = error_;
-    error_ = false;
-    return was;
 }
 
 ScriptedSession::ScriptedSession(std::string input) : console(std::move(input)) {

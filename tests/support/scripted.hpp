@@ -43,24 +43,23 @@ private:
     std::size_t pos_ = 0;
 };
 
-// A printer that records what was printed and can be told to fail.
+// A printer that records what was printed and can be told to fail. A failed append prints
+// nothing of its text, as the printer interface promises.
 class FakePrinter : public platform::Printer {
 public:
-    bool write(std::string_view text) override;
-    bool takeError() override;
+    bool append(std::string_view wholeLines) override;
     std::string lastFailure() const override { return "test printer off line"; }
 
-    // Makes the write calls with these 1-based numbers fail (counting every call).
-    void failWrites(std::vector<int> numbers) { failing_ = std::move(numbers); }
-    // While off line every write fails.
+    // Makes the appends with these 1-based numbers fail (counting every call).
+    void failAppends(std::vector<int> numbers) { failing_ = std::move(numbers); }
+    // While off line every append fails.
     bool offline = false;
 
     std::string printed;
-    int writes = 0;
+    int appends = 0;
 
 private:
     std::vector<int> failing_;
-    bool error_ = false;
 };
 
 // Installs a scripted console and a fake printer for the life of the object.

@@ -2,81 +2,28 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "platform/fatal.hpp"
 #include "tables/loader.hpp"
 #include "tests/support/scripted.hpp"
+#include "tests/tables/data_copy.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using orv::Tables;
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& p, const std::string& content) {
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << content;
-}
-
-// A copy of the shipped data in a folder of its own.
-class DataCopy {
-public:
-    DataCopy() {
-        static int serial = 0;
-        dir_ = fs::temp_directory_path() /
-               ("orv-data-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::create_directories(dir_);
-        for (const char* name : orv::kDataFileNames) {
-            fs::copy_file(orv::testing::shippedDataDir() + name, dir_ / name);
-        }
-    }
-    ~DataCopy() { fs::remove_all(dir_); }
-
-    fs::path file(const char* name) const { return dir_ / name; }
-    std::string dir() const { return dir_.string() + "/"; }
-
-    // Replaces the first occurrence of `from` after byte `after` in a file.
-    void replace(const char* name, const std::string& from, const std::string& to,
-                 std::size_t after = 0) {
-        std::string content = readFile(file(name));
-        std::size_t at = content.find(from, after);
-        ASSERT_NE(at, std::string::npos) << name << ": " << from;
-        content.replace(at, from.size(), to);
-        writeFile(file(name), content);
-    }
-    void rewrite(const char* name, const std::function<std::string(std::string)>& change) {
-        writeFile(file(name), change(readFile(file(name))));
-    }
-
-private:
-    fs::path dir_;
-};
-
-std::unique_ptr<Tables> load(const std::string& dir) {
-    auto t = std::make_unique<Tables>();
-    orv::loadTablesFrom(dir, *t);
-    return t;
-}
-
-// The error number of loading `dir`, with its message; 0 when it loads.
-std::pair<int, std::string> loadError(const std::string& dir) {
-    try {
-        load(dir);
-        return {0, ""};
-    } catch (const orv::platform::FatalExit& e) {
-        return {e.code(), e.what()};
-    }
-}
+using orv::testing::DataCopy;
+using orv::testing::load;
+using orv::testing::loadError;
 
 bool sameTables(const Tables& a, const Tables& b) {
     return a.pgSize == b.pgSize && a.pgType == b.pgType && a.pgNum == b.pgNum &&
@@ -177,16 +124,163 @@ TEST(Loader, AProductOf72IsReducedTo24) {
     EXPECT_TRUE(sameTables(*load(copy.dir()), *shipped));
 }
 
-TEST(Loader, AShortSymbolLineLeavesEmptyFieldsAndTheNextLineInPlace) {
+// Fields 54 to 97 of the hexagonal subgroup files are never printed: they may be absent, and
+// where lines of them are present the reading rules hold: a short line ends its fields, and
+// the next line is read from its first column.
+TEST(Loader, UnusedHexagonalSubgroupFieldsMayBeShortOrAbsent) {
+    auto field = [](const std::string& s) { return s + std::string(16 - s.size(), ' '); };
     DataCopy copy;
-    // Cut the first line of the cubic symbols after three fields.
-    copy.rewrite("CUBELSY.DAT", [](std::string s) { return s.erase(36, s.find('\r') - 36); });
+    // The shipped file ends with line 14, which holds field 53 only. Line 15 gets fields 57
+    // and 58, line 16 field 61.
+    copy.rewrite("HEXSUBI.DAT", [&](std::string s) {
+        return s + field("a57") + field("a58") + "\r\n" + field("a61") + "\r\n";
+    });
     auto t = load(copy.dir());
     auto shipped = load(orv::testing::shippedDataDir());
-    EXPECT_EQ(t->elSymbol[1][3], shipped->elSymbol[1][3]);
-    EXPECT_TRUE(t->elSymbol[1][4].empty());
-    EXPECT_TRUE(t->elSymbol[1][6].empty());
-    EXPECT_EQ(t->elSymbol[1][7], shipped->elSymbol[1][7]);
+    EXPECT_EQ(t->subSymbol[3][53], shipped->subSymbol[3][53]);
+    for (int k = 54; k <= 97; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(shipped->subSymbol[3][k].empty());
+        EXPECT_TRUE(shipped->subSymbol[4][k].empty());
+        std::string expected = k == 57 || k == 58 || k == 61 ? field("a" + std::to_string(k)) : "";
+        EXPECT_EQ(std::string(t->subSymbol[3][k].view()), expected);
+    }
+}
+
+// Every symbol the program prints must be in its file: a field that is empty, or holds only
+// blanks, ends loading with error 100, naming the file, the symbol and where it should be.
+TEST(Loader, AMissingSymbolEndsLoadingWithError100) {
+    struct Fault {
+        const char* what;
+        const char* file;
+        std::function<std::string(std::string)> change;
+        const char* message;  // after "error 100: data file <file> misses the "
+    };
+    const std::string blank16(16, ' ');
+    const std::vector<Fault> faults = {
+        {"an empty file", "PGSYMBOL.DAT", [](std::string) { return std::string(); },
+         "International symbol of point group 1: the file ends before field 1 of line 1"},
+        {"a line cut after three fields", "PGSYMBOL.DAT",
+         [](std::string s) { return s.erase(79 + 21, 77 - 21); },
+         "International symbol of point group 15: field 4 of line 2 is empty"},
+        {"a symbol of blanks", "PGSYMBOL.DAT",
+         [](std::string s) { return s.replace(s.find("Oh     "), 7, "       "); },
+         "Schoenflies symbol of point group 32: field 10 of line 6 holds only blanks"},
+        {"a line cut after three fields", "CUBELSY.DAT",
+         [](std::string s) { return s.erase(36, s.find('\r') - 36); },
+         "International symbol of cubic operation 4: field 4 of line 1 is empty"},
+        {"the last line missing", "CUBELSY.DAT", [](std::string s) { return s.substr(0, 15 * 74); },
+         "Schoenflies symbol of cubic operation 43: the file ends before field 1 of line 16"},
+        {"an empty line", "HEXELSY.DAT", [](std::string s) { return s.erase(4 * 74, 72); },
+         "Schoenflies symbol of hexagonal operation 1: field 1 of line 5 is empty"},
+        {"the line of field 97 missing", "CUBSUBI.DAT",
+         [](std::string s) { return s.substr(0, 24 * 66); },
+         "International symbol of cubic subgroup 97: the file ends before field 1 of line 25"},
+        {"a field of blanks", "CUBSUBS.DAT", [&](std::string s) { return s.replace(16, 16, blank16); },
+         "Schoenflies symbol of cubic subgroup 2: field 2 of line 1 holds only blanks"},
+        {"the line of field 53 missing", "HEXSUBI.DAT",
+         [](std::string s) { return s.substr(0, 13 * 66); },
+         "International symbol of hexagonal subgroup 53: the file ends before field 1 of line 14"},
+        {"a short line of blanks for field 53", "HEXSUBS.DAT",
+         [](std::string s) { return s.substr(0, 13 * 66) + "   \r\n"; },
+         "Schoenflies symbol of hexagonal subgroup 53: field 1 of line 14 holds only blanks"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(std::string(f.file) + ": " + f.what);
+        DataCopy copy;
+        copy.rewrite(f.file, f.change);
+        auto [code, message] = loadError(copy.dir());
+        EXPECT_EQ(code, orv::platform::kExitReadFailure);
+        EXPECT_EQ(message, "error 100: data file " + std::string(f.file) + " misses the " + f.message);
+    }
+}
+
+// A symbol goes to the terminal, the printer and JSON as it is stored, so a byte that is not
+// printable ASCII (a control code, a C1 code, any byte above 126) ends loading with error 106,
+// naming the file, the line and the column; the message shows the byte escaped.
+TEST(Loader, ASymbolByteThatIsNotPrintableAsciiEndsLoadingWithError106) {
+    struct Fault {
+        const char* file;
+        std::size_t offset;     // of the byte replaced
+        std::string bytes;      // what replaces it
+        const char* where;      // in the message
+        const char* shown;      // the byte as the message shows it
+    };
+    const std::vector<Fault> faults = {
+        {"CUBELSY.DAT", 1, "\x1b", "line 1, column 2", "\\x1b"},
+        {"PGSYMBOL.DAT", 2 * 79 + 72 + 2, "\x9b", "line 4, column 3", "\\x9b"},
+        {"CUBSUBI.DAT", 66, "\xc3\xa9", "line 2, column 1", "\\xc3"},
+        {"HEXELSY.DAT", 7 * 74 + 71, "\t", "line 8, column 72", "\\x09"},
+        {"CUBSUBS.DAT", 5 * 66 + 20, "\x7f", "line 6, column 21", "\\x7f"},
+        {"PGSYMBOL.DAT", 0, std::string(1, '\0'), "line 1, column 1", "\\x00"},
+        // A field that is never printed is read all the same.
+        {"HEXSUBS.DAT", 13 * 66 + 18, "\x01", "line 15, column 1", "\\x01"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(std::string(f.file) + " " + f.where);
+        DataCopy copy;
+        copy.rewrite(f.file, [&](std::string s) {
+            if (f.offset >= s.size()) s += "\x01" "field 57\r\n";  // a line of unused fields
+            return s.replace(f.offset, 1, f.bytes);
+        });
+        auto [code, message] = loadError(copy.dir());
+        EXPECT_EQ(code, orv::platform::kExitInvalidNumber);
+        EXPECT_EQ(message, "error 106: data file " + std::string(f.file) + " holds the byte " + f.shown +
+                               " at " + f.where + ", in a symbol, where only printable ASCII belongs");
+        EXPECT_TRUE(orv::testing::printableAscii(message)) << message;
+    }
+}
+
+// Leaves a Unix-domain socket at `p`: it stays in the file system when closed.
+void bindSocket(const fs::path& p) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(p.string().size(), sizeof addr.sun_path);
+    std::strcpy(addr.sun_path, p.c_str());
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    ::close(fd);
+}
+
+// A data file must be a regular file: a FIFO would block in open(), /dev/zero would be read
+// for ever. Either ends loading at once with error 5 that says what the file is.
+TEST(Loader, ADataFileThatIsNoRegularFileEndsLoadingWithError5) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const fs::path&)> make;
+        const char* kind;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO, the first file opened", "CUBELSY.DAT",
+         [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a FIFO"},
+        {"a link to /dev/zero", "DOUCUBM.DAT", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "a character device"},
+        {"a link to /dev/null", "PGNUM.DAT", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+         "a character device"},
+        {"a folder", "HEXELSY.DAT", [](const fs::path& p) { fs::create_directory(p); }, "a directory"},
+        {"a socket", "CUBSUBS.DAT", [](const fs::path& p) { bindSocket(p); }, "a socket"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataCopy copy;
+        fs::remove(copy.file(c.file));
+        c.make(copy.file(c.file));
+        auto [code, message] = loadError(copy.dir());
+        EXPECT_EQ(code, orv::platform::kExitAccessDenied);
+        EXPECT_EQ(message, "error 5: cannot open data file " + copy.dir() + c.file +
+                               " (not a regular file but " + c.kind + ")");
+    }
+}
+
+TEST(Loader, ALinkToARegularFileIsReadAsTheFile) {
+    DataCopy copy;
+    for (const char* name : orv::kDataFileNames) {
+        fs::remove(copy.file(name));
+        fs::create_symlink(fs::absolute(orv::testing::shippedDataDir() + name), copy.file(name));
+    }
+    EXPECT_TRUE(sameTables(*load(copy.dir()), *load(orv::testing::shippedDataDir())));
 }
 
 TEST(Loader, FaultyFilesEndTheProgramWithTheirErrorNumber) {

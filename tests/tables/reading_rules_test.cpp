@@ -100,6 +100,30 @@ TEST(ReadingRules, FaultyIntegersEndTheProgramWithTheirNumber) {
     }
 }
 
+// The run of an invalid number is quoted with every byte outside printable ASCII, and the
+// backslash, escaped, so that the message can go to a terminal; its line and column follow.
+TEST(ReadingRules, AnInvalidNumberIsQuotedEscapedWithWhereItStands) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"1\x9b" "2", R"("1\x9b2" in data file CASE.DAT at line 1, column 1)"},
+        {"7\r\n  a\\b", R"("a\\b" in data file CASE.DAT at line 2, column 3)"},
+        {"\n\n 12\x7f\xff", R"("12\x7f\xff" in data file CASE.DAT at line 3, column 2)"},
+        {"5\r\r\t\xe2\x80\x94", R"("\xe2\x80\x94" in data file CASE.DAT at line 3, column 2)"},
+        {"\r\n5\r\n6 x\x1b", R"("x" in data file CASE.DAT at line 3, column 3)"},
+    };
+    for (const auto& [content, expected] : cases) {
+        SCOPED_TRACE(expected);
+        orv::DataReader r("CASE.DAT");
+        openWith(r, content);
+        try {
+            for (int i = 0; i < 3; ++i) r.readInt();
+            ADD_FAILURE() << "no error";
+        } catch (const orv::platform::FatalExit& e) {
+            EXPECT_EQ(e.code(), orv::platform::kExitInvalidNumber);
+            EXPECT_EQ(std::string(e.what()), "error 106: invalid number " + expected);
+        }
+    }
+}
+
 TEST(ReadingRules, OpenErrorsGiveTheSystemsErrorNumber) {
     fs::create_directories(scratchDir() / "ADIR.DAT");
     std::ofstream(scratchDir() / "PLAIN") << "x";

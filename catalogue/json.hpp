@@ -1,0 +1,38 @@
+// Writing the catalogue's JSON: compact (no blanks between tokens), keys in a fixed order,
+// symbols without their padding blanks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "analysis/descent.hpp"
+#include "tables/tables.hpp"
+
+namespace orv::catalogue::json {
+
+// A JSON string: quotes and backslashes escaped, control characters as \u00XX.
+void appendString(std::string& out, std::string_view s);
+
+// ,"international":"...","schoenflies":"..."
+void appendSymbols(std::string& out, std::string_view international, std::string_view schoenflies);
+
+// An element of G's family: {"number","international","schoenflies"}.
+void appendElement(std::string& out, const Tables& t, Family f, ElementNo e);
+
+// A group of G: {"isG","subgroup","position","order","international","schoenflies"}.
+void appendSubgroup(std::string& out, const Tables& t, PointGroupNo g, FamilySubgroupNo s);
+void appendG(std::string& out, const Tables& t, PointGroupNo g);
+void appendGroup(std::string& out, const Tables& t, PointGroupNo g, const GroupOfG& group);
+
+// [each(first), ..., each(last)]
+template <typename Each>
+void appendList(std::string& out, int first, int last, Each each) {
+    out += '[';
+    for (int i = first; i <= last; ++i) {
+        if (i > first) out += ',';
+        each(i);
+    }
+    out += ']';
+}
+
+}  // namespace orv::catalogue::json

@@ -1,0 +1,138 @@
+// The catalogue's command line, and the pairs (G, F) it selects.
+#include <charconv>
+
+#include "catalogue/catalogue.hpp"
+
+namespace orv::catalogue {
+
+namespace {
+
+// A whole decimal number, or -1.
+int wholeNumber(std::string_view s) {
+    int value = 0;
+    if (s.empty() || s.size() > 4) return -1;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || value < 0) return -1;
+    return value;
+}
+
+void setMode(Options& o, Mode mode, bool& modeGiven) {
+    if (modeGiven && o.mode != mode) throw UsageError("choose one of --summary, --json and --forms");
+    o.mode = mode;
+    modeGiven = true;
+}
+
+// The digits of --forms=LIST.
+void setForms(Options& o, std::string_view list) {
+    o.forms.fill(false);
+    for (char c : list) {
+        if (c == ',') continue;
+        if (c < '1' || c > '5') {
+            throw UsageError("--forms takes digits 1 to 5 (the menu options), not '" + std::string(list) + "'");
+        }
+        o.forms[c - '0'] = true;
+    }
+    bool any = false;
+    for (int k = 1; k <= 5; ++k) any = any || o.forms[k];
+    if (!any) throw UsageError("--forms= needs at least one of the digits 1 to 5");
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    bool modeGiven = false;
+    platform::CommandLine line(args);
+    std::string value;
+    bool hasValue = false;
+    while (!line.done()) {
+        if (line.flag("--help", "-h")) {
+            o.help = true;
+        } else if (line.flag("--version")) {
+            o.version = true;
+        } else if (line.flag("--summary")) {
+            setMode(o, Mode::Summary, modeGiven);
+        } else if (line.flag("--json")) {
+            setMode(o, Mode::Json, modeGiven);
+        } else if (line.flag("--classes")) {
+            o.classes = true;
+        } else if (line.optionalValue("--forms", value, hasValue)) {
+            setMode(o, Mode::Forms, modeGiven);
+            if (hasValue) setForms(o, value);
+        } else if (line.value("--notation", value)) {
+            if (value == "international") {
+                o.notation = Notation::International;
+            } else if (value == "schoenflies") {
+                o.notation = Notation::Schoenflies;
+            } else {
+                throw UsageError("--notation is international or schoenflies, not '" + value + "'");
+            }
+        } else if (line.value("--group", o.group) || line.value("--subgroup", o.subgroup) ||
+                   line.value("--data", o.dataDir)) {
+        } else {
+            line.unknown();
+        }
+    }
+    if (!o.subgroup.empty() && o.group.empty()) throw UsageError("--subgroup needs --group");
+    if (!o.subgroup.empty() && o.classes) throw UsageError("--classes and --subgroup exclude each other");
+    return o;
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    return s;
+}
+
+std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
+    auto groupSymbol = [&](Notation n, int g) { return std::string(trimmed(t.symbol(n, PointGroupNo{g}))); };
+    int firstG = 1, lastG = kPointGroups;
+    if (!o.group.empty()) {
+        // A whole number in range is a point-group number; anything else a symbol.
+        int g = wholeNumber(o.group);
+        if (g < 1 || g > kPointGroups) {
+            g = -1;
+            for (int c = 1; c <= kPointGroups && g < 0; ++c) {
+                if (o.group == groupSymbol(Notation::International, c) || o.group == groupSymbol(Notation::Schoenflies, c)) {
+                    g = c;
+                }
+            }
+        }
+        if (g < 1 || g > kPointGroups) {
+            throw UsageError("--group: no point group '" + o.group + "' (a number 1 to 32 or a symbol such as m-3m or Oh)");
+        }
+        if (t.listCount(PointGroupNo{g}) < 1) {
+            throw UsageError("--group: the data list no subgroup F of G = " + groupSymbol(Notation::International, g));
+        }
+        firstG = lastG = g;
+    }
+
+    std::vector<Pair> pairs;
+    for (int gi = firstG; gi <= lastG; ++gi) {
+        const PointGroupNo g{gi};
+        const int n = t.listCount(g);
+        if (o.subgroup.empty()) {
+            for (int k = 1; k <= n; ++k) pairs.push_back({g, ListPosition{k}});
+            continue;
+        }
+        // A whole number in range is a position in G's list; anything else a symbol.
+        int k = wholeNumber(o.subgroup);
+        if (k < 1 || k > n) {
+            k = -1;
+            for (int c = 1; c <= n && k < 0; ++c) {
+                const FamilySubgroupNo s = t.listed(g, ListPosition{c});
+                for (Notation notation : {Notation::International, Notation::Schoenflies}) {
+                    if (o.subgroup == trimmed(t.symbol(t.family(g), notation, s))) k = c;
+                }
+            }
+        }
+        if (k < 1 || k > n) {
+            throw UsageError("--subgroup: G = " + groupSymbol(Notation::International, gi) + " lists no subgroup '" +
+                             o.subgroup + "' (a position 1 to " + std::to_string(n) + " or an oriented symbol)");
+        }
+        pairs.push_back({g, ListPosition{k}});
+    }
+    return pairs;
+}
+
+}  // namespace orv::catalogue

@@ -1,0 +1,206 @@
+// Options 6 and 7: the twin law of one domain pair, {S(1),gS(1)} for a chosen element g, or
+// {S(i),S(j)} for chosen i and j, on one screen and one printer page.
+#include "output/printing.hpp"
+#include "output/reports.hpp"
+#include "output/twin_law_rows.hpp"
+
+namespace orv::output {
+
+namespace {
+
+// Lines 1 to 20 of option 6's report. The printer form has one blank before "g=" in line 5
+// and its own spacing of the column headers (lines 14 and 15); `afterRule` is called after
+// the empty line that follows the rule.
+template <typename AfterRule>
+void writeGPairReport(Writer& w, const Report& r, PositionInG chosen, const TwinLaw& law, bool printer,
+                      AfterRule afterRule) {
+    const int j = law.j.value();
+    auto oneJ = [&] {
+        w.text("(1,");
+        w.num(j, 2);
+        w.text(")");
+    };
+    w.blank();
+    w.line("                        Twin Laws");
+    w.blank();
+    w.text("  G= ");
+    w.line(r.gSymbol());
+    w.text("  F= ");
+    w.text(r.fSymbol());
+    w.text(printer ? " g= " : "  g= ");
+    w.line(r.elementAt(chosen));
+    w.blank();
+    w.text("  For the domain pair {S(1),gS(1)}={S(1),S(");
+    w.num(j, 2);
+    w.line(")} we give");
+    w.blank();
+    w.text("       The symmetry group of the domain pair {S(1),S(");
+    w.num(j, 2);
+    w.line(")}:");
+    w.text("                 J");
+    oneJ();
+    w.text(" = F");
+    oneJ();
+    w.text(" + g");
+    oneJ();
+    w.text("*F");
+    oneJ();
+    w.end();
+    w.text("       The twinning group of the domain pair {S(1),S(");
+    w.num(j, 2);
+    w.line(")}:");
+    w.text("                 K");
+    oneJ();
+    w.text(" = < F(1), g");
+    oneJ();
+    w.line(" >");
+    w.blank();
+    w.text("  Domain pair   J");
+    oneJ();
+    w.text(printer ? "          F" : "         F");
+    oneJ();
+    w.text(printer ? "        g" : "         g");
+    oneJ();
+    w.line("*");
+    w.text("  {S(1),gS(1)}  K");
+    oneJ();
+    w.text(printer ? "          F(1)           g" : "         F(1)            g");
+    oneJ();
+    w.end();
+    w.line("--------------------------------------------------------------------");
+    w.blank();
+    afterRule();
+    w.text("  {S(1) S(");
+    w.num(j, 2);
+    w.text(")}  ");
+    writeJColumns(w, r, law);
+    w.blank();
+    w.text("                ");
+    writeKColumns(w, r, law, r.t.element(r.d.g, law.carrying));
+}
+
+// Lines 1 to 19 of option 7's report; the printer's line 6 has one blank before "we give".
+// `afterRule` is called after the empty line that follows the rule.
+template <typename AfterRule>
+void writePairReport(Writer& w, const Report& r, const TwinLaw& law, bool printer, AfterRule afterRule) {
+    const int i = law.i.value();
+    const int j = law.j.value();
+    auto ij = [&] {
+        w.num(i, 2);
+        w.text(",");
+        w.num(j, 2);
+    };
+    // "{S( i),S( j)}" with the two indices in fields of width 2.
+    auto pair = [&] {
+        w.text("{S(");
+        w.num(i, 2);
+        w.text("),S(");
+        w.num(j, 2);
+        w.text(")}");
+    };
+    w.line("                        Twin Laws");
+    w.blank();
+    writeGAndFLines(w, r, "  ");
+    w.blank();
+    w.text("      For the domain pair {S(i),S(j)}=");
+    pair();
+    w.line(printer ? " we give" : "  we give");
+    w.blank();
+    w.text("       The symmetry group of the domain pair ");
+    pair();
+    w.line(":");
+    w.text("                 J(");
+    ij();
+    w.text(") = F(");
+    ij();
+    w.text(") + g(");
+    ij();
+    w.text(")*F(");
+    ij();
+    w.line(")");
+    w.text("       The twinning group of the domain pair ");
+    pair();
+    w.line(":");
+    w.text("                 K(");
+    ij();
+    w.text(") = < F(");
+    w.num(i, 2);
+    w.text("), g(");
+    ij();
+    w.line(") >");
+    w.blank();
+    w.text("  Domain pair   J(");
+    ij();
+    w.text(")        F(");
+    ij();
+    w.text(")        g(");
+    ij();
+    w.line(")*");
+    w.text("  {S(i),S(j)}   K(");
+    ij();
+    w.text(")        F(");
+    w.num(i, 2);
+    w.text(")           g(");
+    ij();
+    w.line(")");
+    w.line("--------------------------------------------------------------------");
+    w.blank();
+    afterRule();
+    w.text("  ");
+    pair();
+    w.text(" ");
+    writeJColumns(w, r, law);
+    w.blank();
+    w.text("                ");
+    writeKColumns(w, r, law, r.t.element(r.d.g, law.carrying));
+}
+
+}  // namespace
+
+void gPairTwinReportScreen(const Report& r, PositionInG chosen, const TwinLaw& law) {
+    clearScreen();
+    Writer& s = screen();
+    writeGPairReport(s, r, chosen, law, false, [] {});
+    s.blank();
+    s.text("Press enter to continue: ");
+    waitForEnter();
+}
+
+void gPairTwinReportPrinter(const Report& r, PositionInG chosen, const TwinLaw& law) {
+    clearScreen();
+    screen().blank();
+    screen().line(" printing...");
+    runPrinterBlock(MessageForm::B, [&] {
+        Writer& p = printout();
+        std::int16_t counter = 0;
+        writeGPairReport(p, r, chosen, law, true, [&] { counter = 17; });
+        counter += 3;  // the J row, the empty line and the K row
+        finishPrinterPage(counter);
+    });
+    screen().end();
+}
+
+void pairTwinReportScreen(const Report& r, const TwinLaw& law) {
+    clearScreen();
+    clearScreen();
+    Writer& s = screen();
+    writePairReport(s, r, law, false, [] {});
+    s.blank();
+    s.line("Press enter to continue: ");
+    waitForEnter();
+    clearScreen();
+}
+
+void pairTwinReportPrinter(const Report& r, const TwinLaw& law) {
+    clearScreen();
+    runPrinterBlock(MessageForm::B, [&] {
+        Writer& p = printout();
+        std::int16_t counter = 0;
+        p.blank();
+        writePairReport(p, r, law, true, [&] { counter = 17; });
+        counter += 3;  // the J row, the empty line and the K row
+        finishPrinterPage(counter);
+    });
+}
+
+}  // namespace orv::output

@@ -1,0 +1,169 @@
+// The checks run once at load, after the values they concern are read. Every value is
+// already known to lie in its range, so the products here index the tables safely. Costs:
+// the associativity of the cubic table is 48^3 pairs of look-ups, everything else far less.
+#include "tables/table_checks.hpp"
+
+#include "tables/element_set.hpp"
+
+namespace orv {
+
+namespace {
+
+using MulTable = Table1<Table1<std::int16_t, kMaxElements>, kMaxElements>;
+
+std::string num(int v) { return std::to_string(v); }
+
+std::string fault201(const std::string& text) { return "error 201: " + text; }
+
+std::string productFile(Family f) { return f == Family::Cubic ? "DOUCUBM.DAT" : "DOUHEXM.DAT"; }
+std::string inverseFile(Family f) { return f == Family::Cubic ? "CUBINV.DAT" : "HEXINV.DAT"; }
+std::string subgroupFile(Family f) { return f == Family::Cubic ? "ELSUBCU.DAT" : "ELSUBHE.DAT"; }
+std::string familyName(Family f) { return f == Family::Cubic ? "cubic" : "hexagonal"; }
+
+// What keeps a list of element numbers from being a group, the first fault found.
+struct ListFault {
+    enum class Kind { None, IdentityNotFirst, Twice, NotClosed };
+    Kind kind = Kind::None;
+    int a = 0;        // the first element, the element listed twice, or a factor
+    int b = 0;        // the other factor
+    int product = 0;  // a*b, which is not in the list
+};
+
+ListFault groupListFault(const MulTable& mul, const std::int16_t* list, int n) {
+    if (n >= 1 && list[0] != 1) return {ListFault::Kind::IdentityNotFirst, list[0]};
+    ElementSet set;
+    for (int i = 0; i < n; ++i) {
+        ElementNo e{list[i]};
+        if (set.contains(e)) return {ListFault::Kind::Twice, list[i]};
+        set.insert(e);
+    }
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            int p = mul[list[i]][list[j]];
+            if (!set.contains(ElementNo{p})) return {ListFault::Kind::NotClosed, list[i], list[j], p};
+        }
+    }
+    return {};
+}
+
+// The message of a list fault: `file` lists the elements of `owner` ("point group 5"); with
+// `listOf` the list is called "the list of <owner>".
+std::string describe(const ListFault& f, const std::string& file, const std::string& owner, bool listOf) {
+    const std::string in = "data file " + file;
+    switch (f.kind) {
+        case ListFault::Kind::None: break;
+        case ListFault::Kind::IdentityNotFirst:
+            return fault201(in + " begins " + (listOf ? "the list of " : "") + owner + " with element " +
+                            num(f.a) + ", not with the identity (element 1)");
+        case ListFault::Kind::Twice:
+            return fault201(in + " lists element " + num(f.a) + " twice for " + owner);
+        case ListFault::Kind::NotClosed:
+            return fault201(in + " lists elements for " + owner + " that are not closed: " + num(f.a) + "*" +
+                            num(f.b) + " = " + num(f.product) + " is not among them");
+    }
+    return {};
+}
+
+ElementSet elementsOf(const std::int16_t* list, int n) {
+    ElementSet set;
+    for (int i = 0; i < n; ++i) set.insert(ElementNo{list[i]});
+    return set;
+}
+
+}  // namespace
+
+bool isGroupList(const Tables& t, Family f, const std::int16_t* list, int n) {
+    return groupListFault(t.mulTable[static_cast<int>(f)], list, n).kind == ListFault::Kind::None;
+}
+
+std::optional<std::string> groupTableFault(const Tables& t, Family family) {
+    const int n = elementCount(family);
+    const MulTable& mul = t.mulTable[static_cast<int>(family)];
+    const auto& inv = t.invTable[static_cast<int>(family)];
+    const std::string products = "data file " + productFile(family);
+
+    for (int a = 1; a <= n; ++a) {
+        for (auto [x, y] : {std::pair{1, a}, std::pair{a, 1}}) {
+            if (mul[x][y] != a) {
+                return fault201(products + " makes " + num(x) + "*" + num(y) + " = " + num(mul[x][y]) +
+                                ", but element 1 must be the identity");
+            }
+        }
+    }
+    for (int a = 1; a <= n; ++a) {
+        const auto& rowA = mul[a];
+        for (int b = 1; b <= n; ++b) {
+            const auto& rowAB = mul[rowA[b]];
+            const auto& rowB = mul[b];
+            for (int c = 1; c <= n; ++c) {
+                if (rowAB[c] != rowA[rowB[c]]) {
+                    return fault201(products + " makes products that are not associative: (" + num(a) + "*" +
+                                    num(b) + ")*" + num(c) + " = " + num(rowAB[c]) + " but " + num(a) + "*(" +
+                                    num(b) + "*" + num(c) + ") = " + num(rowA[rowB[c]]));
+                }
+            }
+        }
+    }
+    // With an identity and associative products, an element with a product a*b = 1 has b as
+    // its inverse on both sides (the table is finite).
+    for (int a = 1; a <= n; ++a) {
+        bool found = false;
+        for (int b = 1; b <= n && !found; ++b) found = mul[a][b] == 1;
+        if (!found) {
+            return fault201(products + " gives element " + num(a) + " no inverse: no product " + num(a) +
+                            "*b is the identity");
+        }
+    }
+    for (int a = 1; a <= n; ++a) {
+        const int b = inv[a];
+        for (auto [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
+            if (mul[x][y] != 1) {
+                return fault201("data file " + inverseFile(family) + " gives " + num(b) +
+                                " as the inverse of element " + num(a) + ", but " + num(x) + "*" + num(y) +
+                                " = " + num(mul[x][y]));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> familySubgroupListFault(const Tables& t, Family family) {
+    const int f = static_cast<int>(family);
+    for (int k = 1; k <= familySubgroupCount(family); ++k) {
+        const ListFault fault = groupListFault(t.mulTable[f], &t.elSub[f][k][1], t.subSize[f][k]);
+        if (fault.kind != ListFault::Kind::None) {
+            return describe(fault, subgroupFile(family), familyName(family) + " subgroup " + num(k), false);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> pointGroupListFault(const Tables& t) {
+    for (int g = 1; g <= kPointGroups; ++g) {
+        const ListFault fault = groupListFault(t.mulTable[t.pgType[g]], &t.pgNum[g][1], t.pgSize[g]);
+        if (fault.kind != ListFault::Kind::None) {
+            return describe(fault, "PGNUM.DAT", "point group " + num(g), true);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> subgroupListFault(const Tables& t) {
+    for (int g = 1; g <= kPointGroups; ++g) {
+        const int f = t.pgType[g];
+        const ElementSet groupG = elementsOf(&t.pgNum[g][1], t.pgSize[g]);
+        for (int k = 1; k <= t.numSub[g]; ++k) {
+            const int s = t.subGroup[g][k];
+            const ElementSet outside = elementsOf(&t.elSub[f][s][1], t.subSize[f][s]) - groupG;
+            if (!outside.empty()) {
+                return fault201("data file SUBGROUP.DAT lists " + familyName(static_cast<Family>(f)) +
+                                " subgroup " + num(s) + " for point group " + num(g) + ", at position " +
+                                num(k) + ", but its element " + num(outside.first().value()) +
+                                " is not in point group " + num(g));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace orv

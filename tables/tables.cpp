@@ -1,8 +1,0 @@
-#include "tables/tables.hpp"
-
-namespace orv {
-
-Tables tables;
-Selection selection;
-
-}  // namespace orv
