@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/cosets.hpp"
-#include "analysis/domain_states.hpp"
-#include "analysis/permutations.hpp"
+#include "analysis/descent.hpp"
+#include "output/reports.hpp"
 #include "platform/fatal.hpp"
 #include "small_group.hpp"
 #include "tests/support/scripted.hpp"
@@ -21,7 +20,26 @@ namespace {
 
 using testing::ScriptedSession;
 
-bool haveShippedData() { return std::filesystem::exists(testing::shippedDataDir() + "PGSIZE.DAT"); }
+// The descent the forms below report on.
+struct Current {
+    Tables owned;  // the tables of a small group built in the test
+    const Tables* t = nullptr;
+    Descent d;
+    Notation n = Notation::International;
+} current;
+
+void use(const Tables& t, int g, int f, Notation n = Notation::International,
+         Stage upTo = Stage::TwinLaws) {
+    current.t = &t;
+    current.n = n;
+    current.d = analyse(t, PointGroupNo{g}, ListPosition{f}, upTo);
+}
+// A small group lists only the subgroups that options 1 to 3 need.
+void use(Tables&& t, PointGroupNo g, Notation n = Notation::International) {
+    current.owned = std::move(t);
+    use(current.owned, g.value(), 1, n, Stage::Permutations);
+}
+output::Report report() { return output::Report{*current.t, current.d, current.n}; }
 
 std::string pad(std::string s, std::size_t width) {
     s.resize(std::max(width, s.size()), ' ');
@@ -47,21 +65,16 @@ std::string screenText(const std::vector<std::string>& lines) {
 // Enough Enter presses for any report.
 const std::string kEnters(300, '\n');
 
-// Runs the prerequisites silently, as the dispatch does, then `form`; returns the session's
-// output of `form` alone.
+// Runs `form`; returns what it wrote to the screen and the printer, and the lines it read.
 struct Output {
     std::string screen;
     std::string printed;
     int linesRead = 0;
 };
-Output run(int option, const std::function<void()>& form, const std::string& input = kEnters) {
+Output run(const std::function<void()>& form, const std::string& input = kEnters) {
     ScriptedSession session(input);
-    if (option >= 2) cosetReportScreen(0);
-    if (option >= 3) stateReportScreen(0);
-    session.console.output.clear();
-    int before = session.console.linesRead;
     form();
-    return {session.console.output, session.printer.printed, session.console.linesRead - before};
+    return {session.console.output, session.printer.printed, session.console.linesRead};
 }
 
 std::string goldenPath(const std::string& name) {
@@ -98,8 +111,8 @@ std::vector<std::string> lines(const std::string& text) { return testing::Script
 // A small group built in the test: 3m with F = {1, m1}.
 
 TEST(CosetReport, ScreenOfSmallGroup) {
-    testing::installSymmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}, 1);
-    Output r = run(1, [] { cosetReportScreen(1); });
+    use(testing::symmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}), testing::kSymmetricG);
+    Output r = run([] { output::cosetReportScreen(report()); });
     EXPECT_EQ(r.screen, screenText({
                             "\f",
                             "",
@@ -125,8 +138,8 @@ TEST(CosetReport, ScreenOfSmallGroup) {
 }
 
 TEST(CosetReport, PrinterOfSmallGroup) {
-    testing::installSymmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}, 1);
-    Output r = run(1, [] { cosetReportPrinter(); });
+    use(testing::symmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}), testing::kSymmetricG);
+    Output r = run([] { output::cosetReportPrinter(report()); });
     EXPECT_EQ(r.screen, "\f");
     std::vector<std::string> p = testing::printedLines(r.printed);
     ASSERT_EQ(p.size(), 66u);
@@ -155,10 +168,11 @@ TEST(CosetReport, PrinterOfSmallGroup) {
 
 TEST(StateReport, ScreenOfSmallGroupInBothNotations) {
     for (int notation : {1, 2}) {
-        testing::installSymmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}, 1);
-        selection.notation = static_cast<std::int16_t>(notation);
+        use(testing::symmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}), testing::kSymmetricG);
+        current.n = static_cast<Notation>(notation);
+        current.d = analyse(*current.t, testing::kSymmetricG, ListPosition{1}, Stage::Permutations);
         const std::string s = notation == 1 ? "" : "S";
-        Output r = run(2, [] { stateReportScreen(1); });
+        Output r = run([] { output::stateReportScreen(report()); });
         EXPECT_EQ(r.screen,
                   screenText({
                       "\f",
@@ -184,21 +198,6 @@ TEST(StateReport, ScreenOfSmallGroupInBothNotations) {
                   }))
             << "notation " << notation;
     }
-}
-
-TEST(Reports, SilentFormsWriteOnlyWhatTheyMust) {
-    testing::installSymmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}, 1);
-    ScriptedSession session("");
-    cosetReportScreen(0);
-    EXPECT_EQ(session.console.output, "\f");
-    stateReportScreen(0);
-    EXPECT_EQ(session.console.output, "\f\f\n");
-    permReportScreen(0);
-    EXPECT_EQ(session.console.output, "\f\f\n\f");
-    EXPECT_EQ(session.console.linesRead + session.console.keysRead, 0);
-    EXPECT_EQ(stateCount, 3);
-    EXPECT_EQ(stabSub[3], 3);
-    EXPECT_EQ(permTable[2][1], 2);  // 3z·S(1) = S(2)
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -237,17 +236,13 @@ std::vector<LayoutCase> layoutCases() {
     };
 }
 
-void installCyclicStates(int n) {
-    testing::installCyclicGroup(n);
-    computeCosets();
-    computeDomainStates();
-}
+void installCyclicStates(int n) { use(testing::cyclicGroup(n), testing::kCyclicG); }
 
 TEST(PermReport, LayoutsOfTheFourGroupCounts) {
     for (const LayoutCase& c : layoutCases()) {
         SCOPED_TRACE("n = " + std::to_string(c.n));
         installCyclicStates(c.n);
-        Output r = run(3, [] { permReportScreen(1); });
+        Output r = run([] { output::permReportScreen(report()); });
         std::vector<std::string> s = lines(r.screen);
         ASSERT_GT(s.size(), 11 + c.screen.size());
         // The header's ten lines follow the clear screen; the identity comes first.
@@ -272,7 +267,7 @@ TEST(PermReport, LayoutsOfTheFourGroupCounts) {
         // The second element, r, begins right after the identity's closing line.
         EXPECT_EQ(s[closingLine + 1], "  " + pad("r", 12) + sp(16) + numbers(1, std::min(15, c.n)));
 
-        Output p = run(3, [] { permReportPrinter(); });
+        Output p = run([] { output::permReportPrinter(report()); });
         std::vector<std::string> q = testing::printedLines(p.printed);
         ASSERT_GT(q.size(), 11 + c.printer.size() + 1);
         EXPECT_EQ(q[0], "                       Permutations of Domain States");
@@ -294,7 +289,7 @@ TEST(PermReport, ScreenPagingOfThirtySixStates) {
     // 2 + closing. Element 1 ends at 19; element 2 reaches 22 after its first group and its
     // empty line, so the test before its second group breaks the page. Group 3 has no test.
     installCyclicStates(36);
-    Output r = run(3, [] { permReportScreen(1); });
+    Output r = run([] { output::permReportScreen(report()); });
     std::vector<std::string> screens = testing::ScriptedConsole::screensOf(r.screen);
     ASSERT_GE(screens.size(), 4u);
     EXPECT_EQ(screens[0], "");
@@ -326,7 +321,7 @@ TEST(PermReport, ScreenPagingOfThirtySixStates) {
 // after its closing line.
 TEST(PermReport, PrinterPagingOfThirtySixStates) {
     installCyclicStates(36);
-    Output p = run(3, [] { permReportPrinter(); });
+    Output p = run([] { output::permReportPrinter(report()); });
     std::vector<std::string> q = testing::printedLines(p.printed);
     ASSERT_EQ(q.size(), 5u * 66);
     // Page 1: 11 header lines and elements 1 ... 6 reach 59 at the closing line of element 6.
@@ -360,20 +355,21 @@ void expectWholePages(const std::string& printed, const std::string& what) {
         for (std::size_t i = last + 1; i < (page + 1) * 66; ++i)
             ASSERT_TRUE(p[i].empty()) << what << " page " << page + 1;
         ASSERT_FALSE(p[last].empty()) << what << ": page " << page + 1 << " is blank";
-        if (page > 0) ASSERT_FALSE(p[page * 66].empty()) << what << ": page " << page + 1 << " starts blank";
+        if (page > 0) {
+            ASSERT_FALSE(p[page * 66].empty()) << what << ": page " << page + 1 << " starts blank";
+        }
     }
 }
 
 TEST(PrinterPages, EveryReportFillsWholePages) {
-    if (!haveShippedData()) GTEST_SKIP() << "no shipped data yet";
-    testing::loadShippedTables();
+    const Tables& t = testing::shippedTables();
     for (int g = 2; g <= kPointGroups; ++g) {
-        for (int f = 1; f <= tables.numSub[g]; ++f) {
-            testing::select(g, f);
+        for (int f = 1; f <= t.numSub[g]; ++f) {
+            use(t, g, f);
             const std::string what = "G " + std::to_string(g) + " F " + std::to_string(f);
-            expectWholePages(run(1, [] { cosetReportPrinter(); }).printed, what + " option 1");
-            expectWholePages(run(2, [] { stateReportPrinter(); }).printed, what + " option 2");
-            expectWholePages(run(3, [] { permReportPrinter(); }).printed, what + " option 3");
+            expectWholePages(run([] { output::cosetReportPrinter(report()); }).printed, what + " option 1");
+            expectWholePages(run([] { output::stateReportPrinter(report()); }).printed, what + " option 2");
+            expectWholePages(run([] { output::permReportPrinter(report()); }).printed, what + " option 3");
             if (::testing::Test::HasFatalFailure()) return;
         }
     }
@@ -383,11 +379,11 @@ TEST(PrinterPages, EveryReportFillsWholePages) {
 // Printer failures.
 
 TEST(PrinterFailure, CosetHeaderIsWrittenAgainAndTheListingIsNot) {
-    testing::installSymmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}, 1);
-    const std::string clean = run(1, [] { cosetReportPrinter(); }).printed;
+    use(testing::symmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}), testing::kSymmetricG);
+    const std::string clean = run([] { output::cosetReportPrinter(report()); }).printed;
     ScriptedSession session("\n");
     session.printer.failAppends({1});  // the header block
-    cosetReportPrinter();
+    output::cosetReportPrinter(report());
     EXPECT_EQ(session.printer.printed, clean);
     EXPECT_EQ(session.console.output,
               "\f\f\n An error has occured with the printer, please check that the printer\n"
@@ -397,23 +393,21 @@ TEST(PrinterFailure, CosetHeaderIsWrittenAgainAndTheListingIsNot) {
 // After the header block each line goes to the printer on its own, and a failure ends the
 // program with error 160, leaving the lines printed before it whole.
 TEST(PrinterFailure, OutsideTheHeaderBlockEndsTheProgramAfterWholeLines) {
-    testing::installSymmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}, 1);
+    use(testing::symmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}), testing::kSymmetricG);
     for (int option : {1, 2}) {
         std::string clean;
         {
             ScriptedSession session("");
-            if (option == 2) computeCosets();
-            option == 1 ? cosetReportPrinter() : stateReportPrinter();
+            option == 1 ? output::cosetReportPrinter(report()) : output::stateReportPrinter(report());
             clean = session.printer.printed;
         }
         std::size_t headerLines = 0;
         for (int failing : {2, 5, 12}) {
             const std::string what = "option " + std::to_string(option) + ", append " + std::to_string(failing);
             ScriptedSession session("");
-            if (option == 2) computeCosets();
             session.printer.failAppends({failing});
             try {
-                option == 1 ? cosetReportPrinter() : stateReportPrinter();
+                option == 1 ? output::cosetReportPrinter(report()) : output::stateReportPrinter(report());
                 ADD_FAILURE() << what << ": no error";
             } catch (const platform::FatalExit& e) {
                 EXPECT_EQ(e.code(), 160) << what;
@@ -432,24 +426,21 @@ TEST(PrinterFailure, OutsideTheHeaderBlockEndsTheProgramAfterWholeLines) {
 }
 
 TEST(PrinterFailure, StateHeaderIsWrittenAgain) {
-    testing::installSymmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}, 1);
-    const std::string clean = run(2, [] { stateReportPrinter(); }).printed;
+    use(testing::symmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}), testing::kSymmetricG);
+    const std::string clean = run([] { output::stateReportPrinter(report()); }).printed;
     ScriptedSession session("\n");
-    computeCosets();
     session.printer.failAppends({1});
-    stateReportPrinter();
+    output::stateReportPrinter(report());
     EXPECT_EQ(session.printer.printed, clean);
     EXPECT_EQ(session.console.linesRead, 1);
 }
 
 TEST(PrinterFailure, PermutationReportIsWrittenAgainFromItsFirstLineAndPrintedOnce) {
-    testing::installSymmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}, 1);
-    computeCosets();
-    computeDomainStates();
+    use(testing::symmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}), testing::kSymmetricG);
     std::string clean;
     {
         ScriptedSession session("");
-        permReportPrinter();
+        output::permReportPrinter(report());
         EXPECT_EQ(session.printer.appends, 1) << "the report is one block";
         clean = session.printer.printed;
     }
@@ -457,12 +448,10 @@ TEST(PrinterFailure, PermutationReportIsWrittenAgainFromItsFirstLineAndPrintedOn
     // The block fails, then fails again when it is written the second time.
     ScriptedSession session("\n\n");
     session.printer.failAppends({1, 2});
-    permTable[2][1] = 0;  // recomputed on the way
-    permReportPrinter();
+    output::permReportPrinter(report());
     EXPECT_EQ(session.printer.appends, 3);
     EXPECT_EQ(session.printer.printed, clean);
     EXPECT_EQ(session.console.linesRead, 2);
-    EXPECT_EQ(permTable[2][1], 2);
     std::string message =
         "\f\n An error has occured with the printer, please check that the printer\n"
         " is in proper order and press enter to try again.\n\f Printing...";
@@ -474,14 +463,11 @@ TEST(PrinterFailure, PermutationReportIsWrittenAgainFromItsFirstLineAndPrintedOn
 
 class ShippedReports : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!haveShippedData()) GTEST_SKIP() << "no shipped data yet";
-        testing::loadShippedTables();
-    }
     void choose(int g, const char* f, int notation = 1) {
-        int pos = testing::subgroupPosition(g, f);
-        ASSERT_NE(pos, 0) << f;
-        testing::select(g, pos, notation);
+        const Tables& t = testing::shippedTables();
+        const ListPosition pos = testing::subgroupPosition(t, g, f);
+        ASSERT_TRUE(pos.valid()) << f;
+        use(t, g, pos.value(), static_cast<Notation>(notation));
     }
 };
 
@@ -489,7 +475,7 @@ protected:
 // inverse. The counter reaches 18 after the last coset, so a paging prompt precedes the final one.
 TEST_F(ShippedReports, CosetsOfFourOverMmmWithTwoMyMz) {
     choose(15, "2x my mz");
-    Output r = run(1, [] { cosetReportScreen(1); });
+    Output r = run([] { output::cosetReportScreen(report()); });
     EXPECT_EQ(r.screen, screenText({
                             "\f",
                             "",
@@ -535,7 +521,7 @@ TEST_F(ShippedReports, CosetsOfTwentyThreeOverTwoZ) {
         "3s^2         3q^2         ",
         "-",
     };
-    Output r = run(1, [] { cosetReportScreen(1); });
+    Output r = run([] { output::cosetReportScreen(report()); });
     std::vector<std::string> screen;
     for (auto* part : {&listing, &rest})
         for (const std::string& l : *part) screen.push_back(l == "-" ? dashes(69) : l);
@@ -544,7 +530,7 @@ TEST_F(ShippedReports, CosetsOfTwentyThreeOverTwoZ) {
     text += screenText(std::vector<std::string>(screen.begin() + 9, screen.end()));
     EXPECT_EQ(r.screen.substr(r.screen.find(dashes(69))), text + "Press enter to continue: \n\f");
 
-    Output p = run(1, [] { cosetReportPrinter(); });
+    Output p = run([] { output::cosetReportPrinter(report()); });
     std::vector<std::string> printed = testing::printedLines(p.printed);
     ASSERT_EQ(printed.size(), 66u);
     for (std::size_t i = 0; i < 13; ++i) {
@@ -558,7 +544,7 @@ TEST_F(ShippedReports, CosetsOfTwentyThreeOverTwoZ) {
 // Index 2: a coset of 24 elements takes four full lines and no empty continuation line.
 TEST_F(ShippedReports, CosetsOfIndexTwo) {
     choose(32, "m-3");
-    Output r = run(1, [] { cosetReportScreen(1); });
+    Output r = run([] { output::cosetReportScreen(report()); });
     std::vector<std::string> s = lines(r.screen);
     ASSERT_GE(s.size(), 21u);
     EXPECT_EQ(s[9], dashes(69));
@@ -570,7 +556,7 @@ TEST_F(ShippedReports, CosetsOfIndexTwo) {
     EXPECT_EQ(s[19], dashes(69));
     // 10 + 4 + 4 = 18 after the second coset: a paging prompt, then the final one.
     EXPECT_EQ(s[20], "Press enter to continue listing: \fPress enter to continue: ");
-    EXPECT_EQ(stateCount, 2);
+    EXPECT_EQ(current.d.stateCount, 2);
 }
 
 // Whole transcripts, each checked by hand against the report's layout once.
@@ -594,10 +580,10 @@ TEST_F(ShippedReports, GoldenTranscripts) {
         for (const std::string& form : c.forms) {
             const int option = form[0] - '0';
             const bool printed = form[1] == 'p';
-            Output out = run(option, [&] {
-                if (option == 1) printed ? cosetReportPrinter() : cosetReportScreen(1);
-                if (option == 2) printed ? stateReportPrinter() : stateReportScreen(1);
-                if (option == 3) printed ? permReportPrinter() : permReportScreen(1);
+            Output out = run([&] {
+                if (option == 1) printed ? output::cosetReportPrinter(report()) : output::cosetReportScreen(report());
+                if (option == 2) printed ? output::stateReportPrinter(report()) : output::stateReportScreen(report());
+                if (option == 3) printed ? output::permReportPrinter(report()) : output::permReportScreen(report());
             });
             expectGolden(std::string(c.name) + ".option" + form[0] + (printed ? ".printer" : ".screen") + ".txt",
                          printed ? out.printed : out.screen);
@@ -609,7 +595,7 @@ TEST_F(ShippedReports, GoldenTranscripts) {
 // option 3 after every element's fourth group or before a group once 20 lines are written.
 TEST_F(ShippedReports, PagingOfFortyEightStates) {
     choose(32, "1");
-    Output states = run(2, [] { stateReportScreen(1); });
+    Output states = run([] { output::stateReportScreen(report()); });
     std::vector<std::string> pages = testing::ScriptedConsole::screensOf(states.screen);
     ASSERT_EQ(pages.size(), 5u);  // before, three pages, the line end after the final clear
     std::vector<std::string> p1 = lines(pages[1]);
@@ -631,7 +617,7 @@ TEST_F(ShippedReports, PagingOfFortyEightStates) {
 
     // Option 3: element 1 ends at 10 + 11 = 21 before its closing line, so the end test
     // breaks the page; the next screen starts with its closing line of 29 spaces.
-    Output perms = run(3, [] { permReportScreen(1); });
+    Output perms = run([] { output::permReportScreen(report()); });
     std::vector<std::string> q = lines(perms.screen.substr(1, perms.screen.find('\f', 1) - 1));
     ASSERT_EQ(q.size(), 10u + 11 + 2);
     EXPECT_EQ(q[21], "Press enter to continue listing: ");

@@ -1,6 +1,6 @@
 #include "small_group.hpp"
 
-#include "tables/tables.hpp"
+#include <string>
 
 namespace orv::testing {
 
@@ -29,8 +29,8 @@ std::string padded(std::string s, std::size_t width) {
 
 }  // namespace
 
-void installSymmetricGroup(const std::vector<std::vector<int>>& subgroups, int subF) {
-    tables = Tables{};
+Tables symmetricGroup(const std::vector<std::vector<int>>& subgroups) {
+    Tables tables{};
     const int g = 19;
     tables.pgSize[g] = 6;
     tables.pgType[g] = 1;
@@ -62,13 +62,12 @@ void installSymmetricGroup(const std::vector<std::vector<int>>& subgroups, int s
     }
     tables.pgSymbol[1][g].assign("3m     ");
     tables.pgSymbol[2][g].assign("C3v    ");
-    selection = Selection{};
-    selection.groupG = g;
-    selection.subF = static_cast<std::int16_t>(subF);
+    tables.index();
+    return tables;
 }
 
-void installCyclicGroup(int n) {
-    tables = Tables{};
+Tables cyclicGroup(int n) {
+    Tables tables{};
     const int g = 9;
     tables.pgSize[g] = static_cast<std::int16_t>(n);
     tables.pgType[g] = 1;
@@ -88,9 +87,8 @@ void installCyclicGroup(int n) {
     tables.subSymbol[2][1].assign(padded("C1", 16));
     tables.pgSymbol[1][g].assign("Z      ");
     tables.pgSymbol[2][g].assign("CZ     ");
-    selection = Selection{};
-    selection.groupG = g;
-    selection.subF = 1;
+    tables.index();
+    return tables;
 }
 
 }  // namespace orv::testing

@@ -305,8 +305,7 @@ TEST(FilePrinter, AbandonUnfinishedPrintCutsBackTheAppendInProgress) {
 
 std::string programKeys(const std::string& requests) {
     // m-3m > 1: the trivial group is the last of m-3m's subgroups, after four pages of the list.
-    orv::testing::loadShippedTables();
-    const int k = orv::testing::subgroupPosition(32, "1");
+    const int k = orv::testing::subgroupPosition(orv::testing::shippedTables(), 32, "1").value();
     int breaks = 0;
     for (int c = 1; c <= k; ++c)
         if (c == 19 || (c > 19 && (c - 19) % 23 == 0)) ++breaks;

@@ -84,30 +84,23 @@ std::vector<std::string> printedLines(const std::string& printed) {
 
 std::string shippedDataDir() { return std::string(ORVANTIS_SOURCE_DIR) + "/data/"; }
 
-void loadShippedTables() {
-    static Tables shipped = [] {
+const Tables& shippedTables() {
+    static const Tables shipped = [] {
         Tables t{};
         loadTablesFrom(shippedDataDir(), t);
         return t;
     }();
-    tables = shipped;
-    selection = Selection{};
+    return shipped;
 }
 
-void select(int groupG, int subF, int notation) {
-    selection.groupG = static_cast<std::int16_t>(groupG);
-    selection.subF = static_cast<std::int16_t>(subF);
-    selection.notation = static_cast<std::int16_t>(notation);
-}
-
-int subgroupPosition(int groupG, std::string_view internationalSymbol) {
-    int f = tables.pgType[groupG];
-    for (int k = 1; k <= tables.numSub[groupG]; ++k) {
-        std::string_view s = tables.subSymbol[(f - 1) * 2 + 1][tables.subGroup[groupG][k]].view();
+ListPosition subgroupPosition(const Tables& t, int groupG, std::string_view internationalSymbol) {
+    const PointGroupNo g{groupG};
+    for (int k = 1; k <= t.listCount(g); ++k) {
+        std::string_view s = t.symbol(t.family(g), Notation::International, t.listed(g, ListPosition{k}));
         while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-        if (s == internationalSymbol) return k;
+        if (s == internationalSymbol) return ListPosition{k};
     }
-    return 0;
+    return ListPosition{};
 }
 
 }  // namespace orv::testing

@@ -7,6 +7,7 @@
 
 #include "platform/console.hpp"
 #include "platform/printer.hpp"
+#include "tables/tables.hpp"
 
 namespace orv::testing {
 
@@ -83,12 +84,10 @@ std::vector<std::string> printedLines(const std::string& printed);
 
 // The shipped data directory of the source tree, ending in '/'.
 std::string shippedDataDir();
-// Loads the shipped data into orv::tables (once per test program) and resets the selection.
-void loadShippedTables();
-// Chooses G (point-group number) and F (position in G's subgroup list) for the analyses.
-void select(int groupG, int subF, int notation = 1);
+// The shipped data, loaded once per test program.
+const Tables& shippedTables();
 // The position in G's subgroup list of the subgroup with this International symbol (trailing
-// blanks ignored), or 0.
-int subgroupPosition(int groupG, std::string_view internationalSymbol);
+// blanks ignored); invalid when G lists none.
+ListPosition subgroupPosition(const Tables& t, int groupG, std::string_view internationalSymbol);
 
 }  // namespace orv::testing

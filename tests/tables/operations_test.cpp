@@ -20,7 +20,7 @@ IntMatrix product(const IntMatrix& a, const IntMatrix& b) {
 constexpr IntMatrix kIdentity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
 TEST(OperationMatrices, MultiplyAndInvertAsTheLoadedTablesSay) {
-    testing::loadShippedTables();
+    const Tables& tables = testing::shippedTables();
     for (Family f : {Family::Cubic, Family::Hexagonal}) {
         const int fi = static_cast<int>(f);
         for (int a = 1; a <= elementCount(f); ++a) {
