@@ -146,7 +146,7 @@ PairWalls pairWalls(Family f, const TensorDistinction& strain, const TensorDisti
         if (ferroelectric) {
             wall.neutral = std::all_of(polarization.basis.begin(), polarization.basis.end(), [&](const Components& p) {
                 const Vec3 p1 = asVector(p);
-                return dot(n, subtract(apply(w, p1), p1)) == 0;
+                return dot(n, subtract(multiply(w, p1), p1)) == 0;
             });
         }
         out.walls.push_back(wall);
@@ -155,7 +155,7 @@ PairWalls pairWalls(Family f, const TensorDistinction& strain, const TensorDisti
     return out;
 }
 
-WallCounts wallCounts(const Descent& d, const TensorDistinction& strain) {
+WallCounts wallCounts(const GroupPair& d, const TensorDistinction& strain) {
     // The pairs {i, j} and {1, k} with g(k) = g(i)^-1 g(j) have the same walls (g(i)^-1 maps
     // one onto the other), and for each k != 1 there are n_e ordered pairs (i, j) with that
     // class; so the totals over unordered pairs are n_e/2 times the sums over k.

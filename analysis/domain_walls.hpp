@@ -65,6 +65,6 @@ struct WallCounts {
     friend bool operator==(const WallCounts&, const WallCounts&) = default;
 };
 
-WallCounts wallCounts(const Descent& d, const TensorDistinction& strain);
+WallCounts wallCounts(const GroupPair& d, const TensorDistinction& strain);
 
 }  // namespace orv::ferroic

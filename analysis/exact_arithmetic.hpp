@@ -91,12 +91,12 @@ inline Vec3 cross(const Vec3& a, const Vec3& b) {
             checkedSub(checkedMul(a[0], b[1]), checkedMul(a[1], b[0]))};
 }
 inline Vec3 row(const Mat3& m, int r) { return m[r]; }
-inline Vec3 apply(const Mat3& m, const Vec3& v) { return {dot(m[0], v), dot(m[1], v), dot(m[2], v)}; }
+inline Vec3 multiply(const Mat3& m, const Vec3& v) { return {dot(m[0], v), dot(m[1], v), dot(m[2], v)}; }
 inline Mat3 transpose(const Mat3& m) {
     return {{{m[0][0], m[1][0], m[2][0]}, {m[0][1], m[1][1], m[2][1]}, {m[0][2], m[1][2], m[2][2]}}};
 }
 // The row vector v times m: (v m)_j = sum_i v_i m_ij.
-inline Vec3 applyFromLeft(const Vec3& v, const Mat3& m) { return apply(transpose(m), v); }
+inline Vec3 applyFromLeft(const Vec3& v, const Mat3& m) { return multiply(transpose(m), v); }
 inline Mat3 multiply(const Mat3& a, const Mat3& b) {
     const Mat3 bt = transpose(b);
     Mat3 c{};
@@ -123,7 +123,7 @@ inline Mat3 scale(Int s, const Mat3& m) {
 inline Int determinant(const Mat3& m) { return dot(m[0], cross(m[1], m[2])); }
 inline Int trace(const Mat3& m) { return checkedAdd(checkedAdd(m[0][0], m[1][1]), m[2][2]); }
 // v^T m w.
-inline Int bilinear(const Vec3& v, const Mat3& m, const Vec3& w) { return dot(v, apply(m, w)); }
+inline Int bilinear(const Vec3& v, const Mat3& m, const Vec3& w) { return dot(v, multiply(m, w)); }
 inline bool isZero(const Vec3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
 inline bool isZero(const Mat3& m) { return isZero(m[0]) && isZero(m[1]) && isZero(m[2]); }
 inline Vec3 negated(const Vec3& v) { return {checkedSub(0, v[0]), checkedSub(0, v[1]), checkedSub(0, v[2])}; }

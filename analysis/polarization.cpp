@@ -40,7 +40,7 @@ std::optional<Vec3> firstStatePolarization(const TensorDistinction& polarization
 std::vector<Vec3> statePolarizations(Family f, const Vec3& first, std::span<const ElementNo> representatives) {
     std::vector<Vec3> out;
     out.reserve(representatives.size());
-    for (ElementNo g : representatives) out.push_back(apply(matrixOf(f, g), first));
+    for (ElementNo g : representatives) out.push_back(multiply(matrixOf(f, g), first));
     return out;
 }
 

@@ -149,7 +149,7 @@ std::string_view distinctionName(Distinction d) {
     return "";
 }
 
-TensorDistinction distinguish(const Descent& d, Tensor t) {
+TensorDistinction distinguish(const GroupPair& d, Tensor t) {
     const std::vector<RepMatrix>& rep = representations(t, d.family);
     const int n = componentCount(t);
     // V^F(T) is the image of the sum of the representation matrices over F (the average
@@ -178,7 +178,7 @@ TensorDistinction distinguish(const Descent& d, Tensor t) {
     return out;
 }
 
-std::array<TensorDistinction, 4> distinguishAll(const Descent& d) {
+std::array<TensorDistinction, 4> distinguishAll(const GroupPair& d) {
     return {distinguish(d, kTensors[0]), distinguish(d, kTensors[1]), distinguish(d, kTensors[2]),
             distinguish(d, kTensors[3])};
 }

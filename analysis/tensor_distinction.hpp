@@ -31,7 +31,7 @@
 namespace orv::ferroic {
 
 // A descent G > F: both as element sets of one family, F a subgroup of G.
-struct Descent {
+struct GroupPair {
     Family family = Family::Cubic;
     ElementSet g;
     ElementSet f;
@@ -71,9 +71,9 @@ struct TensorDistinction {
     bool differs(ElementNo g) const { return !stabiliser.contains(g); }
 };
 
-TensorDistinction distinguish(const Descent& d, Tensor t);
+TensorDistinction distinguish(const GroupPair& d, Tensor t);
 // The four tensors in the order of kTensors.
-std::array<TensorDistinction, 4> distinguishAll(const Descent& d);
+std::array<TensorDistinction, 4> distinguishAll(const GroupPair& d);
 
 // The value of a tensor in the state g·S when it is `value` in S (components as above).
 Components actOn(Tensor t, Family f, ElementNo g, const Components& value);

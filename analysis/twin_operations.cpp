@@ -76,7 +76,7 @@ ElementGeometry elementGeometry(Family f, ElementNo e) {
     if (g.kind != OperationKind::Rotation2) {
         for (const Vec3& x : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}}) {
             if (isZero(cross(g.axis, x))) continue;
-            g.sense = dot(g.axis, cross(x, apply(rotation, x))) > 0 ? 1 : -1;
+            g.sense = dot(g.axis, cross(x, multiply(rotation, x))) > 0 ? 1 : -1;
             break;
         }
     }

@@ -48,9 +48,9 @@ const Catalogue& catalogue() {
 }
 
 // m-3m > 1.
-Descent largest() {
+GroupPair largest() {
     const Catalogue::Group& m3m = catalogue().groups.back();
-    return Descent{m3m.family, m3m.g, m3m.subgroups.back()};
+    return GroupPair{m3m.family, m3m.g, m3m.subgroups.back()};
 }
 
 // One representative of each class of pairs {S(1), g S(1)} (the double cosets F g F), and
@@ -60,7 +60,7 @@ struct PairClass {
     ElementSet exchanging;
 };
 
-std::vector<PairClass> pairClasses(const Descent& d) {
+std::vector<PairClass> pairClasses(const GroupPair& d) {
     std::vector<PairClass> out;
     ElementSet rest = d.g - d.f;
     while (!rest.empty()) {
@@ -76,7 +76,7 @@ std::vector<PairClass> pairClasses(const Descent& d) {
 
 // Everything of one descent: the four tensors, the polarization of every state, the walls and
 // twin operations of every class of pairs, the wall counts.
-int analyseDescent(const Descent& d) {
+int analyseDescent(const GroupPair& d) {
     int work = 0;
     const auto t = distinguishAll(d);
     if (const auto p1 = firstStatePolarization(t[0])) {
@@ -93,20 +93,20 @@ int analyseDescent(const Descent& d) {
 }
 
 void BM_Ferroic_m3m_1_Tensors(benchmark::State& state) {
-    const Descent d = largest();
+    const GroupPair d = largest();
     for (auto _ : state) benchmark::DoNotOptimize(distinguishAll(d));
 }
 BENCHMARK(BM_Ferroic_m3m_1_Tensors)->Unit(benchmark::kMicrosecond);
 
 void BM_Ferroic_m3m_1_WallCounts(benchmark::State& state) {
-    const Descent d = largest();
+    const GroupPair d = largest();
     const TensorDistinction e = distinguish(d, Tensor::Strain);
     for (auto _ : state) benchmark::DoNotOptimize(wallCounts(d, e));
 }
 BENCHMARK(BM_Ferroic_m3m_1_WallCounts)->Unit(benchmark::kMicrosecond);
 
 void BM_Ferroic_m3m_1_PairWallsAndTwinOperations(benchmark::State& state) {
-    const Descent d = largest();
+    const GroupPair d = largest();
     const auto t = distinguishAll(d);
     const std::vector<PairClass> classes = pairClasses(d);
     for (auto _ : state) {
@@ -131,7 +131,7 @@ void BM_Ferroic_WholeCatalogue(benchmark::State& state) {
         int work = 0;
         for (const Catalogue::Group& g : c.groups) {
             work += static_cast<int>(speciesClasses(g.family, g.g, g.subgroups).size());
-            for (ElementSet f : g.subgroups) work += analyseDescent(Descent{g.family, g.g, f});
+            for (ElementSet f : g.subgroups) work += analyseDescent(GroupPair{g.family, g.g, f});
         }
         benchmark::DoNotOptimize(work);
     }
@@ -150,7 +150,7 @@ void BM_Part(benchmark::State& state) {
         for (const Catalogue::Group& g : c.groups) {
             if (part == 0) work += static_cast<int>(speciesClasses(g.family, g.g, g.subgroups).size());
             for (ElementSet f : g.subgroups) {
-                const Descent d{g.family, g.g, f};
+                const GroupPair d{g.family, g.g, f};
                 if (part == 1) work += distinguishAll(d)[0].dimension;
                 if (part == 2) { auto e = distinguish(d, Tensor::Strain); auto p = distinguish(d, Tensor::Polarization); for (auto& cl : pairClasses(d)) work += pairWalls(d.family, e, p, cl.g).walls.size(); }
                 if (part == 3) { auto e = distinguish(d, Tensor::Strain); work += wallCounts(d, e).w; }

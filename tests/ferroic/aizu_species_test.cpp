@@ -22,13 +22,12 @@ std::vector<ListPosition> classesOf(int groupG) {
 
 // The species' first subgroup for F given by its symbol.
 int speciesOf(int groupG, std::string_view f) {
-    const int k = orv::testing::subgroupPosition(groupG, f);
+    const int k = testing::positionOf(groupG, f);
     EXPECT_NE(k, 0) << f;
     return k == 0 ? 0 : classesOf(groupG).at(static_cast<std::size_t>(k - 1)).value();
 }
 
 TEST(AizuSpecies, TwoHundredTwelveSpeciesWithAizusFerroicCounts) {
-    testing::loadData();
     int species = 0, neither = 0;
     std::map<Distinction, int> electric, elastic;
     for (int g = 1; g <= kPointGroups; ++g) {
@@ -41,7 +40,7 @@ TEST(AizuSpecies, TwoHundredTwelveSpeciesWithAizusFerroicCounts) {
             EXPECT_EQ(classes[first].value(), static_cast<int>(first) + 1);
             if (first != k) continue;
             ++species;
-            const Descent d{testing::familyOf(g), testing::groupElements(g), testing::subgroupElements(g, static_cast<int>(k) + 1)};
+            const GroupPair d{testing::familyOf(g), testing::groupElements(g), testing::subgroupElements(g, static_cast<int>(k) + 1)};
             const Distinction p = distinguish(d, Tensor::Polarization).kind;
             const Distinction e = distinguish(d, Tensor::Strain).kind;
             ++electric[p];
@@ -60,7 +59,6 @@ TEST(AizuSpecies, TwoHundredTwelveSpeciesWithAizusFerroicCounts) {
 }
 
 TEST(AizuSpecies, ConjugateSubgroupsAndTheRotationsAboutZ) {
-    testing::loadData();
     // The 45-degree rotation about z merges the axial and the diagonal orientations.
     EXPECT_EQ(speciesOf(15, "mx my mz"), speciesOf(15, "mxy mx-y mz"));
     EXPECT_EQ(speciesOf(15, "2x my mz"), speciesOf(15, "2xy mx-y mz"));
@@ -87,13 +85,12 @@ TEST(AizuSpecies, ConjugateSubgroupsAndTheRotationsAboutZ) {
 }
 
 TEST(AizuSpecies, DescentsOfOneSpeciesShareEveryFerroicProperty) {
-    testing::loadData();
     using Key = std::tuple<std::array<int, 4>, std::array<int, 4>, int, int, int, int>;
     for (int g = 1; g <= kPointGroups; ++g) {
         const std::vector<ListPosition> classes = classesOf(g);
         std::map<int, Key> seen;
         for (std::size_t k = 0; k < classes.size(); ++k) {
-            const Descent d{testing::familyOf(g), testing::groupElements(g), testing::subgroupElements(g, static_cast<int>(k) + 1)};
+            const GroupPair d{testing::familyOf(g), testing::groupElements(g), testing::subgroupElements(g, static_cast<int>(k) + 1)};
             const auto t = distinguishAll(d);
             const WallCounts w = wallCounts(d, t[1]);
             const Key key{{t[0].dimension, t[1].dimension, t[2].dimension, t[3].dimension},
@@ -112,21 +109,19 @@ std::string_view trimmed(std::string_view s) {
 }
 
 TEST(PointGroupType, StandardGroupsAndEveryFamilySubgroupAgreeWithTheData) {
-    testing::loadData();
     for (int g = 1; g <= kPointGroups; ++g)
         EXPECT_EQ(pointGroupType(testing::familyOf(g), testing::groupElements(g)), PointGroupNo{g}) << g;
     // A family subgroup's Schoenflies symbol is its type's name and its directions: "D2d(z,x)".
     int checked = 0;
     for (Family f : {Family::Cubic, Family::Hexagonal}) {
-        const int fi = static_cast<int>(f);
+        const Tables& t = testing::shipped();
         for (int k = 1; k <= familySubgroupCount(f); ++k) {
-            ElementSet s;
-            for (int i = 1; i <= tables.subSize[fi][k]; ++i) s.insert(ElementNo{tables.elSub[fi][k][i]});
-            std::string_view name = trimmed(tables.subSymbol[(fi - 1) * 2 + 2][k].view());
+            const FamilySubgroupNo sub{k};
+            std::string_view name = trimmed(t.symbol(f, Notation::Schoenflies, sub));
             name = name.substr(0, name.find('('));
-            const PointGroupNo type = pointGroupType(f, s);
+            const PointGroupNo type = pointGroupType(f, t.elements(f, sub));
             ASSERT_TRUE(type.valid()) << name;
-            EXPECT_EQ(trimmed(tables.pgSymbol[2][type.value()].view()), name) << k;
+            EXPECT_EQ(trimmed(t.symbol(Notation::Schoenflies, type)), name) << k;
             ++checked;
         }
     }
@@ -135,7 +130,6 @@ TEST(PointGroupType, StandardGroupsAndEveryFamilySubgroupAgreeWithTheData) {
 }
 
 TEST(PointGroupType, SpeciesSymbols) {
-    testing::loadData();
     struct Case {
         int groupG;
         std::string_view f;
@@ -149,10 +143,12 @@ TEST(PointGroupType, SpeciesSymbols) {
         {32, "2xy mx-y mz", "m-3mFmm2"},
     };
     for (const Case& c : cases) {
-        const Descent d = testing::descent(c.groupG, c.f);
+        const GroupPair d = testing::descent(c.groupG, c.f);
         const PointGroupNo t = pointGroupType(d.family, d.f);
         ASSERT_TRUE(t.valid()) << c.f;
-        EXPECT_EQ(speciesSymbol(tables.pgSymbol[1][c.groupG].view(), tables.pgSymbol[1][t.value()].view()), c.symbol);
+        EXPECT_EQ(speciesSymbol(testing::shipped().symbol(Notation::International, PointGroupNo{c.groupG}),
+                                testing::shipped().symbol(Notation::International, t)),
+                  c.symbol);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tables/tables.hpp"
 #include "tests/support/scripted.hpp"
 
 namespace orv::ferroic::testing {
@@ -14,46 +13,42 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-int fi(Family f) { return static_cast<int>(f); }
-
 }  // namespace
 
-void loadData() { orv::testing::loadShippedTables(); }
+const Tables& shipped() { return orv::testing::shippedTables(); }
 
-Family familyOf(int groupG) { return static_cast<Family>(tables.pgType[groupG]); }
+Family familyOf(int groupG) { return shipped().family(PointGroupNo{groupG}); }
 
-ElementSet groupElements(int groupG) {
-    ElementSet s;
-    for (int i = 1; i <= tables.pgSize[groupG]; ++i) s.insert(ElementNo{tables.pgNum[groupG][i]});
-    return s;
-}
+ElementSet groupElements(int groupG) { return shipped().elements(PointGroupNo{groupG}); }
 
 ElementSet subgroupElements(int groupG, int k) {
-    const int f = tables.pgType[groupG];
-    const int sub = tables.subGroup[groupG][k];
-    ElementSet s;
-    for (int i = 1; i <= tables.subSize[f][sub]; ++i) s.insert(ElementNo{tables.elSub[f][sub][i]});
-    return s;
+    const PointGroupNo g{groupG};
+    return shipped().elements(shipped().family(g), shipped().listed(g, ListPosition{k}));
 }
 
 std::vector<ElementSet> subgroupsOf(int groupG) {
     std::vector<ElementSet> out;
-    for (int k = 1; k <= tables.numSub[groupG]; ++k) out.push_back(subgroupElements(groupG, k));
+    for (int k = 1; k <= shipped().listCount(PointGroupNo{groupG}); ++k) out.push_back(subgroupElements(groupG, k));
     return out;
 }
 
-Descent descent(int groupG, std::string_view fSymbol) {
-    const int k = orv::testing::subgroupPosition(groupG, fSymbol);
+int positionOf(int groupG, std::string_view fSymbol) {
+    const int k = orv::testing::subgroupPosition(shipped(), groupG, fSymbol).value();
     EXPECT_NE(k, 0) << fSymbol << " is not a subgroup of point group " << groupG;
+    return k;
+}
+
+GroupPair descent(int groupG, std::string_view fSymbol) {
+    const int k = positionOf(groupG, fSymbol);
     const ElementSet g = groupElements(groupG);
-    return Descent{familyOf(groupG), g, k == 0 ? g : subgroupElements(groupG, k)};
+    return GroupPair{familyOf(groupG), g, k == 0 ? g : subgroupElements(groupG, k)};
 }
 
 std::vector<Listed> allDescents() {
     std::vector<Listed> out;
     for (int g = 1; g <= kPointGroups; ++g)
-        for (int k = 1; k <= tables.numSub[g]; ++k)
-            out.push_back({g, k, Descent{familyOf(g), groupElements(g), subgroupElements(g, k)}});
+        for (int k = 1; k <= shipped().listCount(PointGroupNo{g}); ++k)
+            out.push_back({g, k, GroupPair{familyOf(g), groupElements(g), subgroupElements(g, k)}});
     return out;
 }
 
@@ -64,15 +59,13 @@ ElementNo elementNamed(Family f, std::string_view symbol) {
     return ElementNo{1};
 }
 
-std::string_view elementSymbol(Family f, ElementNo e) {
-    return trim(tables.elSymbol[(fi(f) - 1) * 2 + 1][e.value()].view());
+std::string_view elementSymbol(Family f, ElementNo e) { return trim(shipped().symbol(f, Notation::International, e)); }
+
+std::string_view groupSymbol(int pointGroup) {
+    return trim(shipped().symbol(Notation::International, PointGroupNo{pointGroup}));
 }
 
-std::string_view groupSymbol(int pointGroup) { return trim(tables.pgSymbol[1][pointGroup].view()); }
-
-ElementNo times(Family f, ElementNo a, ElementNo b) {
-    return ElementNo{tables.mulTable[fi(f)][a.value()][b.value()]};
-}
+ElementNo times(Family f, ElementNo a, ElementNo b) { return shipped().product(f, a, b); }
 
 ElementSet leftCoset(Family f, ElementNo g, ElementSet h) {
     ElementSet out;

@@ -8,11 +8,12 @@
 
 #include "analysis/tensor_distinction.hpp"
 #include "tables/element_set.hpp"
+#include "tables/tables.hpp"
 
 namespace orv::ferroic::testing {
 
-// Loads the shipped tables (once) into orv::tables.
-void loadData();
+// The shipped tables, loaded once.
+const Tables& shipped();
 
 Family familyOf(int groupG);
 // G's elements in its standard orientation.
@@ -21,14 +22,17 @@ ElementSet groupElements(int groupG);
 ElementSet subgroupElements(int groupG, int k);
 // G's subgroups in list order.
 std::vector<ElementSet> subgroupsOf(int groupG);
+// The position in G's list of the subgroup with this International symbol; fails the test
+// (and returns 0) when G lists none.
+int positionOf(int groupG, std::string_view fSymbol);
 // The descent G > F with F given by its International symbol in G's list; fails the test
 // (and returns F = G) when the symbol is not in the list.
-Descent descent(int groupG, std::string_view fSymbol);
+GroupPair descent(int groupG, std::string_view fSymbol);
 // Every descent of the data: (G, position of F) in catalogue order.
 struct Listed {
     int groupG;
     int position;
-    Descent descent;
+    GroupPair descent;
 };
 std::vector<Listed> allDescents();
 

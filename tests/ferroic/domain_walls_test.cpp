@@ -26,8 +26,7 @@ struct PairClass {
 };
 
 std::vector<PairClass> pairClasses(int groupG, std::string_view f) {
-    testing::loadData();
-    const Descent d = testing::descent(groupG, f);
+    const GroupPair d = testing::descent(groupG, f);
     const TensorDistinction p = distinguish(d, Tensor::Polarization);
     const TensorDistinction e = distinguish(d, Tensor::Strain);
     std::vector<PairClass> out;
@@ -36,7 +35,7 @@ std::vector<PairClass> pairClasses(int groupG, std::string_view f) {
         c.g = g;
         if (const auto first = firstStatePolarization(p)) {
             c.p1 = *first;
-            c.pj = apply(matrixOf(d.family, g), *first);
+            c.pj = multiply(matrixOf(d.family, g), *first);
             c.angle = angleText(cosineBetween(d.family, c.p1, c.pj));
         }
         c.walls = pairWalls(d.family, e, p, g);
@@ -188,8 +187,7 @@ TEST(DomainWalls, HexagonalWallsNeedTheCovariantStrain) {
     // at 30 and 120 degrees, (1 0 0) and (1 -2 0). The basal metric maps the first two planes
     // onto themselves but not the second two: taking the strain's components the wrong way
     // round (contravariant) turns those.
-    testing::loadData();
-    const Descent d = testing::descent(27, "mx my mz");
+    const GroupPair d = testing::descent(27, "mx my mz");
     const TensorDistinction p = distinguish(d, Tensor::Polarization);
     const TensorDistinction e = distinguish(d, Tensor::Strain);
     struct Case {
@@ -216,7 +214,7 @@ TEST(DomainWalls, DescentsWithoutFerroelasticPairs) {
             EXPECT_FALSE(c.walls.ferroelastic);
             EXPECT_TRUE(c.walls.walls.empty());
         }
-        const Descent d = testing::descent(g, f);
+        const GroupPair d = testing::descent(g, f);
         EXPECT_EQ(wallCounts(d, distinguish(d, Tensor::Strain)), (WallCounts{0, 0, 0, 0}));
     }
 }
@@ -245,12 +243,11 @@ TEST(DomainWalls, StrainDependentAndMissingWalls) {
 }
 
 TEST(DomainWalls, MonoclinicFromCubicAfterGorfman) {
-    testing::loadData();
     // Either orientation of the mirror: 12 ferroelastic states, 66 pairs, 84 walls (48 W and
     // 36 S), 24 pairs with no compatible wall.
     for (std::string_view m : {"mz", "mxy"}) {
         SCOPED_TRACE(m);
-        const Descent d = testing::descent(32, m);
+        const GroupPair d = testing::descent(32, m);
         const TensorDistinction e = distinguish(d, Tensor::Strain);
         EXPECT_EQ(e.states, 12);
         EXPECT_EQ(wallCounts(d, e), (WallCounts{66, 48, 36, 24}));
@@ -258,7 +255,6 @@ TEST(DomainWalls, MonoclinicFromCubicAfterGorfman) {
 }
 
 TEST(DomainWalls, WallCountsOfTheBariumTitanateDescents) {
-    testing::loadData();
     struct Case {
         int groupG;
         std::string_view f;
@@ -272,7 +268,7 @@ TEST(DomainWalls, WallCountsOfTheBariumTitanateDescents) {
         {16, "1", {3, 0, 0, 3}},
     };
     for (const Case& c : cases) {
-        const Descent d = testing::descent(c.groupG, c.f);
+        const GroupPair d = testing::descent(c.groupG, c.f);
         EXPECT_EQ(wallCounts(d, distinguish(d, Tensor::Strain)), c.counts) << c.f;
     }
 }
@@ -299,9 +295,8 @@ bool traceless(Family f, const Mat3& d) {
 }
 
 TEST(DomainWalls, EveryPairOfEveryDescent) {
-    testing::loadData();
     for (const testing::Listed& l : testing::allDescents()) {
-        const Descent& d = l.descent;
+        const GroupPair& d = l.descent;
         SCOPED_TRACE("G " + std::to_string(l.groupG) + " F " + std::to_string(l.position));
         const TensorDistinction p = distinguish(d, Tensor::Polarization);
         const TensorDistinction e = distinguish(d, Tensor::Strain);
@@ -351,7 +346,7 @@ TEST(DomainWalls, EveryPairOfEveryDescent) {
                     bool neutral = true;
                     for (const Components& b : p.basis) {
                         const Vec3 p1 = asVector(b);
-                        neutral = neutral && dot(w.normal, subtract(apply(matrixOf(d.family, g), p1), p1)) == 0;
+                        neutral = neutral && dot(w.normal, subtract(multiply(matrixOf(d.family, g), p1), p1)) == 0;
                     }
                     EXPECT_EQ(*w.neutral, neutral);
                 }
@@ -361,9 +356,8 @@ TEST(DomainWalls, EveryPairOfEveryDescent) {
 }
 
 TEST(DomainWalls, WallCountsAddUpOverAllPairsOfFerroelasticStates) {
-    testing::loadData();
     for (const testing::Listed& l : testing::allDescents()) {
-        const Descent& d = l.descent;
+        const GroupPair& d = l.descent;
         SCOPED_TRACE("G " + std::to_string(l.groupG) + " F " + std::to_string(l.position));
         const TensorDistinction p = distinguish(d, Tensor::Polarization);
         const TensorDistinction e = distinguish(d, Tensor::Strain);

@@ -19,8 +19,7 @@ struct States {
 };
 
 States statesOf(int groupG, std::string_view f) {
-    testing::loadData();
-    const Descent d = testing::descent(groupG, f);
+    const GroupPair d = testing::descent(groupG, f);
     const std::optional<Vec3> first = firstStatePolarization(distinguish(d, Tensor::Polarization));
     EXPECT_TRUE(first.has_value());
     if (!first) return {};
@@ -86,7 +85,6 @@ TEST(Polarization, ExactCosinesAndTheirLimits) {
 }
 
 TEST(Polarization, OnlyOneDimensionalPolarizationHasADirection) {
-    testing::loadData();
     EXPECT_FALSE(firstStatePolarization(distinguish(testing::descent(32, "mz"), Tensor::Polarization)));  // a plane
     EXPECT_FALSE(firstStatePolarization(distinguish(testing::descent(32, "432"), Tensor::Polarization)));  // none
     EXPECT_FALSE(firstStatePolarization(distinguish(testing::descent(32, "4z mx mxy"), Tensor::Strain)));

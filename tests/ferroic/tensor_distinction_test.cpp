@@ -14,7 +14,6 @@ namespace orv::ferroic {
 namespace {
 
 using testing::descent;
-using testing::loadData;
 
 // The International symbol of the subgroup of G with these elements ("G" for G itself).
 std::string symbolOf(int groupG, ElementSet s) {
@@ -22,8 +21,10 @@ std::string symbolOf(int groupG, ElementSet s) {
     const std::vector<ElementSet> subs = testing::subgroupsOf(groupG);
     for (std::size_t k = 0; k < subs.size(); ++k) {
         if (subs[k] != s) continue;
-        const int fam = tables.pgType[groupG];
-        std::string_view sym = tables.subSymbol[(fam - 1) * 2 + 1][tables.subGroup[groupG][k + 1]].view();
+        const Tables& t = testing::shipped();
+        const PointGroupNo g{groupG};
+        std::string_view sym =
+            t.symbol(t.family(g), Notation::International, t.listed(g, ListPosition{static_cast<int>(k) + 1}));
         while (!sym.empty() && sym.back() == ' ') sym.remove_suffix(1);
         return std::string(sym);
     }
@@ -31,7 +32,6 @@ std::string symbolOf(int groupG, ElementSet s) {
 }
 
 TEST(TensorDimensions, IndependentComponentsOfTheThirtyTwoPointGroups) {
-    loadData();
     // P, e, d, g: polar classes have P; strain 6 / 4 / 3 / 2 / 1 from triclinic to cubic;
     // piezoelectric moduli as in Nye's tables (432: 0, -43m: 1, 4mm: 3, 6mm: 3, 3m: 4, 1: 18);
     // optical activity in the 15 gyrotropic classes only (not in 4mm, 3m, 6mm, -6, -6m2, -43m).
@@ -50,7 +50,7 @@ TEST(TensorDimensions, IndependentComponentsOfTheThirtyTwoPointGroups) {
     int gyrotropic = 0;
     for (const Row& r : rows) {
         const ElementSet g = testing::groupElements(r.group);
-        const Descent d{testing::familyOf(r.group), g, g};
+        const GroupPair d{testing::familyOf(r.group), g, g};
         const auto t = distinguishAll(d);
         SCOPED_TRACE(std::string(testing::groupSymbol(r.group)));
         EXPECT_EQ(t[0].dimension, r.p);
@@ -77,10 +77,9 @@ Int character(Tensor t, const Mat3& w) {
 }
 
 TEST(TensorDistinction, EveryDescentAgreesWithTheCharacterFormulaAndIsAGroupBetweenFAndG) {
-    loadData();
     int descents = 0;
     for (const testing::Listed& l : testing::allDescents()) {
-        const Descent& d = l.descent;
+        const GroupPair& d = l.descent;
         for (Tensor t : kTensors) {
             const TensorDistinction x = distinguish(d, t);
             SCOPED_TRACE("G " + std::to_string(l.groupG) + " F " + std::to_string(l.position) + " " +
@@ -111,7 +110,6 @@ TEST(TensorDistinction, EveryDescentAgreesWithTheCharacterFormulaAndIsAGroupBetw
 }
 
 TEST(TensorDistinction, WorkedExamplesOfTheIssue) {
-    loadData();
     struct Case {
         int groupG;
         std::string_view f;
@@ -140,7 +138,7 @@ TEST(TensorDistinction, WorkedExamplesOfTheIssue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(testing::groupSymbol(c.groupG)) + " > " + std::string(c.f));
-        const Descent d = descent(c.groupG, c.f);
+        const GroupPair d = descent(c.groupG, c.f);
         EXPECT_EQ(d.index(), c.n);
         const TensorDistinction p = distinguish(d, Tensor::Polarization);
         const TensorDistinction e = distinguish(d, Tensor::Strain);
@@ -160,9 +158,8 @@ TEST(TensorDistinction, WorkedExamplesOfTheIssue) {
 }
 
 TEST(TensorDistinction, BasesInTheFamilysAxes) {
-    loadData();
     // P along the fourfold axis; strain of a tetragonal state: E11 = E22, E33.
-    const Descent bto = descent(32, "4z mx mxy");
+    const GroupPair bto = descent(32, "4z mx mxy");
     EXPECT_EQ(distinguish(bto, Tensor::Polarization).basis, (std::vector<Components>{{0, 0, 1}}));
     EXPECT_EQ(distinguish(bto, Tensor::Strain).basis,
               (std::vector<Components>{{1, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0}}));
@@ -172,7 +169,7 @@ TEST(TensorDistinction, BasesInTheFamilysAxes) {
     // A uniform basal strain in a1, a2, c has the covariant components e·a_i·a_j, proportional
     // to [[2, -1], [-1, 2]] (a1·a2 = -a^2/2): E12 = -E11/2. Contravariant components would
     // have +1/2 here, so this fixes which components the walls are computed from.
-    const Descent hex = descent(27, "6z mx my");
+    const GroupPair hex = descent(27, "6z mx my");
     EXPECT_EQ(distinguish(hex, Tensor::Strain).basis,
               (std::vector<Components>{{2, 2, 0, 0, 0, -1}, {0, 0, 1, 0, 0, 0}}));
     EXPECT_EQ(asSymmetricMatrix({2, 2, 0, 0, 0, -1}), (Mat3{{{2, -1, 0}, {-1, 2, 0}, {0, 0, 0}}}));

@@ -80,7 +80,6 @@ Expected fromSymbol(Family f, std::string_view s) {
 }
 
 TEST(ElementGeometry, EveryOperationMatchesItsSymbolInTheData) {
-    testing::loadData();
     for (Family f : {Family::Cubic, Family::Hexagonal}) {
         for (int e = 1; e <= elementCount(f); ++e) {
             const ElementNo no{e};
@@ -106,7 +105,6 @@ TEST(ElementGeometry, EveryOperationMatchesItsSymbolInTheData) {
 }
 
 TEST(ElementGeometry, TextFormsInThreeAndFourIndices) {
-    testing::loadData();
     struct Case {
         Family f;
         std::string_view symbol;
@@ -153,7 +151,6 @@ TEST(ElementGeometry, TextFormsInThreeAndFourIndices) {
 }
 
 TEST(ReflectionAction, ExamplesAndInvarianceOfThePhase) {
-    testing::loadData();
     struct Case {
         Family f;
         std::string_view symbol;
@@ -188,7 +185,7 @@ TEST(ReflectionAction, ExamplesAndInvarianceOfThePhase) {
             const Mat3& w = matrixOf(f, ElementNo{e});
             for (const Vec3& h : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{1, 2, 3}})
                 for (const Vec3& x : {Vec3{0, 0, 1}, Vec3{2, -1, 5}})
-                    EXPECT_EQ(dot(applyFromLeft(h, m), apply(w, x)), dot(h, x)) << static_cast<int>(f) << " " << e << " " << text;
+                    EXPECT_EQ(dot(applyFromLeft(h, m), multiply(w, x)), dot(h, x)) << static_cast<int>(f) << " " << e << " " << text;
         }
     }
 }
@@ -221,7 +218,6 @@ TEST(CrystalDirections, SignConventionsAndFourIndices) {
 }
 
 TEST(TwinOperations, OneEntryPerExchangingElementInOrder) {
-    testing::loadData();
     const Family f = Family::Cubic;
     const ElementSet set{testing::elementNamed(f, "mxy"), testing::elementNamed(f, "2z"), testing::elementNamed(f, "4z")};
     const std::vector<TwinOperation> ops = twinOperations(f, set);
