@@ -1,5 +1,6 @@
 #include "analysis/twin_operations.hpp"
 
+#include <array>
 #include <stdexcept>
 
 #include "analysis/crystal_directions.hpp"
@@ -123,17 +124,22 @@ std::string reflectionAction(Family f, ElementNo e) {
     return out;
 }
 
-std::vector<TwinOperation> twinOperations(Family f, ElementSet exchanging) {
-    std::vector<TwinOperation> out;
-    for (ElementNo e : exchanging) {
-        TwinOperation t;
-        t.element = e;
-        t.geometry = elementGeometry(f, e);
-        t.geometryText = geometryTextOf(f, t.geometry);
-        t.hkl = reflectionAction(f, e);
-        out.push_back(std::move(t));
-    }
-    return out;
+const OperationDescription& describe(Family f, ElementNo e) {
+    using Descriptions = std::array<OperationDescription, kMaxElements>;
+    auto build = [](Family f) {
+        Descriptions all{};
+        for (int n = 1; n <= elementCount(f); ++n) {
+            OperationDescription& d = all[static_cast<std::size_t>(n - 1)];
+            d.geometry = elementGeometry(f, ElementNo{n});
+            d.geometryText = geometryText(d.geometry);
+            d.displayText = geometryTextOf(f, d.geometry);
+            d.hkl = reflectionAction(f, ElementNo{n});
+        }
+        return all;
+    };
+    static const Descriptions cubic = build(Family::Cubic);
+    static const Descriptions hexagonal = build(Family::Hexagonal);
+    return (f == Family::Cubic ? cubic : hexagonal)[static_cast<std::size_t>(e.value() - 1)];
 }
 
 }  // namespace orv::ferroic

@@ -9,6 +9,7 @@
 #include "analysis/crystal_directions.hpp"
 #include "analysis/domain_walls.hpp"
 #include "analysis/element_products.hpp"
+#include "analysis/ferroic_properties.hpp"
 #include "analysis/polarization.hpp"
 #include "analysis/twin_operations.hpp"
 #include "tests/ferroic/descents.hpp"
@@ -16,30 +17,30 @@
 namespace orv::ferroic {
 namespace {
 
-// One class of domain pairs {S(1), g S(1)} with everything the tests look at.
+// The representative pair {S(1), S(j)} of one class of domain pairs, as the ferroic properties
+// of the descent give it.
 struct PairClass {
-    ElementNo g;
+    ElementNo g;        // g(j)
     std::string angle;  // "" when P is not one-dimensional
     Vec3 p1{}, pj{};
     PairWalls walls;
-    std::vector<TwinOperation> twins;
+    std::vector<std::string> twins;  // the twin operations' three-index texts
 };
 
 std::vector<PairClass> pairClasses(int groupG, std::string_view f) {
-    const GroupPair d = testing::descent(groupG, f);
-    const TensorDistinction p = distinguish(d, Tensor::Polarization);
-    const TensorDistinction e = distinguish(d, Tensor::Strain);
+    const Descent d = testing::analysed(groupG, f);
+    const FerroicProperties p = ferroicProperties(testing::shipped(), testing::species(), d);
     std::vector<PairClass> out;
-    for (ElementNo g : testing::doubleCosetRepresentatives(d.family, d.g, d.f)) {
+    for (const FerroicPair& x : p.pairs) {
         PairClass c;
-        c.g = g;
-        if (const auto first = firstStatePolarization(p)) {
-            c.p1 = *first;
-            c.pj = multiply(matrixOf(d.family, g), *first);
-            c.angle = angleText(cosineBetween(d.family, c.p1, c.pj));
+        c.g = d.rep(x.j);
+        if (x.cosine) {
+            c.p1 = p.polarization.front();
+            c.pj = p.polarization.at(static_cast<std::size_t>(x.j.value() - 1));
+            c.angle = angleText(*x.cosine);
         }
-        c.walls = pairWalls(d.family, e, p, g);
-        c.twins = twinOperations(d.family, testing::exchangingElements(d.family, g, d.f));
+        c.walls = x.walls;
+        for (ElementNo e : x.twinOperations) c.twins.push_back(describe(d.family, e).geometryText);
         out.push_back(std::move(c));
     }
     return out;
@@ -81,11 +82,7 @@ const Wall& neutralWall(const PairClass& c) {
     return c.walls.walls.front();
 }
 
-std::set<std::string> twinTexts(const PairClass& c) {
-    std::set<std::string> s;
-    for (const TwinOperation& t : c.twins) s.insert(t.geometryText);
-    return s;
-}
+std::set<std::string> twinTexts(const PairClass& c) { return {c.twins.begin(), c.twins.end()}; }
 
 TEST(DomainWalls, TetragonalBariumTitanate) {
     const std::vector<PairClass> classes = pairClasses(32, "4z mx mxy");

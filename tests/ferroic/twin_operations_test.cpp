@@ -217,21 +217,26 @@ TEST(CrystalDirections, SignConventionsAndFourIndices) {
     EXPECT_EQ(planeText(std::array<Int, 4>{1, 1, -2, 0}), "(1 1 -2 0)");
 }
 
-TEST(TwinOperations, OneEntryPerExchangingElementInOrder) {
-    const Family f = Family::Cubic;
-    const ElementSet set{testing::elementNamed(f, "mxy"), testing::elementNamed(f, "2z"), testing::elementNamed(f, "4z")};
-    const std::vector<TwinOperation> ops = twinOperations(f, set);
-    ASSERT_EQ(ops.size(), 3u);
-    EXPECT_EQ(ops[0].geometryText, "2 [0 0 1]");
-    EXPECT_EQ(ops[0].hkl, "-h,-k,l");
-    EXPECT_EQ(ops[1].geometryText, "4+ [0 0 1]");
-    EXPECT_EQ(ops[2].geometryText, "m (1 1 0)");
-    EXPECT_EQ(ops[2].hkl, "-k,-h,l");
-    EXPECT_LT(ops[0].element, ops[1].element);
-    EXPECT_LT(ops[1].element, ops[2].element);
-    const std::vector<TwinOperation> hex = twinOperations(Family::Hexagonal, {testing::elementNamed(Family::Hexagonal, "2y")});
-    ASSERT_EQ(hex.size(), 1u);
-    EXPECT_EQ(hex[0].geometryText, "2 [0 1 -1 0]");
+TEST(OperationDescription, BothTextsAndTheReflectionAction) {
+    struct Case {
+        Family f;
+        std::string_view symbol;
+        std::string_view geometry, display, hkl;
+    };
+    const Case cases[] = {
+        {Family::Cubic, "2z", "2 [0 0 1]", "2 [0 0 1]", "-h,-k,l"},
+        {Family::Cubic, "4z", "4+ [0 0 1]", "4+ [0 0 1]", "-k,h,l"},
+        {Family::Cubic, "mxy", "m (1 1 0)", "m (1 1 0)", "-k,-h,l"},
+        {Family::Hexagonal, "2y", "2 [1 2 0]", "2 [0 1 -1 0]", "-h,h+k,-l"},
+        {Family::Hexagonal, "6z", "6+ [0 0 1]", "6+ [0 0 0 1]", "-k,h+k,l"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.symbol));
+        const OperationDescription& d = describe(c.f, testing::elementNamed(c.f, c.symbol));
+        EXPECT_EQ(d.geometryText, c.geometry);
+        EXPECT_EQ(d.displayText, c.display);
+        EXPECT_EQ(d.hkl, c.hkl);
+    }
 }
 
 }  // namespace
