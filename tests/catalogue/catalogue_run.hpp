@@ -47,7 +47,10 @@ inline CatalogueRun runCatalogue(const std::vector<std::string>& args, const std
     std::string cmd;
     if (!dir.empty()) cmd = "cd " + shellQuoted(dir) + " && ";
     cmd += shellQuoted(exe);
-    for (const std::string& a : args) cmd += " " + shellQuoted(a);
+    for (const std::string& a : args) {
+        cmd += ' ';  // not " " + ...: g++ 12 at -O2 warns falsely (-Wrestrict) on that
+        cmd += shellQuoted(a);
+    }
     cmd += " </dev/null 2>" + shellQuoted(errFile);
 
     CatalogueRun run;
