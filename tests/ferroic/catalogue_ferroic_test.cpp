@@ -216,6 +216,59 @@ TEST(CatalogueFerroic, FerroicTableMatchesTheGolden) {
     EXPECT_EQ(actual, golden);
 }
 
+// The arguments of a marker line "<!-- catalogue: --group m-3m --subgroup "4z mx mxy" | head 10 -->",
+// and how many lines of the output it shows (0: all).
+std::vector<std::string> markerArguments(std::string_view marker, std::size_t& head) {
+    head = 0;
+    if (const std::size_t bar = marker.find(" | head "); bar != std::string_view::npos) {
+        head = static_cast<std::size_t>(std::stoi(std::string(marker.substr(bar + 8))));
+        marker = marker.substr(0, bar);
+    }
+    std::vector<std::string> args;
+    std::string current;
+    bool quoted = false, any = false;
+    for (char c : marker) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (c == ' ' && !quoted) {
+            if (any) args.push_back(current);
+            current.clear();
+            any = false;
+        } else {
+            current += c;
+            any = true;
+        }
+    }
+    if (any) args.push_back(current);
+    return args;
+}
+
+// Every output that docs/physics.md shows is what the program prints.
+TEST(CatalogueFerroic, PhysicsPageShowsTheProgramsOutput) {
+    const std::vector<std::string> page = splitLines(readFile(std::string(ORVANTIS_SOURCE_DIR) + "/docs/physics.md"));
+    const std::string open = "<!-- catalogue: ", close = " -->";
+    int shown = 0;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        if (page[i].rfind(open, 0) != 0) continue;
+        SCOPED_TRACE(page[i]);
+        ASSERT_GT(page[i].size(), open.size() + close.size());
+        std::size_t head = 0;
+        const std::vector<std::string> args =
+            markerArguments(std::string_view(page[i]).substr(open.size(), page[i].size() - open.size() - close.size()), head);
+        ASSERT_LT(i + 1, page.size());
+        ASSERT_EQ(page[i + 1], "```text");
+        std::vector<std::string> block;
+        for (std::size_t k = i + 2; k < page.size() && page[k] != "```"; ++k) block.push_back(page[k]);
+        std::vector<std::string> printed = splitLines(ok(args).out);
+        while (!printed.empty() && printed.back().empty()) printed.pop_back();
+        if (head > 0 && printed.size() > head) printed.resize(head);
+        EXPECT_EQ(block, printed);
+        ++shown;
+    }
+    EXPECT_GE(shown, 3);
+}
+
 TEST(CatalogueFerroic, FerroicTableOfTheWholeCatalogue) {
     const std::vector<std::string> lines = splitLines(ok({"--ferroic"}).out);
     int blocks = 0, rows = 0;
