@@ -231,15 +231,16 @@ SpeciesTable speciesTable(const Tables& t) {
             }
             const PointGroupNo type = pointGroupType(f, subgroups[static_cast<std::size_t>(k - 1)]);
             if (!type.valid()) {
-                platform::fatal(platform::kExitRangeError,
-                                "error 201: the subgroup " +
-                                    std::string(trimmed(t.symbol(f, Notation::International, t.listed(g, ListPosition{k})))) +
-                                    " of G = " + std::string(trimmed(t.symbol(Notation::International, g))) +
-                                    " is none of the 32 point-group types");
+                platform::fatal(
+                    platform::kExitRangeError,
+                    "error 201: the subgroup " +
+                        std::string(trimmed(t.symbol(f, Notation::International, t.listed(g, ListPosition{k})))) +
+                        " of G = " + std::string(trimmed(t.symbol(Notation::International, g))) +
+                        " is none of the 32 point-group types");
             }
-            table.species.push_back({static_cast<int>(table.species.size()) + 1,
-                                     speciesSymbol(t.symbol(Notation::International, g),
-                                                   t.symbol(Notation::International, type))});
+            table.species.push_back(
+                {static_cast<int>(table.species.size()) + 1,
+                 speciesSymbol(t.symbol(Notation::International, g), t.symbol(Notation::International, type))});
             numbers[static_cast<std::size_t>(k - 1)] = static_cast<std::int16_t>(table.species.size());
         }
         table.firsts[gi] = std::move(firsts);

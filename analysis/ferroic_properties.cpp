@@ -16,8 +16,8 @@ std::string descentName(const Tables& t, const Descent& d) {
         while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
         return std::string(s);
     };
-    return "G = " + trim(t.symbol(Notation::International, d.g)) + " > F = " +
-           trim(t.symbol(d.family, Notation::International, d.famF));
+    return "G = " + trim(t.symbol(Notation::International, d.g)) +
+           " > F = " + trim(t.symbol(d.family, Notation::International, d.famF));
 }
 
 // G_T named as the reports name a group of G.
@@ -94,7 +94,8 @@ FerroicProperties compute(const Tables& t, const SpeciesTable& species, const De
     }
     if (const std::optional<Vec3> first = firstStatePolarization(polarization)) {
         out.polarization.reserve(static_cast<std::size_t>(d.stateCount));
-        for (int i = 1; i <= d.stateCount; ++i) out.polarization.push_back(multiply(matrixOf(f, d.rep(StateNo{i})), *first));
+        for (int i = 1; i <= d.stateCount; ++i)
+            out.polarization.push_back(multiply(matrixOf(f, d.rep(StateNo{i})), *first));
     }
     // The walls of S_e(1) with every other strain state, one left coset g·G_e of G_e each; a
     // pair {S(1),S(j)} has those of its strain states.
@@ -120,7 +121,8 @@ FerroicProperties compute(const Tables& t, const SpeciesTable& species, const De
         p.ferroelastic = strain.differs(g);
         p.twin = p.ferroelastic ? TwinKind::PseudoMerohedral : TwinKind::Merohedral;
         if (!out.polarization.empty()) {
-            p.cosine = cosineBetween(f, out.polarization.front(), out.polarization[static_cast<std::size_t>(p.j.value() - 1)]);
+            p.cosine =
+                cosineBetween(f, out.polarization.front(), out.polarization[static_cast<std::size_t>(p.j.value() - 1)]);
         }
         const int k = strainStateOf[static_cast<std::size_t>(g.value() - 1)];
         p.walls = pairWalls(f, k == 0 ? StrainWalls{} : others[static_cast<std::size_t>(k - 1)], polarization, g);
@@ -128,7 +130,8 @@ FerroicProperties compute(const Tables& t, const SpeciesTable& species, const De
             const StateNo one{1};
             for (int e = 1; e <= order; ++e) {
                 const PositionInG pos{e};
-                if (d.image(pos, one) == p.j && d.image(pos, p.j) == one) p.twinOperations.push_back(t.element(d.g, pos));
+                if (d.image(pos, one) == p.j && d.image(pos, p.j) == one)
+                    p.twinOperations.push_back(t.element(d.g, pos));
             }
         }
         out.pairs.push_back(std::move(p));
@@ -139,7 +142,8 @@ FerroicProperties compute(const Tables& t, const SpeciesTable& species, const De
 }  // namespace
 
 FerroicProperties ferroicProperties(const Tables& t, const SpeciesTable& species, const Descent& d) {
-    if (d.stage < Stage::TwinLaws) throw std::logic_error("ferroicProperties needs a descent analysed to its twin laws");
+    if (d.stage < Stage::TwinLaws)
+        throw std::logic_error("ferroicProperties needs a descent analysed to its twin laws");
     // The exact arithmetic reports what cannot happen with the operations of a point group (an
     // overflow, a strain difference of the wrong rank, a direction off the hexagonal axes):
     // data whose groups are not the ones they claim.

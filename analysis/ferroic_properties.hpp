@@ -23,7 +23,7 @@ namespace orv {
 // How the domain states differ in one tensor T.
 struct FerroicTensor {
     ferroic::Tensor tensor = ferroic::Tensor::Polarization;
-    int dimension = 0;  // dim V^F(T)
+    int dimension = 0;    // dim V^F(T)
     GroupOfG stabiliser;  // G_T, between F and G
     int states = 1;       // n_T = [G:G_T]
     ferroic::Distinction kind = ferroic::Distinction::Non;

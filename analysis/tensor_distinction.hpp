@@ -59,9 +59,9 @@ using Components = IntVector;
 
 struct TensorDistinction {
     Tensor tensor = Tensor::Polarization;
-    int dimension = 0;         // dim V^F(T)
-    ElementSet stabiliser;     // G_T
-    int states = 1;            // n_T = [G:G_T]
+    int dimension = 0;      // dim V^F(T)
+    ElementSet stabiliser;  // G_T
+    int states = 1;         // n_T = [G:G_T]
     Distinction kind = Distinction::Non;
     // An exact basis of V^F(T): the canonical one (reduced echelon form in the component
     // order above, each vector made of coprime integers with its leading component positive).

@@ -113,8 +113,10 @@ std::string reflectionAction(Family f, ElementNo e) {
         for (int j = 0; j < 3; ++j) {
             const Int c = wi[j][i];
             if (c == 0) continue;
-            if (c < 0) out += '-';
-            else if (!first) out += '+';
+            if (c < 0)
+                out += '-';
+            else if (!first)
+                out += '+';
             if (c > 1 || c < -1) out += std::to_string(c < 0 ? -c : c);
             out += letters[j];
             first = false;

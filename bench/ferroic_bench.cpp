@@ -80,7 +80,8 @@ void BM_Ferroic_AllDescents(benchmark::State& state) {
     const Tables& t = shipped();
     std::vector<Descent> all;
     for (int g = 1; g <= kPointGroups; ++g)
-        for (int k = 1; k <= t.listCount(PointGroupNo{g}); ++k) all.push_back(analyse(t, PointGroupNo{g}, ListPosition{k}));
+        for (int k = 1; k <= t.listCount(PointGroupNo{g}); ++k)
+            all.push_back(analyse(t, PointGroupNo{g}, ListPosition{k}));
     for (auto _ : state)
         for (const Descent& d : all) benchmark::DoNotOptimize(ferroicProperties(t, species(), d));
     state.counters["descents"] = static_cast<double>(all.size());

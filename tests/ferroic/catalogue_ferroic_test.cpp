@@ -254,8 +254,8 @@ TEST(CatalogueFerroic, PhysicsPageShowsTheProgramsOutput) {
         SCOPED_TRACE(page[i]);
         ASSERT_GT(page[i].size(), open.size() + close.size());
         std::size_t head = 0;
-        const std::vector<std::string> args =
-            markerArguments(std::string_view(page[i]).substr(open.size(), page[i].size() - open.size() - close.size()), head);
+        const std::vector<std::string> args = markerArguments(
+            std::string_view(page[i]).substr(open.size(), page[i].size() - open.size() - close.size()), head);
         ASSERT_LT(i + 1, page.size());
         ASSERT_EQ(page[i + 1], "```text");
         std::vector<std::string> block;
@@ -294,7 +294,8 @@ TEST(CatalogueFerroic, SpeciesSelectsTheFirstDescentOfEachSpecies) {
     // With --group, the same rows of that G.
     const std::vector<std::string> m3m = splitLines(ok({"--species", "--group", "m-3m"}).out);
     EXPECT_EQ(m3m.size(), 1u + 32u);
-    for (std::size_t k = 1; k < m3m.size(); ++k) EXPECT_NE(std::find(all.begin(), all.end(), m3m[k]), all.end()) << m3m[k];
+    for (std::size_t k = 1; k < m3m.size(); ++k)
+        EXPECT_NE(std::find(all.begin(), all.end(), m3m[k]), all.end()) << m3m[k];
     // Every output takes the selection.
     EXPECT_EQ(splitLines(ok({"--species", "--json"}).out).size(), 212u);
     const std::string ferroic = ok({"--species", "--ferroic", "--group", "4/mmm"}).out;
@@ -304,12 +305,12 @@ TEST(CatalogueFerroic, SpeciesSelectsTheFirstDescentOfEachSpecies) {
     EXPECT_EQ(blocks, 18u);
     EXPECT_FALSE(ok({"--species", "--forms=1", "--group", "2/m"}).out.empty());
 
-    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
-             {"--species", "--species"},
-             {"--species", "--group", "m-3m", "--subgroup", "1"},
-             {"--ferroic", "--json"},
-             {"--ferroic", "--ferroic"},
-             {"--species=1"}}) {
+    for (const std::vector<std::string>& wrong :
+         std::vector<std::vector<std::string>>{{"--species", "--species"},
+                                               {"--species", "--group", "m-3m", "--subgroup", "1"},
+                                               {"--ferroic", "--json"},
+                                               {"--ferroic", "--ferroic"},
+                                               {"--species=1"}}) {
         const CatalogueRun run = runCatalogue(wrong);
         EXPECT_EQ(run.exitCode, 64) << wrong[0] << " " << wrong.back();
         EXPECT_EQ(run.out, "");

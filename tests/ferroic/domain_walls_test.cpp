@@ -49,8 +49,10 @@ std::vector<PairClass> pairClasses(int groupG, std::string_view f) {
 bool isForm(const Vec3& h, int zeros) {
     int z = 0;
     for (Int x : h) {
-        if (x == 0) ++z;
-        else if (x != 1 && x != -1) return false;
+        if (x == 0)
+            ++z;
+        else if (x != 1 && x != -1)
+            return false;
     }
     return z == zeros;
 }
@@ -102,8 +104,9 @@ TEST(DomainWalls, TetragonalBariumTitanate) {
             for (const Wall& w : c.walls.walls) EXPECT_TRUE(is110(w.normal)) << planeText(w.normal);
             // The twin operations: the mirror that exchanges the two polarizations and the
             // twofold axis along their sum.
-            EXPECT_EQ(twinTexts(c), (std::set<std::string>{"m " + planeText(conventionalPlane(subtract(c.p1, c.pj))),
-                                                           "2 " + directionText(conventionalDirection(sum(c.p1, c.pj)))}));
+            EXPECT_EQ(twinTexts(c),
+                      (std::set<std::string>{"m " + planeText(conventionalPlane(subtract(c.p1, c.pj))),
+                                             "2 " + directionText(conventionalDirection(sum(c.p1, c.pj)))}));
         }
     }
     EXPECT_EQ(seen180, 1);
@@ -260,9 +263,7 @@ TEST(DomainWalls, WallCountsOfTheBariumTitanateDescents) {
     const Case cases[] = {
         {32, "4z mx mxy", {3, 6, 0, 0}},  // 3 tetragonal strain states, every pair two W walls
         {32, "3p mx-y", {6, 12, 0, 0}},   // 4 rhombohedral strain states
-        {15, "mx my mz", {1, 2, 0, 0}},
-        {5, "-1", {1, 1, 1, 0}},
-        {16, "1", {3, 0, 0, 3}},
+        {15, "mx my mz", {1, 2, 0, 0}},  {5, "-1", {1, 1, 1, 0}}, {16, "1", {3, 0, 0, 3}},
     };
     for (const Case& c : cases) {
         const GroupPair d = testing::descent(c.groupG, c.f);

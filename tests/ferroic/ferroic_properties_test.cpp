@@ -32,7 +32,8 @@ Example example(int groupG, std::string_view f) {
 
 std::string groupName(const Descent& d, const GroupOfG& g) {
     const Tables& t = testing::shipped();
-    std::string_view s = g.isG ? t.symbol(Notation::International, d.g) : t.symbol(d.family, Notation::International, g.sub);
+    std::string_view s =
+        g.isG ? t.symbol(Notation::International, d.g) : t.symbol(d.family, Notation::International, g.sub);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return std::string(s);
 }
@@ -106,9 +107,9 @@ TEST(FerroicProperties, TetragonalBariumTitanate) {
     EXPECT_EQ(opposite.cosine, Rational(-1));
     EXPECT_EQ(opposite.twin, TwinKind::Merohedral);
     EXPECT_EQ(walls(opposite), (std::vector<std::string>{"any"}));
-    EXPECT_EQ(twinOperations(e, opposite), (std::set<std::string>{"-1", "m (0 0 1)", "2 [1 0 0]", "2 [0 1 0]",
-                                                                  "2 [1 1 0]", "2 [1 -1 0]", "-4+ [0 0 1]",
-                                                                  "-4- [0 0 1]"}));
+    EXPECT_EQ(twinOperations(e, opposite),
+              (std::set<std::string>{"-1", "m (0 0 1)", "2 [1 0 0]", "2 [0 1 0]", "2 [1 1 0]", "2 [1 -1 0]",
+                                     "-4+ [0 0 1]", "-4- [0 0 1]"}));
     // The 90-degree pair [0 0 1] | [1 0 0]: ferroelastic, W walls (1 0 1) and (1 0 -1); the
     // neutral one is normal to P(1) + P(3), where the polarizations meet head to tail.
     const FerroicPair& right = e.p.pairs[1];

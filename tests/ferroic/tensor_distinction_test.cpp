@@ -93,7 +93,7 @@ TEST(TensorDistinction, EveryDescentAgreesWithTheCharacterFormulaAndIsAGroupBetw
             EXPECT_TRUE(x.stabiliser.isSubsetOf(d.g));
             EXPECT_TRUE(isSubgroup(d.family, x.stabiliser));
             EXPECT_EQ(x.states * x.stabiliser.size(), d.g.size());
-            const Distinction kind = x.states == 1 ? Distinction::Non
+            const Distinction kind = x.states == 1           ? Distinction::Non
                                      : x.states == d.index() ? Distinction::Full
                                                              : Distinction::Partial;
             EXPECT_EQ(x.kind, kind);
