@@ -12,10 +12,15 @@
 namespace orv::catalogue {
 
 void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
+    // The species are numbered over the whole catalogue: their table is made once, and only
+    // for the outputs and the selection that need it.
+    const bool ferroic = o.mode == Mode::Json || o.mode == Mode::Ferroic;
+    const SpeciesTable species = ferroic || o.species ? speciesTable(t) : SpeciesTable{};
     std::string text;
     text.reserve(4096);
     if (o.mode == Mode::Summary) out.write(summaryHeader());
     for (const Pair& pair : pairs) {
+        if (o.species && !species.firstOfSpecies(pair.g, pair.f)) continue;
         // With --classes, the domain states tell whether F is the first of its class.
         Descent d = analyse(t, pair.g, pair.f, o.classes ? Stage::DomainStates : Stage::TwinLaws);
         if (o.classes) {
@@ -25,8 +30,9 @@ void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& 
         text.clear();
         switch (o.mode) {
             case Mode::Summary: appendSummaryRow(t, d, o.notation, text); break;
-            case Mode::Json: appendJsonLine(t, d, text); break;
+            case Mode::Json: appendJsonLine(t, d, ferroicProperties(t, species, d), text); break;
             case Mode::Forms: writeForms(t, d, o.notation, o.forms); break;
+            case Mode::Ferroic: appendFerroicBlock(t, d, ferroicProperties(t, species, d), o.notation, text); break;
         }
         out.write(text);
     }

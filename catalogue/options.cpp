@@ -17,7 +17,7 @@ int wholeNumber(std::string_view s) {
 }
 
 void setMode(Options& o, Mode mode, bool& modeGiven) {
-    if (modeGiven && o.mode != mode) throw UsageError("choose one of --summary, --json and --forms");
+    if (modeGiven && o.mode != mode) throw UsageError("choose one of --summary, --json, --forms and --ferroic");
     o.mode = mode;
     modeGiven = true;
 }
@@ -54,8 +54,12 @@ Options parseOptions(const std::vector<std::string>& args) {
             setMode(o, Mode::Summary, modeGiven);
         } else if (line.flag("--json")) {
             setMode(o, Mode::Json, modeGiven);
+        } else if (line.flag("--ferroic")) {
+            setMode(o, Mode::Ferroic, modeGiven);
         } else if (line.flag("--classes")) {
             o.classes = true;
+        } else if (line.flag("--species")) {
+            o.species = true;
         } else if (line.optionalValue("--forms", value, hasValue)) {
             setMode(o, Mode::Forms, modeGiven);
             if (hasValue) setForms(o, value);
@@ -75,6 +79,7 @@ Options parseOptions(const std::vector<std::string>& args) {
     }
     if (!o.subgroup.empty() && o.group.empty()) throw UsageError("--subgroup needs --group");
     if (!o.subgroup.empty() && o.classes) throw UsageError("--classes and --subgroup exclude each other");
+    if (!o.subgroup.empty() && o.species) throw UsageError("--species and --subgroup exclude each other");
     return o;
 }
 
