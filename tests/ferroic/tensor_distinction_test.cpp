@@ -1,5 +1,5 @@
 // Which states differ in P, e, d and g: the textbook numbers of independent components for
-// the 32 point groups, the worked examples of the issue, and checks over all 433 descents
+// the 32 point groups, the published worked examples, and checks over all 433 descents
 // against the character formula dim V^F = (1/|F|) sum over F of the trace.
 #include <gtest/gtest.h>
 
@@ -109,7 +109,7 @@ TEST(TensorDistinction, EveryDescentAgreesWithTheCharacterFormulaAndIsAGroupBetw
     EXPECT_EQ(descents, 433);
 }
 
-TEST(TensorDistinction, WorkedExamplesOfTheIssue) {
+TEST(TensorDistinction, PublishedWorkedExamples) {
     struct Case {
         int groupG;
         std::string_view f;
