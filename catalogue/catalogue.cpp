@@ -13,7 +13,7 @@ namespace orv::catalogue {
 void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
     std::string text;
     text.reserve(4096);
-    if (o.mode == Mode::Summary) out.write(summaryHeader());
+    if (o.mode == Mode::Summary) out.write(o.format == Format::Text ? summaryHeader() : delimitedSummaryHeader(o.format));
     for (const Pair& pair : pairs) {
         // With --classes, the domain states tell whether F is the first of its class.
         Descent d = analyse(t, pair.g, pair.f, o.classes ? Stage::DomainStates : Stage::TwinLaws);
@@ -23,7 +23,13 @@ void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& 
         }
         text.clear();
         switch (o.mode) {
-            case Mode::Summary: appendSummaryRow(t, d, o.notation, text); break;
+            case Mode::Summary:
+                if (o.format == Format::Text) {
+                    appendSummaryRow(t, d, o.notation, text);
+                } else {
+                    appendDelimitedSummary(t, d, o.notation, o.format, text);
+                }
+                break;
             case Mode::Json: appendJsonLine(t, d, text); break;
             case Mode::Forms: writeForms(t, d, o.notation, o.forms); break;
         }
@@ -52,13 +58,22 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
     Tables t;
     loadTablesFrom(findDataFolder(o.dataDir), t);
     std::vector<Pair> pairs;
+    PointGroupNo g;
     try {
-        pairs = namedPairs(t, o);
+        if (o.elements) {
+            g = namedGroup(t, o);
+        } else {
+            pairs = namedPairs(t, o);
+        }
     } catch (const UsageError& e) {
         reportError(e.what());
         return platform::kExitUsage;
     }
-    writeCatalogue(t, o, pairs, out);
+    if (o.elements) {
+        writeElements(t, o, g, out);
+    } else {
+        writeCatalogue(t, o, pairs, out);
+    }
     out.flush();
     return platform::kExitOk;
 }
