@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/fatal.hpp"
+#include "platform/standard_descriptors.hpp"
 #include "platform/stream_console.hpp"
 #include "tables/loader.hpp"
 
@@ -80,7 +81,7 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args) {
+int run(const std::vector<std::string>& args, bool outputClosed) {
     Options o;
     try {
         o = parseOptions(args);
@@ -90,6 +91,7 @@ int run(const std::vector<std::string>& args) {
         return platform::kExitUsage;
     }
     OutputBuffer out(1);
+    if (outputClosed) out.markClosed();
     try {
         return runCatalogue(o, out);
     } catch (const platform::FatalExit& e) {
@@ -103,9 +105,11 @@ int run(const std::vector<std::string>& args) {
 }
 
 int main(int argc, char** argv) {
+    // Before any file is opened, so that none takes the number of a closed standard stream.
+    const bool outputClosed = platform::reserveStandardDescriptors().output;
     platform::prepareForOutOfMemory("orvantis-catalogue");
     try {
-        return run(std::vector<std::string>(argv + 1, argv + argc));
+        return run(std::vector<std::string>(argv + 1, argv + argc), outputClosed);
     } catch (const std::bad_alloc&) {
         reportError("error 203: out of memory");
         return platform::kExitOutOfMemory;

@@ -93,8 +93,9 @@ void writeForms(const Tables& t, const Descent& d, Notation n, const std::array<
 // catalogue's (InstalledSinks), with the printer writing to `out`.
 void writeCatalogue(const Tables& t, const Options& options, const std::vector<Pair>& pairs, OutputBuffer& out);
 
-// The whole program: command line, data, output. Returns the exit code.
-int run(const std::vector<std::string>& args);
+// The whole program: command line, data, output. Returns the exit code. `outputClosed`: the
+// standard output was closed at start (now /dev/null), so that any output ends with 160.
+int run(const std::vector<std::string>& args, bool outputClosed = false);
 // The same from main()'s arguments, ending with error 203 when memory runs out anywhere.
 int main(int argc, char** argv);
 

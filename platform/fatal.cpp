@@ -77,6 +77,10 @@ void prepareForOutOfMemory(std::string_view programName) {
 
 void endProgram(int code, const std::string& message) { throw FatalExit(code, message); }
 
+void failScreenWrite(int error) {
+    fatal(kExitDeviceWriteFault, "cannot write the screen (standard output): ", std::string_view(std::strerror(error)));
+}
+
 void reportFatal(const FatalExit& e) { reportFatal(e.what()); }
 
 void reportFatal(std::string_view message) {

@@ -1,8 +1,9 @@
 // Ending the program with an error number.
 //
 // A fatal error (a data file that cannot be read, a printer failure outside a printer
-// block, the end of the keyboard input) is thrown as FatalExit and caught in main(), which
-// restores the terminal, writes the message to standard error and exits with the code.
+// block, a screen that cannot be written, the end of the keyboard input) is thrown as
+// FatalExit and caught in main(), which restores the terminal, writes the message to
+// standard error and exits with the code.
 #pragma once
 
 #include <stdexcept>
@@ -59,6 +60,10 @@ template <class... Parts>
 // to throw std::bad_alloc up to main(), which reports error 203. Without that room the C++
 // runtime could not even allocate the exception and would abort.
 void prepareForOutOfMemory(std::string_view programName);
+
+// Ends the program with error 160 when the screen (standard output) cannot be written;
+// `error` is the errno of the failed write.
+[[noreturn]] void failScreenWrite(int error);
 
 // Writes the message that ends the program to standard error, as "orvantis: message".
 void reportFatal(const FatalExit& e);

@@ -137,8 +137,13 @@ private:
         return c;
     }
 
+    // A number is a run of at most kMaxRun codes above the blank; every code up to the blank
+    // (line ends, tabs, other control codes) separates numbers.
+    static constexpr int kBlank = ' ';
+    static constexpr std::size_t kMaxRun = 32;
+
     Scan scanInt(std::int16_t& value) {
-        while (peek() != platform::TextFile::kEnd && peek() <= 32) take();
+        while (peek() != platform::TextFile::kEnd && peek() <= kBlank) take();
         if (peek() == platform::TextFile::kEnd) {
             checkReadFailure();
             return Scan::End;
@@ -146,7 +151,7 @@ private:
         runLine_ = line_;
         runColumn_ = column_;
         run_.clear();
-        while (run_.size() < 32 && peek() != platform::TextFile::kEnd && peek() > 32) {
+        while (run_.size() < kMaxRun && peek() != platform::TextFile::kEnd && peek() > kBlank) {
             run_.push_back(static_cast<char>(take()));
         }
         checkReadFailure();

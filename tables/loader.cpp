@@ -28,6 +28,9 @@ constexpr int famSubgroups[3] = {0, kMaxFamilySubgroups, kHexFamilySubgroups};
 constexpr const char* famNames[3] = {"", "cubic", "hexagonal"};
 constexpr const char* notationNames[3] = {"", "International", "Schoenflies"};
 
+// PGSYMBOL.DAT holds the symbols of one notation on three lines of 11, 11 and 10.
+constexpr int kPointGroupSymbolsPerLine = 11;
+
 std::string num(int v) { return std::to_string(v); }
 
 void require(const std::optional<std::string>& fault) {
@@ -149,7 +152,7 @@ void readProducts(DataReader& cubic, DataReader& hexagonal, Tables& t) {
         auto& mul = t.mulTable[f];
         for (int a = 1; a <= half; ++a) {
             for (int b = 1; b <= half; ++b) {
-                if (mul[a][b] > 48) mul[a][b] -= 48;
+                if (mul[a][b] > kMaxElements) mul[a][b] -= kMaxElements;  // the data may add 48
                 if (mul[a][b] < 1 || mul[a][b] > half) files[f]->rangeError(mul[a][b], 1, half, "product");
             }
         }
@@ -251,7 +254,7 @@ void loadTablesFrom(const std::string& dir, Tables& t, const std::string& chosen
     for (int n = 1; n <= 2; ++n) {
         for (int g = 1; g <= kPointGroups; ++g) {
             pgSymbolF.readSymbol(t.pgSymbol[n][g], {notationNames[n], "point group", g});
-            if (g == 11 || g == 22 || g == 32) pgSymbolF.skipLine();
+            if (g % kPointGroupSymbolsPerLine == 0 || g == kPointGroups) pgSymbolF.skipLine();
         }
     }
     pgSymbolF.close();

@@ -11,10 +11,10 @@
 namespace {
 
 using namespace orv;
-using orv::testing::IntSet;
 using orv::testing::familySubgroupSet;
-using orv::testing::Prepared;
+using orv::testing::IntSet;
 using orv::testing::prepare;
+using orv::testing::Prepared;
 using orv::testing::trim;
 
 // The group theory of one G and F, from the multiplication table and the representatives g(i).
@@ -78,16 +78,16 @@ TEST(PairTwinLaw, AgreesWithTheGroupTheoryForEveryPair) {
             for (int i = 1; i <= th.n; ++i) {
                 for (int j = 1; j <= th.n; ++j) {
                     if (i == j) continue;
-                    const std::string where = "G=" + std::to_string(g) + " F=" + trim(p.report().fSymbol()) +
-                                              " pair " + std::to_string(i) + "," + std::to_string(j);
+                    const std::string where = "G=" + std::to_string(g) + " F=" + trim(p.report().fSymbol()) + " pair " +
+                                              std::to_string(i) + "," + std::to_string(j);
                     const TwinLaw law = p.law(i, j);
                     ASSERT_EQ(law.i, StateNo{i}) << where;
                     ASSERT_EQ(law.j, StateNo{j}) << where;
                     ASSERT_EQ(familySubgroupSet(p, law.fi), stab[i]) << where;
 
                     IntSet fij;
-                    std::set_intersection(stab[i].begin(), stab[i].end(), stab[j].begin(),
-                                          stab[j].end(), std::inserter(fij, fij.end()));
+                    std::set_intersection(stab[i].begin(), stab[i].end(), stab[j].begin(), stab[j].end(),
+                                          std::inserter(fij, fij.end()));
                     ASSERT_EQ(familySubgroupSet(p, law.fij), fij) << where;
                     ASSERT_TRUE(th.listed(law.fij)) << where;
 
@@ -145,8 +145,8 @@ TEST(PairTwinLaw, WithFirstStateMatchesTheRepresentativePairs) {
             ASSERT_GE(p.d.twinLaws.size(), 1u);
             for (const TwinLaw& rep : p.d.twinLaws) {
                 const int j = rep.j.value();
-                const std::string where = "G=" + std::to_string(g) + " F=" + trim(p.report().fSymbol()) +
-                                          " j=" + std::to_string(j);
+                const std::string where =
+                    "G=" + std::to_string(g) + " F=" + trim(p.report().fSymbol()) + " j=" + std::to_string(j);
                 const TwinLaw law = p.law(1, j);
                 ASSERT_EQ(law.fij, rep.fij) << where;
                 ASSERT_EQ(law.exchanging, rep.exchanging) << where;
@@ -160,9 +160,9 @@ TEST(PairTwinLaw, WithFirstStateMatchesTheRepresentativePairs) {
                 if (!law.K.isG) {
                     ASSERT_EQ(law.K.sub, rep.K.sub) << where;
                 }
-                ASSERT_TRUE(p.t.elements(p.d.family, p.d.famF).contains(
-                    p.t.product(p.d.family, p.t.inverse(p.d.family, p.d.rep(rep.j)),
-                                p.t.element(p.d.g, law.carrying))))
+                ASSERT_TRUE(p.t.elements(p.d.family, p.d.famF)
+                                .contains(p.t.product(p.d.family, p.t.inverse(p.d.family, p.d.rep(rep.j)),
+                                                      p.t.element(p.d.g, law.carrying))))
                     << where << ": the carrying element is not in the coset of S(j)";
             }
         }
@@ -206,9 +206,8 @@ TEST(PairTwinLaw, UnlistedGroupOfThePairEndsWithError201) {
             }
             t->index();
             const std::string ij = std::to_string(i) + "," + std::to_string(j);
-            const std::string expected = std::string(1, which) + "(" + ij +
-                                         ") of the domain pair {S(" + std::to_string(i) +
-                                         "),S(" + std::to_string(j) + ")}";
+            const std::string expected = std::string(1, which) + "(" + ij + ") of the domain pair {S(" +
+                                         std::to_string(i) + "),S(" + std::to_string(j) + ")}";
             try {
                 (void)twinLaw(*t, p.d, StateNo{i}, StateNo{j});
                 ADD_FAILURE() << which << ": no error";

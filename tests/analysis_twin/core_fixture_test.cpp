@@ -67,7 +67,9 @@ protected:
             t.pgNum[kG][e] = static_cast<std::int16_t>(e);
             for (int f = 1; f <= 6; ++f) t.mulTable[kFam][e][f] = static_cast<std::int16_t>(product(e, f));
             t.invTable[kFam][e] = static_cast<std::int16_t>(inverse(e));
-            t.elSymbol[3][e].assign("e" + std::to_string(e));
+            std::string symbol = "e";
+            symbol += std::to_string(e);
+            t.elSymbol[3][e].assign(symbol);
         }
         // Family subgroups: 1 the 3-cycles, 2..4 the transpositions, 5 the trivial group.
         setSub(1, {1, 2, 3}, "3z");
@@ -179,18 +181,18 @@ TEST_F(CoreFixture, TwinLawsOfPairsWorkedByHand) {
     const std::set<int> G{1, 2, 3, 4, 5, 6};
     const Case cases[] = {
         // G > 1: S(k) = {k}, the pair is carried by j·i^-1 alone.
-        {5, 1, 4, 4, {1, 4}, {1, 4}},       // a transposition generates itself and 1
-        {5, 1, 2, 0, {}, {1, 2, 3}},        // a 3-cycle: its square joins; 2·2 = 3 does not exchange
-        {5, 4, 5, 0, {}, {1, 2, 3}},        // carried by 5·4 = 3
-        {5, 4, 2, 6, {1, 6}, {1, 6}},       // carried and exchanged by 2·4 = 6
+        {5, 1, 4, 4, {1, 4}, {1, 4}},  // a transposition generates itself and 1
+        {5, 1, 2, 0, {}, {1, 2, 3}},   // a 3-cycle: its square joins; 2·2 = 3 does not exchange
+        {5, 4, 5, 0, {}, {1, 2, 3}},   // carried by 5·4 = 3
+        {5, 4, 2, 6, {1, 6}, {1, 6}},  // carried and exchanged by 2·4 = 6
         // G > {1, 4}: S(2) = {2, 6}; F(2) = {1, 5}.
-        {2, 1, 2, 6, {1, 6}, G},            // < 4, 2 > is G
+        {2, 1, 2, 6, {1, 6}, G},  // < 4, 2 > is G
         // G > {1, 5}: S(3) = {6, 3}; F(3) = {1, 4}.
-        {3, 1, 3, 6, {1, 6}, G},            // < 5, 3 > is G
+        {3, 1, 3, 6, {1, 6}, G},  // < 5, 3 > is G
     };
     for (const Case& c : cases) {
-        const std::string where = "F at " + std::to_string(c.f) + ", pair " + std::to_string(c.i) + "," +
-                                  std::to_string(c.j);
+        const std::string where =
+            "F at " + std::to_string(c.f) + ", pair " + std::to_string(c.i) + "," + std::to_string(c.j);
         const Descent e = analyse(t, kGroup, ListPosition{c.f}, Stage::Permutations);
         const TwinLaw law = twinLaw(t, e, StateNo{c.i}, StateNo{c.j});
         EXPECT_EQ(elementsOfSub(law.fij), (std::set<int>{1})) << where;
@@ -224,8 +226,7 @@ TEST_F(CoreFixture, LookupFindsTheSubgroupByItsElements) {
         {{1, 2, 3, 4, 5, 6}, 0},  // G itself is not in its own list
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(t.findListed(kGroup, asSet(c.elements)), ListPosition{c.expected})
-            << "list of " << c.elements.size();
+        EXPECT_EQ(t.findListed(kGroup, asSet(c.elements)), ListPosition{c.expected}) << "list of " << c.elements.size();
     }
 }
 

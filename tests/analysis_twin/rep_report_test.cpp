@@ -164,7 +164,7 @@ TEST(RepTwinScreen, ColumnsAndPagingOfEveryRow) {
             const int j = law.j.value();
             const std::string& jRow = rows[2 * (x - 1)];
             const std::string& kRow = rows[2 * (x - 1) + 1];
-            char pair[20];
+            char pair[32];
             std::snprintf(pair, sizeof pair, "  {S(1)  S(%2d)} ", j);
             EXPECT_EQ(jRow.substr(0, 16), pair) << where;
             std::string jField, gField;
@@ -249,8 +249,11 @@ TEST(RepTwinPrinter, RowsStartTheJColumnAtColumn17) {
     const TwinLaw& first = current.twinLaws[0];
     ASSERT_TRUE(first.exchanging.valid());
     ASSERT_FALSE(first.J.isG);
-    ASSERT_EQ(lines[19], " {S(1)  S( 2)}  " + std::string(r.subgroup(first.J.sub)) + std::string(r.subgroup(first.fij)) +
-                             std::string(r.elementAt(first.exchanging)));
+    std::string row = " {S(1)  S( 2)}  ";
+    row += r.subgroup(first.J.sub);
+    row += r.subgroup(first.fij);
+    row += r.elementAt(first.exchanging);
+    ASSERT_EQ(lines[19], row);
     // j = 10 is the ninth pair, the first of page 2.
     ASSERT_EQ(current.twinLaws[8].j, StateNo{10});
     EXPECT_EQ(lines[66].substr(0, 16), " {S(1)  S(10)}  ");

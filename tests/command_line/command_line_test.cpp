@@ -78,14 +78,33 @@ TEST(CommandLine, WrongCommandLinesEndWith64AndAMessage) {
     }
 }
 
-// Help that cannot be written is a failure, on a full device and on a closed descriptor.
-TEST(CommandLine, HelpThatCannotBeWrittenEndsWith160AndAMessage) {
+// Output that cannot be written is a failure: help on a full device or on a closed
+// descriptor, and the catalogue's output on a closed descriptor. A closed standard output is
+// named as such, although /dev/null stands in for it so that no file takes its number.
+TEST(CommandLine, OutputThatCannotBeWrittenEndsWith160AndAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* redirect;
+        const char* reason;
+    };
+    const std::vector<Case> common = {
+        {{"--help"}, " >/dev/full", "cannot write the output (device write fault): No space left on device"},
+        {{"--version"}, " >/dev/full", "cannot write the output (device write fault): No space left on device"},
+        {{"--help"}, " >&-", "cannot write the output: the standard output is closed"},
+        {{"--version"}, " >&-", "cannot write the output: the standard output is closed"},
+    };
+    const std::vector<Case> catalogueOnly = {
+        {{"--group", "32"}, " >&-", "cannot write the output: the standard output is closed"},
+        {{"--json", "--group", "4"}, " >&-", "cannot write the output: the standard output is closed"},
+    };
     for (const Program& p : kPrograms) {
-        for (const char* redirect : {" >/dev/full", " >&-"}) {
-            const std::string cmd = commandLine(p.exe, {"--help"}) + redirect;
+        std::vector<Case> cases = common;
+        if (p.name == "orvantis-catalogue") cases.insert(cases.end(), catalogueOnly.begin(), catalogueOnly.end());
+        for (const Case& c : cases) {
+            const std::string cmd = commandLine(p.exe, c.args) + c.redirect;
             CommandResult r = runShell(cmd);
             EXPECT_EQ(r.exitCode, 160) << cmd;
-            EXPECT_EQ(r.err.rfind(p.name + ": error 160: ", 0), 0u) << cmd << ": " << r.err;
+            EXPECT_EQ(r.err, p.name + ": error 160: " + c.reason + "\n") << cmd;
         }
     }
 }

@@ -21,6 +21,7 @@
 #include "platform/stream_console.hpp"
 #include "shell/menu.hpp"
 #include "tables/tables.hpp"
+#include "tests/support/prerequisite_screens.hpp"
 #include "tests/support/scripted.hpp"
 
 namespace {
@@ -224,25 +225,13 @@ TEST_P(PipeSession, EveryOptionOnScreenAndPrinterEndsWithE) {
 // options before it did, with the one line end of option 2's form, whether or not an earlier
 // request already computed what they need.
 TEST(PipeScreens, PrerequisitesWriteTheClearsOfTheSilentScreenForms) {
-    const std::string options = "\n                   Output Options\n";
-    struct Step {
-        int option;
-        std::string answers;
-        std::string expected;  // the bytes after the menu, clears written as \f
-    };
-    const std::vector<Step> steps = {
-        {3, "m", "\f\f\n\f" + options},
-        {1, "m", "\f" + options},
-        {2, "m", "\f\f" + options},
-        {3, "m", "\f\f\n\f" + options},
-        {4, "m", "\f\f\n\f\f\f" + options},
-        {5, "m", "\f\f\n\f\f" + options},
-        {6, "1\nm", "\f\f\n\f\f\n Choose g of {S(1),gS(1)}\n"},
-        {7, "1\n2\nm", "\f\f\n\f\f\n                      Twin Laws of Domain Pair {S(i),S(j)}\n"},
-        {3, "m", "\f\f\n\f" + options},
-    };
+    // Option 3 first, then every option, then option 3 again after everything was computed.
+    const std::vector<orv::testing::PrerequisiteScreens> each = orv::testing::prerequisiteScreens();
+    std::vector<orv::testing::PrerequisiteScreens> steps = {each[2]};
+    steps.insert(steps.end(), each.begin(), each.end());
+    steps.push_back(each[2]);
     std::string script = "x15\n" + chooseF(15, "2x my mz");
-    for (const Step& step : steps) script += std::to_string(step.option) + step.answers;
+    for (const orv::testing::PrerequisiteScreens& step : steps) script += std::to_string(step.option) + step.answers;
     script += "E";
 
     TempDir dir;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shell/menu.hpp"
+#include "tests/support/prerequisite_screens.hpp"
 #include "tests/support/scripted.hpp"
 
 namespace {
@@ -101,21 +102,7 @@ TEST_F(TetragonalPair, OptionFourWithMRunsItsPrerequisitesSilently) {
 // computed by an earlier request.
 TEST_F(TetragonalPair, PrerequisitesWriteTheClearsOfTheSilentScreenForms) {
     const std::string options(kOptionsTitle);
-    struct Case {
-        int option;
-        std::string answers;   // up to and including M at the output options
-        std::string expected;  // the start of the request's output, up to its first title
-    };
-    const Case cases[] = {
-        {1, "m", "\f" + options},
-        {2, "m", "\f\f" + options},
-        {3, "m", "\f\f\n\f" + options},
-        {4, "m", "\f\f\n\f\f\f" + options},
-        {5, "m", "\f\f\n\f\f" + options},
-        {6, "1\nm", "\f\f\n\f\f\n Choose g of {S(1),gS(1)}\n"},
-        {7, "1\n2\nm", "\f\f\n\f\f\n                      Twin Laws of Domain Pair {S(i),S(j)}\n"},
-    };
-    for (const Case& c : cases) {
+    for (const orv::testing::PrerequisiteScreens& c : orv::testing::prerequisiteScreens()) {
         SCOPED_TRACE("option " + std::to_string(c.option));
         Shell fresh(shippedTables());
         fresh.select(shell.selection.g, shell.selection.f);
