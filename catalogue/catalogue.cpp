@@ -12,10 +12,16 @@
 namespace orv::catalogue {
 
 void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
+    // The species are numbered over the whole catalogue: their table is made once, and only
+    // for the outputs and the selection that need it.
+    const bool ferroic = o.mode == Mode::Json || o.mode == Mode::Ferroic;
+    const SpeciesTable species = ferroic || o.species ? speciesTable(t) : SpeciesTable{};
     std::string text;
     text.reserve(4096);
     if (o.mode == Mode::Summary) out.write(o.format == Format::Text ? summaryHeader() : delimitedSummaryHeader(o.format));
+    if (o.mode == Mode::Ferroic && o.format != Format::Text) out.write(delimitedFerroicHeader(o.format));
     for (const Pair& pair : pairs) {
+        if (o.species && !species.firstOfSpecies(pair.g, pair.f)) continue;
         // With --classes, the domain states tell whether F is the first of its class.
         Descent d = analyse(t, pair.g, pair.f, o.classes ? Stage::DomainStates : Stage::TwinLaws);
         if (o.classes) {
@@ -31,8 +37,15 @@ void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& 
                     appendDelimitedSummary(t, d, o.notation, o.format, text);
                 }
                 break;
-            case Mode::Json: appendJsonLine(t, d, text); break;
+            case Mode::Json: appendJsonLine(t, d, ferroicProperties(t, species, d), text); break;
             case Mode::Forms: writeForms(t, d, o.notation, o.forms); break;
+            case Mode::Ferroic:
+                if (o.format == Format::Text) {
+                    appendFerroicBlock(t, d, ferroicProperties(t, species, d), o.notation, text);
+                } else {
+                    appendDelimitedFerroic(t, d, ferroicProperties(t, species, d), o.notation, o.format, text);
+                }
+                break;
         }
         out.write(text);
     }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "analysis/descent.hpp"
-#include "analysis/point_group_type.hpp"
+#include "analysis/aizu_species.hpp"
 #include "catalogue/catalogue.hpp"
 
 namespace orv::catalogue {
@@ -25,7 +25,7 @@ PointGroupNo pointGroupNamed(const Tables& t, std::string_view symbol) {
 }  // namespace
 
 PointGroupNo typeOf(const Tables& t, Family f, FamilySubgroupNo s) {
-    return pointGroupType(t, f, t.elements(f, s));
+    return ferroic::pointGroupType(f, t.elements(f, s));
 }
 
 PointGroupNo pointGroupBySymbol(const Tables& t, std::string_view symbol) {

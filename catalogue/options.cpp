@@ -18,7 +18,7 @@ int wholeNumber(std::string_view s) {
 }
 
 void setMode(Options& o, Mode mode, bool& modeGiven) {
-    if (modeGiven && o.mode != mode) throw UsageError("choose one of --summary, --json and --forms");
+    if (modeGiven && o.mode != mode) throw UsageError("choose one of --summary, --json, --forms and --ferroic");
     o.mode = mode;
     modeGiven = true;
 }
@@ -55,6 +55,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             setMode(o, Mode::Summary, modeGiven);
         } else if (line.flag("--json")) {
             setMode(o, Mode::Json, modeGiven);
+        } else if (line.flag("--ferroic")) {
+            setMode(o, Mode::Ferroic, modeGiven);
         } else if (line.flag("--classes")) {
             o.classes = true;
         } else if (line.flag("--elements")) {
@@ -67,6 +69,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             } else {
                 throw UsageError("--format is tsv or csv, not '" + value + "'");
             }
+        } else if (line.flag("--species")) {
+            o.species = true;
         } else if (line.optionalValue("--forms", value, hasValue)) {
             setMode(o, Mode::Forms, modeGiven);
             if (hasValue) setForms(o, value);
@@ -86,14 +90,17 @@ Options parseOptions(const std::vector<std::string>& args) {
     }
     if (!o.subgroup.empty() && o.group.empty()) throw UsageError("--subgroup needs --group");
     if (!o.subgroup.empty() && o.classes) throw UsageError("--classes and --subgroup exclude each other");
-    if (o.format != Format::Text && o.mode != Mode::Summary) {
-        throw UsageError("--format writes the summary or the element table, not --json or --forms");
+    if (o.format != Format::Text && o.mode != Mode::Summary && o.mode != Mode::Ferroic) {
+        throw UsageError("--format writes the summary, the ferroic table or the element table, not --json or --forms");
     }
     if (o.elements) {
         if (o.mode == Mode::Forms) throw UsageError("--elements and --forms exclude each other");
         if (!o.subgroup.empty()) throw UsageError("--elements lists the elements of G: not with --subgroup");
         if (o.classes) throw UsageError("--elements and --classes exclude each other");
+        if (o.species) throw UsageError("--elements and --species exclude each other");
+        if (o.mode == Mode::Ferroic) throw UsageError("--elements and --ferroic exclude each other");
     }
+    if (!o.subgroup.empty() && o.species) throw UsageError("--species and --subgroup exclude each other");
     return o;
 }
 

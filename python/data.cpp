@@ -61,6 +61,7 @@ DataRef loadData(const std::optional<std::string>& dataDir) {
     auto data = std::make_shared<Data>();
     data->folder = key;
     loadTablesFrom(DataFolder{key, folder.why}, data->tables);
+    data->species = speciesTable(data->tables);
     loaded.emplace(key, data);
     return data;
 }

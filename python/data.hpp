@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/aizu_species.hpp"
 #include "tables/tables.hpp"
 
 namespace orv::python {
@@ -13,6 +14,7 @@ namespace orv::python {
 struct Data {
     std::string folder;  // absolute, ending in '/'
     Tables tables;
+    SpeciesTable species;  // numbered over the whole catalogue, so made once with the tables
 };
 using DataRef = std::shared_ptr<const Data>;
 

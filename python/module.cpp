@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "analysis/polarization.hpp"
+#include "analysis/twin_operations.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/lookup.hpp"
 #include "python/data.hpp"
@@ -29,6 +31,23 @@ struct PairClassView {
 struct TwinLawView {
     DescentValue v;
     TwinLaw law;
+};
+// The ferroic properties of a descent, one of its tensors, the ferroic side of a class of
+// domain pairs, and a wall.
+struct FerroicView {
+    DescentValue v;
+};
+struct FerroicTensorView {
+    DescentValue v;
+    std::size_t k = 0;
+};
+struct FerroicPairView {
+    DescentValue v;
+    std::size_t x = 0;  // Descent::classes[x]
+    const FerroicPair& pair() const { return v.ferroic->pairs[x]; }
+};
+struct WallView {
+    ferroic::Wall wall;
 };
 
 // Appended piece by piece: GCC 12 misreads "'" + s + "'" as an overlapping copy.
@@ -117,10 +136,7 @@ catalogue::SubgroupChoice subgroupsOf(const PointGroup& g, const py::object& f) 
     return choice;
 }
 
-DescentValue descentOf(const PointGroup& g, ListPosition k) {
-    auto d = std::make_shared<const Descent>(analyse(g.t(), g.number, k));
-    return {g.data, d};
-}
+DescentValue descentOf(const PointGroup& g, ListPosition k) { return DescentValue::of(g.data, g.number, k); }
 
 // The position in G of an element given as an Element, its number in the family or a symbol.
 PositionInG positionOf(const DescentValue& v, const py::object& x) {
@@ -194,6 +210,18 @@ py::array_t<int> intMatrix(const IntMatrix& m) {
     return a;
 }
 
+py::object intVector(const ferroic::Vec3& v) {
+    if (v == ferroic::Vec3{}) return py::none();
+    py::array_t<long long> a(3);
+    auto r = a.mutable_unchecked<1>();
+    for (py::ssize_t i = 0; i < 3; ++i) r(i) = v[static_cast<std::size_t>(i)];
+    return a;
+}
+
+py::object fraction(const ferroic::Rational& q) {
+    return py::module_::import("fractions").attr("Fraction")(q.numerator(), q.denominator());
+}
+
 py::array_t<double> floatMatrix(const std::array<std::array<double, 3>, 3>& m) {
     py::array_t<double> a({3, 3});
     auto r = a.mutable_unchecked<2>();
@@ -205,7 +233,8 @@ py::array_t<double> floatMatrix(const std::array<std::array<double, 3>, 3>& m) {
 // The descents of the catalogue in its order, analysed one at a time as they are asked for.
 class CatalogueIterator {
 public:
-    CatalogueIterator(DataRef data, bool classes) : data_(std::move(data)), classes_(classes) {
+    CatalogueIterator(DataRef data, bool classes, bool species)
+        : data_(std::move(data)), classes_(classes), species_(species) {
         catalogue::Options all;
         pairs_ = catalogue::namedPairs(data_->tables, all);
     }
@@ -213,8 +242,9 @@ public:
         const Tables& t = data_->tables;
         while (next_ < pairs_.size()) {
             const catalogue::Pair p = pairs_[next_++];
+            if (species_ && !data_->species.firstOfSpecies(p.g, p.f)) continue;
             if (classes_ && !catalogue::firstOfItsClass(t, analyse(t, p.g, p.f, Stage::DomainStates))) continue;
-            return {data_, std::make_shared<const Descent>(analyse(t, p.g, p.f))};
+            return DescentValue::of(data_, p.g, p.f);
         }
         throw py::stop_iteration();
     }
@@ -222,6 +252,7 @@ public:
 private:
     DataRef data_;
     bool classes_;
+    bool species_;
     std::vector<catalogue::Pair> pairs_;
     std::size_t next_ = 0;
 };
@@ -256,6 +287,21 @@ PYBIND11_MODULE(orvantis, m) {
                                "The 3x3 integer matrix W in the family's axes (x, y, z or a1, a2, c): x' = W x.")
         .def_property_readonly("cartesian", [](const Element& e) { return floatMatrix(e.cartesian()); },
                                "The matrix in Cartesian axes: x along a1 (or x), z along c (or z).")
+        .def_property_readonly("kind", [](const Element& e) {
+                 return std::string(ferroic::kindSymbol(ferroic::describe(e.family, e.number).geometry.kind));
+             }, "1, 2, 3, 4, 6, -1, m, -3, -4 or -6.")
+        .def_property_readonly("sense", [](const Element& e) { return ferroic::describe(e.family, e.number).geometry.sense; },
+                               "+1 or -1 for 3, 4, 6, -3, -4, -6 (International Tables' n+ and n-); 0 otherwise.")
+        .def_property_readonly("axis", [](const Element& e) { return intVector(ferroic::describe(e.family, e.number).geometry.axis); },
+                               "The axis [u v w] in the family's axes (numpy int array), or None for 1, -1 and m.")
+        .def_property_readonly("plane", [](const Element& e) { return intVector(ferroic::describe(e.family, e.number).geometry.plane); },
+                               "The mirror plane (h k l) of an m in the family's axes (numpy int array), or None.")
+        .def_property_readonly("geometry", [](const Element& e) { return ferroic::describe(e.family, e.number).geometryText; },
+                               "Kind, sense and axis or plane with three indices: '4+ [0 0 1]', 'm (1 -1 0)'.")
+        .def_property_readonly("display", [](const Element& e) { return ferroic::describe(e.family, e.number).displayText; },
+                               "The same as a reader writes it: four indices in the hexagonal family.")
+        .def_property_readonly("hkl", [](const Element& e) { return ferroic::describe(e.family, e.number).hkl; },
+                               "The action on reflection indices, (h k l) W^-1: '-k,h,l'.")
         .def_property_readonly("order", &Element::order, "The smallest n with g^n = 1.")
         .def_property_readonly("inverse", &Element::inverse)
         .def("__mul__", [](const Element& a, const Element& b) {
@@ -331,6 +377,118 @@ PYBIND11_MODULE(orvantis, m) {
                                "K(i,j) = < F(i), g(i,j) >, the twinning group.")
         .def("__repr__", [](const TwinLawView& w) { return twinLawRepr(w.v, w.law); });
 
+    py::class_<WallView>(m, "Wall", "A permissible domain wall of a ferroelastic pair.")
+        .def_property_readonly("kind", [](const WallView& w) { return w.wall.kind == ferroic::WallKind::W ? "W" : "S"; })
+        .def_property_readonly("normal", [](const WallView& w) { return intVector(w.wall.normal); },
+                               "The Miller indices (h k l) of a W wall in the family's axes; None for an S wall.")
+        .def_property_readonly("neutral", [](const WallView& w) -> py::object {
+                 return w.wall.neutral ? py::cast(*w.wall.neutral) : py::none();
+             }, "For a W wall of a ferroelectric pair: True when it carries no bound charge; else None.")
+        .def("__repr__", [](const WallView& w) {
+            if (w.wall.kind == ferroic::WallKind::S) return std::string("Wall('S')");
+            const auto& n = w.wall.normal;
+            std::string s = "Wall('W', (" + std::to_string(n[0]) + " " + std::to_string(n[1]) + " " + std::to_string(n[2]) + ")";
+            if (w.wall.neutral) s += *w.wall.neutral ? ", neutral" : ", charged";
+            return s + ")";
+        });
+
+    py::class_<FerroicTensorView>(m, "FerroicTensor", "How the domain states differ in one tensor T.")
+        .def_property_readonly("tensor", [](const FerroicTensorView& x) {
+                 return std::string(ferroic::tensorName(x.v.ferroic->tensors[x.k].tensor));
+             }, "polarization, strain, piezoelectric or opticalActivity.")
+        .def_property_readonly("dimension", [](const FerroicTensorView& x) { return x.v.ferroic->tensors[x.k].dimension; },
+                               "dim V^F(T).")
+        .def_property_readonly("stabiliser", [](const FerroicTensorView& x) { return x.v.group(x.v.ferroic->tensors[x.k].stabiliser); },
+                               "G_T, between F and G.")
+        .def_property_readonly("states", [](const FerroicTensorView& x) { return x.v.ferroic->tensors[x.k].states; },
+                               "n_T = [G:G_T], the number of states that differ in T.")
+        .def_property_readonly("kind", [](const FerroicTensorView& x) {
+                 return std::string(ferroic::distinctionName(x.v.ferroic->tensors[x.k].kind));
+             }, "full, partial or non.")
+        .def("__repr__", [](const FerroicTensorView& x) {
+            const FerroicTensor& t = x.v.ferroic->tensors[x.k];
+            return "FerroicTensor(" + quoted(ferroic::tensorName(t.tensor)) + ", dimension=" + std::to_string(t.dimension) +
+                   ", states=" + std::to_string(t.states) + ", " + quoted(ferroic::distinctionName(t.kind)) + ", G_T=" +
+                   x.v.group(t.stabiliser).symbol(Notation::International) + ")";
+        });
+
+    py::class_<FerroicPairView>(m, "FerroicPair", "What tells S(1) and S(j) of a representative pair apart, and how they meet.")
+        .def_property_readonly("j", [](const FerroicPairView& p) { return p.pair().j.value(); })
+        .def_property_readonly("differs", [](const FerroicPairView& p) {
+                 std::vector<std::string> out;
+                 for (std::size_t k = 0; k < ferroic::kTensors.size(); ++k) {
+                     if (p.pair().differs[k]) out.emplace_back(ferroic::tensorName(ferroic::kTensors[k]));
+                 }
+                 return out;
+             }, "The tensors in which the two states differ.")
+        .def_property_readonly("ferroelectric", [](const FerroicPairView& p) { return p.pair().ferroelectric; })
+        .def_property_readonly("ferroelastic", [](const FerroicPairView& p) { return p.pair().ferroelastic; })
+        .def_property_readonly("cosine", [](const FerroicPairView& p) -> py::object {
+                 return p.pair().cosine ? fraction(*p.pair().cosine) : py::none();
+             }, "The exact cosine of the angle between P(1) and P(j) (fractions.Fraction; hexagonal basal metric), or None.")
+        .def_property_readonly("angle", [](const FerroicPairView& p) -> py::object {
+                 return p.pair().cosine ? py::cast(ferroic::angleText(*p.pair().cosine)) : py::none();
+             }, "That angle in degrees as the catalogue writes it ('90.00'), or None.")
+        .def_property_readonly("twin", [](const FerroicPairView& p) {
+                 return p.pair().twin == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral";
+             })
+        .def_property_readonly("walls", [](const FerroicPairView& p) -> py::object {
+                 if (!p.pair().walls.ferroelastic) return py::str("any");
+                 std::vector<WallView> out;
+                 for (const ferroic::Wall& w : p.pair().walls.walls) out.push_back({w});
+                 return py::cast(out);
+             }, "'any' when the two states have the same strain, else the list of the compatible walls (empty: none).")
+        .def_property_readonly("twin_operations", [](const FerroicPairView& p) {
+                 std::vector<Element> out;
+                 for (ElementNo e : p.pair().twinOperations) out.push_back(p.v.element(e));
+                 return out;
+             }, "The elements of J(1,j) - F(1,j), which exchange S(1) and S(j), in G's order.")
+        .def("__repr__", [](const FerroicPairView& p) {
+            std::string differs;
+            for (std::size_t k = 0; k < ferroic::kTensors.size(); ++k) {
+                if (!p.pair().differs[k]) continue;
+                if (!differs.empty()) differs += ' ';
+                differs += ferroic::tensorName(ferroic::kTensors[k]);
+            }
+            return "FerroicPair(S(" + std::to_string(p.pair().j.value()) + "), differs=" + quoted(differs) + ", " +
+                   quoted(p.pair().twin == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral") + ")";
+        });
+
+    py::class_<FerroicView>(m, "Ferroic", "The ferroic properties of a descent: docs/physics.md defines each.")
+        .def_property_readonly("species", [](const FerroicView& f) { return f.v.ferroic->species.symbol; },
+                               "The Aizu species, 'm-3mF4mm'.")
+        .def_property_readonly("species_number", [](const FerroicView& f) { return f.v.ferroic->species.number; },
+                               "Its number, 1 to 212 in the order of the catalogue.")
+        .def_property_readonly("tensors", [](const FerroicView& f) {
+                 std::vector<FerroicTensorView> out;
+                 for (std::size_t k = 0; k < f.v.ferroic->tensors.size(); ++k) out.push_back({f.v, k});
+                 return out;
+             }, "Polarization, strain, piezoelectric and optical-activity tensors, in this order.")
+        .def_property_readonly("polarization", [](const FerroicView& f) -> py::object {
+                 if (f.v.ferroic->polarization.empty()) return py::none();
+                 py::list out;
+                 for (const ferroic::Vec3& p : f.v.ferroic->polarization) out.append(intVector(p));
+                 return out;
+             }, "The direction of P in each state S(i) in the family's axes, when F allows one polar direction; else None.")
+        .def_property_readonly("wall_counts", [](const FerroicView& f) {
+                 const ferroic::WallCounts& w = f.v.ferroic->wallCounts;
+                 py::dict d;
+                 d["pairs"] = w.pairs;
+                 d["W"] = w.w;
+                 d["S"] = w.s;
+                 d["none"] = w.none;
+                 return d;
+             }, "Over the pairs of distinct strain states: {'pairs', 'W', 'S', 'none'}.")
+        .def_property_readonly("pairs", [](const FerroicView& f) {
+                 std::vector<FerroicPairView> out;
+                 for (std::size_t x = 0; x < f.v.ferroic->pairs.size(); ++x) out.push_back({f.v, x});
+                 return out;
+             }, "One for each class of domain pairs but the trivial one, in their order.")
+        .def("__repr__", [](const FerroicView& f) {
+            return "Ferroic(" + quoted(f.v.ferroic->species.symbol) + ", species number " +
+                   std::to_string(f.v.ferroic->species.number) + ")";
+        });
+
     py::class_<PairClassView>(m, "PairClass", "A class of domain pairs: the orbit of G on ordered pairs holding (S(1),S(j)).")
         .def_property_readonly("number", [](const PairClassView& c) { return c.x + 1; }, "1 for the trivial class.")
         .def_property_readonly("trivial", [](const PairClassView& c) { return c.x == 0; })
@@ -348,6 +506,9 @@ PYBIND11_MODULE(orvantis, m) {
         .def_property_readonly("twin_law", [](const PairClassView& c) -> py::object {
                  return c.x == 0 ? py::none() : py::cast(TwinLawView{c.v, c.v.d->twinLaws[c.x - 1]});
              }, "The twin law of the representative pair; None for the trivial class.")
+        .def_property_readonly("ferroic", [](const PairClassView& c) -> py::object {
+                 return c.x == 0 ? py::none() : py::cast(FerroicPairView{c.v, static_cast<std::size_t>(c.x - 1)});
+             }, "The ferroic properties of the representative pair; None for the trivial class.")
         .def("__repr__", [](const PairClassView& c) {
             const int j = c.x == 0 ? 1 : c.v.d->classes[c.x - 1].j.value();
             const int n = c.x == 0 ? c.v.d->stateCount : c.v.d->classes[c.x - 1].count;
@@ -416,9 +577,11 @@ PYBIND11_MODULE(orvantis, m) {
                  }
                  return TwinLawView{v, twinLaw(v.t(), *v.d, StateNo{1}, j)};
              }, py::arg("g"), "The twin law of the pair {S(1),gS(1)} for an element g of G outside F (option 6).")
+        .def_property_readonly("ferroic", [](const DescentValue& v) { return FerroicView{v}; },
+                               "The ferroic properties: species, tensors, polarization, walls.")
         .def("to_dict", [](const DescentValue& v) {
                  std::string line;
-                 catalogue::appendJsonLine(v.t(), *v.d, line);
+                 catalogue::appendJsonLine(v.t(), *v.d, *v.ferroic, line);
                  return jsonLoads(line);
              }, "The descent's object of orvantis-catalogue --json, from the same writer.")
         .def("__repr__", &DescentValue::repr);
@@ -464,10 +627,12 @@ PYBIND11_MODULE(orvantis, m) {
          }, py::arg("g"), py::arg("f"), dataDir,
          "The analysis of G > F. G as for point_group(); F by its position in G's list, its oriented symbol in either "
          "notation, a Subgroup, or its type ('4mm'): the first of that type in G's list when they are all conjugate in G.");
-    m.def("catalogue", [](bool classes, const std::optional<std::string>& d) { return CatalogueIterator(loadData(d), classes); },
-          py::arg("classes") = false, dataDir,
+    m.def("catalogue", [](bool classes, bool species, const std::optional<std::string>& d) {
+             return CatalogueIterator(loadData(d), classes, species);
+         }, py::arg("classes") = false, py::arg("species") = false, dataDir,
           "Every descent G > F of the data in the catalogue's order (433 with the shipped data); with classes=True one F "
-          "for each class of subgroups conjugate in G, the first in G's list (247).");
+          "for each class of subgroups conjugate in G, the first in G's list (247); with species=True the first descent "
+          "of each Aizu species (212).");
     m.def("data_folder", [](const std::optional<std::string>& d) { return loadData(d)->folder; }, dataDir,
           "The folder the data are read from.");
 }

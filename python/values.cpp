@@ -104,6 +104,12 @@ std::string Subgroup::repr() const {
     return s + ", order=" + std::to_string(order()) + ")";
 }
 
+DescentValue DescentValue::of(DataRef data, PointGroupNo g, ListPosition f) {
+    auto d = std::make_shared<const Descent>(analyse(data->tables, g, f));
+    auto ferroic = std::make_shared<const FerroicProperties>(ferroicProperties(data->tables, data->species, *d));
+    return {std::move(data), std::move(d), std::move(ferroic)};
+}
+
 std::string DescentValue::repr() const {
     const Subgroup f = group(d->famF);
     return "Descent(" + symbolText(t().symbol(Notation::International, d->g)) + " > " + f.symbol(Notation::International) +

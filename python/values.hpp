@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/descent.hpp"
+#include "analysis/ferroic_properties.hpp"
 #include "python/data.hpp"
 #include "tables/operations.hpp"
 
@@ -63,10 +64,14 @@ struct Subgroup {
     std::string repr() const;
 };
 
-// The analysis of one descent G > F, the value of menu options 1 to 5.
+// The analysis of one descent G > F, the value of menu options 1 to 5, with its ferroic
+// properties.
 struct DescentValue {
     DataRef data;
     std::shared_ptr<const Descent> d;
+    std::shared_ptr<const FerroicProperties> ferroic;
+
+    static DescentValue of(DataRef data, PointGroupNo g, ListPosition f);
 
     const Tables& t() const { return data->tables; }
     Subgroup group(FamilySubgroupNo s) const { return {data, d->g, GroupOfG{false, s}}; }

@@ -133,13 +133,20 @@ TEST(CatalogueFormats, ElementTableOfBothFamiliesAndOfOneG) {
     const std::vector<Record> rows = readCsv(csv.out);
     ASSERT_EQ(rows.size(), 1u + 48u + 24u);
     EXPECT_EQ(rows[0], (Record{"family", "number", "international", "schoenflies", "triplet", "w11", "w12", "w13",
-                               "w21", "w22", "w23", "w31", "w32", "w33", "order", "inverse"}));
-    EXPECT_NE(csv.out.find("\r\ncubic,5,3p,C3p,\"z,x,y\",0,0,1,1,0,0,0,1,0,3,9\r\n"), std::string::npos);
-    EXPECT_NE(csv.out.find("\r\nhexagonal,2,3z,C3z,\"-y,x-y,z\",0,-1,0,1,-1,0,0,0,1,3,3\r\n"), std::string::npos);
+                               "w21", "w22", "w23", "w31", "w32", "w33", "kind", "sense", "axis", "plane", "geometry",
+                               "hkl", "order", "inverse"}));
+    // Worked by hand: 3p takes x to y to z, a turn of +120 degrees about [1 1 1], and maps
+    // (h k l) to (h k l) W^-1 = (l h k); mx'' of the hexagonal family, -y,-x,z, reverses the
+    // covector (1 1 0).
+    for (const char* row : {"\r\ncubic,5,3p,C3p,\"z,x,y\",0,0,1,1,0,0,0,1,0,3,1,1 1 1,,3+ [1 1 1],\"l,h,k\",3,9\r\n",
+                            "\r\nhexagonal,2,3z,C3z,\"-y,x-y,z\",0,-1,0,1,-1,0,0,0,1,3,1,0 0 1,,3+ [0 0 1],\"-h-k,h,l\",3,3\r\n",
+                            "\r\nhexagonal,19,mx'',sx'',\"-y,-x,z\",0,-1,0,-1,0,0,0,0,1,m,0,,1 1 0,m (1 1 0),\"-k,-h,l\",2,19\r\n"}) {
+        EXPECT_NE(csv.out.find(row), std::string::npos) << row;
+    }
     std::map<std::pair<std::string, int>, IntMatrix> matrices;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const Record& row = rows[r];
-        ASSERT_EQ(row.size(), 16u);
+        ASSERT_EQ(row.size(), 22u);
         IntMatrix m{}, fromTriplet{};
         for (int k = 0; k < 9; ++k) m[k / 3][k % 3] = std::stoi(row[5 + k]);
         ASSERT_TRUE(parseTriplet(row[4], fromTriplet)) << row[4];
@@ -157,11 +164,11 @@ TEST(CatalogueFormats, ElementTableOfBothFamiliesAndOfOneG) {
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const Record& row = rows[r];
         const IntMatrix& m = matrices.at({row[0], std::stoi(row[1])});
-        EXPECT_EQ(times(m, matrices.at({row[0], std::stoi(row[15])})), one) << row[0] << " " << row[1];
+        EXPECT_EQ(times(m, matrices.at({row[0], std::stoi(row[21])})), one) << row[0] << " " << row[1];
         IntMatrix power = m;
         int order = 1;
         while (power != one && order < 7) power = times(power, m), ++order;
-        EXPECT_EQ(std::to_string(order), row[14]) << row[0] << " " << row[1];
+        EXPECT_EQ(std::to_string(order), row[20]) << row[0] << " " << row[1];
     }
 
     // G = 4mm: its eight elements in G's order, in every format.
@@ -184,7 +191,10 @@ TEST(CatalogueFormats, ElementTableOfBothFamiliesAndOfOneG) {
         EXPECT_NE(object.find("\"triplet\":\"" + g[r][4] + "\",\"matrix\":[[" + g[r][5] + "," + g[r][6] + "," + g[r][7] + "],"),
                   std::string::npos)
             << object;
-        EXPECT_NE(object.find(",\"order\":" + g[r][14] + ",\"inverse\":" + g[r][15] + "}"), std::string::npos) << object;
+        EXPECT_NE(object.find(",\"geometry\":\"" + g[r][18] + "\",\"hkl\":\"" + g[r][19] + "\",\"order\":" + g[r][20] +
+                              ",\"inverse\":" + g[r][21] + "}"),
+                  std::string::npos)
+            << object;
     }
     EXPECT_EQ(g[1][2], "1");
     EXPECT_EQ(g[1][4], "x,y,z");

@@ -134,6 +134,8 @@ TEST(CatalogueOptions, CommandLineErrorsEndWithCode64AndNoOutput) {
         {"--elements", "--forms"},
         {"--elements", "--classes"},
         {"--elements", "--elements"},
+        {"--elements", "--ferroic"},
+        {"--elements", "--species"},
         {"--group", "m-3m", "--subgroup", "6mm"},  // a type that m-3m does not list
         {"--group", "32", "--subgroup", "4mm", "--classes"},
     };

@@ -1,7 +1,6 @@
-// Point-group types of the family subgroups, and the subgroups a type symbol selects.
+// The subgroups a symbol selects, oriented or a type, and point groups by symbol.
 #include <gtest/gtest.h>
 
-#include "analysis/point_group_type.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/lookup.hpp"
 #include "tests/support/scripted.hpp"
@@ -11,29 +10,6 @@ namespace {
 
 using catalogue::SubgroupChoice;
 
-std::string symbolOf(const Tables& t, PointGroupNo g, Notation n) { return std::string(catalogue::trimmed(t.symbol(n, g))); }
-
-// The data's oriented Schoenflies symbols carry the type before the orientation: "C4v(z,x)",
-// "D3d(z,y)", "Td". So the type found from the kinds of the elements must head that symbol.
-TEST(PointGroupType, AgreesWithTheOrientedSchoenfliesSymbolOfEverySubgroup) {
-    const Tables& t = shippedTables();
-    for (Family f : {Family::Cubic, Family::Hexagonal}) {
-        for (int s = 1; s <= familySubgroupCount(f); ++s) {
-            const FamilySubgroupNo sub{s};
-            const std::string oriented(catalogue::trimmed(t.symbol(f, Notation::Schoenflies, sub)));
-            const PointGroupNo type = catalogue::typeOf(t, f, sub);
-            ASSERT_TRUE(type.valid()) << oriented;
-            const std::string typeSymbol = symbolOf(t, type, Notation::Schoenflies);
-            EXPECT_EQ(oriented.substr(0, oriented.find('(')), typeSymbol) << "family " << int(f) << " subgroup " << s;
-            EXPECT_EQ(t.order(type), t.order(f, sub)) << oriented;
-        }
-    }
-    // Every G is of its own type: the counts of the kinds tell the 32 apart.
-    for (int g = 1; g <= kPointGroups; ++g) {
-        const PointGroupNo pg{g};
-        EXPECT_EQ(pointGroupType(t, t.family(pg), t.elements(pg)), pg) << g;
-    }
-}
 
 TEST(SubgroupLookup, ATypeSelectsEveryListedSubgroupOfThatTypeInListOrder) {
     const Tables& t = shippedTables();

@@ -59,9 +59,43 @@ def test_every_descent_is_the_catalogue_json(expected):
         # Option 6 with the element g(1,j) is the same pair {S(1),S(j)}.
         assert repr(d.twin_law_of(x["g"]["number"])) == repr(c.twin_law)
     assert [repr(w) for w in d.twin_laws] == [repr(c.twin_law) for c in d.classes[1:]]
+    check_ferroic(d, expected)
+
+
+def vector(v):
+    return None if v is None else v.tolist()
+
+
+def check_ferroic(d, expected):
+    """The ferroic attributes against the JSON's "ferroic" object and the fields of each class."""
+    f, x = d.ferroic, expected["ferroic"]
+    assert {"symbol": f.species, "number": f.species_number} == x["species"]
+    assert [{"tensor": t.tensor, "dimension": t.dimension, "stabiliser": group_json(t.stabiliser), "states": t.states,
+             "kind": t.kind} for t in f.tensors] == x["tensors"]
+    assert ([None] * d.index if f.polarization is None else [vector(p) for p in f.polarization]) == x["polarization"]
+    assert f.wall_counts == x["wallCounts"]
+    assert len(f.pairs) == len(d.classes) - 1
+    for c, o in zip(d.classes[1:], expected["classes"][1:]):
+        p = c.ferroic
+        assert p.j == c.j and p.differs == o["differs"]
+        assert (p.ferroelectric, p.ferroelastic, p.twin) == (o["ferroelectric"], o["ferroelastic"], o["twin"])
+        assert (None if p.angle is None else float(p.angle)) == o["angle"]
+        assert (p.cosine is None) == (p.angle is None)
+        walls = p.walls if p.walls == "any" else [
+            {"kind": "S"} if w.kind == "S" else {"kind": "W", "normal": vector(w.normal), "neutral": w.neutral}
+            for w in p.walls]
+        assert walls == o["walls"]
+        operations = [dict(element_json(e), geometry=e.geometry, hkl=e.hkl) for e in p.twin_operations]
+        assert (operations or None) == o["twinOperations"]
+        # The twin operations are the elements of J that are not in F(1,j).
+        if c.twin_law.J is not None:
+            assert set(p.twin_operations) == set(c.twin_law.J.elements) - set(c.twin_law.F_ij.elements)
 
 
 def test_catalogue_iterates_over_the_descents_in_the_catalogue_order():
+    species = [o for o, _ in catalogue_json("--species")]
+    assert len(species) == 212
+    assert [d.to_dict() for d in orvantis.catalogue(species=True)] == species
     assert [d.to_dict() for d in orvantis.catalogue()] == [o for o, _ in DESCENTS]
     classes = [o for o, _ in catalogue_json("--classes")]
     assert len(classes) == 247
@@ -88,6 +122,14 @@ def test_batio3_m3m_to_4mm():
     assert repr(perpendicular) == "TwinLaw({S(1),S(3)}: F(1,3)=my, J=2zx mz-x my, K=m-3m)"
     assert repr(d.states[1]) == "DomainState(S(2), g(2)=2y, F(2)=4z mx mxy)"
     assert repr(d.classes[2]) == "PairClass(3, {S(1),S(3)}, 24 ordered pairs)"
+    # P along +z and +x: a 90 degree pair, ferroelastic, meeting on (1 0 -1) and (1 0 1).
+    assert d.ferroic.species == "m-3mF4mm"
+    assert [p.tolist() for p in d.ferroic.polarization[:3]] == [[0, 0, 1], [0, 0, -1], [1, 0, 0]]
+    ninety = d.classes[2].ferroic
+    assert (ninety.cosine, ninety.angle, ninety.ferroelastic) == (0, "90.00", True)
+    assert [(w.kind, w.normal.tolist()) for w in ninety.walls] == [("W", [1, 0, -1]), ("W", [1, 0, 1])]
+    assert [e.geometry for e in ninety.twin_operations] == ["2 [1 0 1]", "m (1 0 -1)"]
+    assert d.classes[1].ferroic.walls == "any"
     # Any pair, and {S(1),gS(1)} for an element outside F: 2x maps +z to -z.
     assert repr(d.twin_law(3, 4)) == "TwinLaw({S(3),S(4)}: F(3,4)=4x my myz, J=4x/mx my myz, K=4x/mx my myz)"
     assert d.twin_law_of("2x").j == 2

@@ -70,6 +70,14 @@ def test_matrices_multiply_as_the_element_numbers_say(g):
         # The symbol's kind from the determinant and the trace, in both axes.
         assert kind_of_matrix(a.matrix) == kind_of_symbol(a.international), a
         assert kind_of_matrix(a.cartesian) == kind_of_symbol(a.international), a
+        # The geometry: the axis is fixed by the rotation part, the plane reversed by W.
+        assert a.kind == kind_of_symbol(a.international), a
+        rotation = a.matrix * round(np.linalg.det(a.matrix))
+        if a.axis is not None:
+            assert (rotation @ a.axis == a.axis).all() and a.plane is None, a
+        if a.kind == "m":
+            assert (a.plane @ a.matrix == -a.plane).all() and a.axis is None, a
+        assert (a.sense != 0) == (a.kind in ("3", "4", "6", "-3", "-4", "-6")), a
         c = a.cartesian
         assert np.allclose(c @ c.T, np.eye(3), atol=1e-12), a
         assert np.isclose(np.linalg.det(c), np.linalg.det(a.matrix))

@@ -1,0 +1,85 @@
+// Permissible domain walls between two ferroelastic domain states (Fousek and Janovec 1969,
+// Sapriel 1975).
+//
+// Two states with spontaneous strains S(1) and S(j) can meet along a stress-free planar wall
+// of normal n when x·dS·x = 0 for every direction x in the wall, dS = S(j) - S(1). For a
+// generic strain of S(1) in V^F(e), dS(p) = sum p_i D_i with D_i = g·E_i - E_i over the basis
+// E_i of V^F(e), linear in the strain parameters p. dS is traceless in Cartesian axes (an
+// orthogonal g keeps the trace), so its eigenvalues are l, 0, -l when det dS = 0, and then
+// x·dS·x factors into two real linear forms: two wall planes through the kernel of dS. So
+// walls exist exactly when det dS(p) vanishes for every p, a cubic polynomial in p that is
+// tested to be identically zero coefficient by coefficient.
+//
+// A wall plane is W when it is the same for all p, S when it turns with p. A W plane vanishes
+// on every D_i (and conversely), so it is one of the two factor planes of any non-zero D_i;
+// those are found exactly from the kernel line of D_i and the binary form on a complement,
+// whose discriminant is a rational square exactly when the planes are rational. Each
+// candidate is kept when it vanishes on every D_j.
+//
+// With the strain taken as covariant components in the family's axes (tensor_distinction.hpp)
+// all this is integer arithmetic in the axes a1, a2, c as well, and a plane's normal is its
+// Miller indices (h k l), with no metric: the hexagonal basal metric would only be needed for
+// the trace argument, which holds in any frame.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "analysis/exact_arithmetic.hpp"
+#include "analysis/tensor_distinction.hpp"
+
+namespace orv::ferroic {
+
+enum class WallKind : std::int8_t { W, S };
+
+struct Wall {
+    WallKind kind = WallKind::S;
+    Vec3 normal{};  // W walls: the plane's Miller indices (conventional plane); S walls: zero
+    // W walls of a ferroelectric pair: n·(P(j) - P(1)) = 0 for every P(1) in V^F(P).
+    // Empty when the pair does not differ in P (and for every S wall).
+    std::optional<bool> neutral;
+};
+
+struct PairWalls {
+    // False: the two states have the same strain, and are compatible along a wall of any
+    // orientation ("any"). True: `walls` lists the compatible walls, W walls first in
+    // increasing order of their indices, then S walls; empty when none is compatible.
+    bool ferroelastic = false;
+    std::vector<Wall> walls;
+};
+
+// D_i = g·E_i - E_i for the basis E_i of V^F(e), as covariant symmetric matrices.
+std::vector<Mat3> strainDifferences(Family f, const TensorDistinction& strain, ElementNo g);
+
+// How the strain states S_e(1) and g·S_e(1) can meet: this depends on g only through its
+// left coset g·G_e, so it is found once for each pair of strain states.
+struct StrainWalls {
+    bool ferroelastic = false;  // the strains differ
+    bool compatible = false;    // det dS vanishes for every strain: two walls
+    std::vector<Vec3> fixed;    // the W planes (0, 1 or 2), in increasing order; the rest are S
+};
+StrainWalls strainWalls(Family f, const TensorDistinction& strain, ElementNo g);
+
+// The walls between S(1) and g·S(1), from the walls of their strain states (with g's neutrality
+// of each W wall), or all at once.
+PairWalls pairWalls(Family f, const StrainWalls& walls, const TensorDistinction& polarization, ElementNo g);
+PairWalls pairWalls(Family f, const TensorDistinction& strain, const TensorDistinction& polarization, ElementNo g);
+
+// Over the unordered pairs of distinct ferroelastic domain states of a descent (the n_e cosets
+// of G_e in G): how many pairs, how many W and S walls they have in all, and how many pairs
+// have no compatible wall.
+struct WallCounts {
+    int pairs = 0;
+    int w = 0;
+    int s = 0;
+    int none = 0;
+    friend bool operator==(const WallCounts&, const WallCounts&) = default;
+};
+
+WallCounts wallCounts(const GroupPair& d, const TensorDistinction& strain);
+// The same from the walls of S_e(1) with each other strain state, one for each left coset of
+// G_e other than G_e itself.
+WallCounts wallCounts(std::span<const StrainWalls> others);
+
+}  // namespace orv::ferroic
