@@ -100,10 +100,12 @@ std::string wallsText(const FerroicPair& p) {
 std::string delimitedFerroicHeader(Format f) {
     std::vector<std::string> names = {"G", "F", "species", "speciesNumber", "index"};
     for (Tensor x : kTensors) {
-        for (const char* what : {"Dimension", "States", "Kind", "Stabiliser"}) names.push_back(std::string(tensorName(x)) + what);
+        for (const char* what : {"Dimension", "States", "Kind", "Stabiliser"})
+            names.push_back(std::string(tensorName(x)) + what);
     }
-    for (const char* name : {"wallPairs", "wallsW", "wallsS", "wallsNone", "class", "j", "polarization1", "polarizationJ",
-                             "differs", "ferroelectric", "ferroelastic", "angle", "twin", "walls", "twinOperations"}) {
+    for (const char* name :
+         {"wallPairs", "wallsW", "wallsS", "wallsNone", "class", "j", "polarization1", "polarizationJ", "differs",
+          "ferroelectric", "ferroelastic", "angle", "twin", "walls", "twinOperations"}) {
         names.emplace_back(name);
     }
     std::string h;
@@ -116,7 +118,8 @@ void appendDelimitedFerroic(const Tables& t, const Descent& d, const FerroicProp
     const std::string_view g = trimmed(t.symbol(n, d.g));
     auto group = [&](const GroupOfG& x) { return x.isG ? g : trimmed(t.symbol(d.family, n, x.sub)); };
     std::vector<std::string> descent = {std::string(g), std::string(trimmed(t.symbol(d.family, n, d.famF))),
-                                        p.species.symbol, std::to_string(p.species.number), std::to_string(d.stateCount)};
+                                        p.species.symbol, std::to_string(p.species.number),
+                                        std::to_string(d.stateCount)};
     for (const FerroicTensor& x : p.tensors) {
         descent.push_back(std::to_string(x.dimension));
         descent.push_back(std::to_string(x.states));
@@ -134,14 +137,14 @@ void appendDelimitedFerroic(const Tables& t, const Descent& d, const FerroicProp
             operations += trimmed(t.symbol(d.family, n, e));
         }
         const bool polar = !p.polarization.empty();
-        for (std::string cell : {std::to_string(x + 2), std::to_string(pair.j.value()),
-                                 polar ? vectorText(p.polarization.front()) : std::string(),
-                                 polar ? vectorText(p.polarization[static_cast<std::size_t>(pair.j.value() - 1)]) : std::string(),
-                                 differsText(pair), std::string(pair.ferroelectric ? "true" : "false"),
-                                 std::string(pair.ferroelastic ? "true" : "false"),
-                                 pair.cosine ? angleText(*pair.cosine) : std::string(),
-                                 std::string(pair.twin == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral"),
-                                 wallsText(pair), operations}) {
+        for (std::string cell :
+             {std::to_string(x + 2), std::to_string(pair.j.value()),
+              polar ? vectorText(p.polarization.front()) : std::string(),
+              polar ? vectorText(p.polarization[static_cast<std::size_t>(pair.j.value() - 1)]) : std::string(),
+              differsText(pair), std::string(pair.ferroelectric ? "true" : "false"),
+              std::string(pair.ferroelastic ? "true" : "false"), pair.cosine ? angleText(*pair.cosine) : std::string(),
+              std::string(pair.twin == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral"), wallsText(pair),
+              operations}) {
             cells.push_back(std::move(cell));
         }
         appendRecord(f, std::vector<std::string_view>(cells.begin(), cells.end()), out);

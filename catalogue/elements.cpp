@@ -44,8 +44,8 @@ std::string matrixText(const IntMatrix& m) {
     return s;
 }
 
-constexpr std::size_t kFamilyWidth = 11, kNumberWidth = 6, kSymbolWidth = 15, kTripletWidth = 12,
-                      kMatrixWidth = 32, kGeometryWidth = 18, kHklWidth = 12, kOrderWidth = 5, kInverseWidth = 8;
+constexpr std::size_t kFamilyWidth = 11, kNumberWidth = 6, kSymbolWidth = 15, kTripletWidth = 12, kMatrixWidth = 32,
+                      kGeometryWidth = 18, kHklWidth = 12, kOrderWidth = 5, kInverseWidth = 8;
 
 void appendTextHeader(std::string& out) {
     appendPadded(out, "family", kFamilyWidth);
@@ -79,9 +79,9 @@ void appendTextRow(const Tables& t, Family f, ElementNo e, std::string& out) {
 }
 
 void appendDelimitedHeader(Format format, std::string& out) {
-    appendRecord(format,
-                 {"family", "number", "international", "schoenflies", "triplet", "w11", "w12", "w13", "w21", "w22",
-                  "w23", "w31", "w32", "w33", "kind", "sense", "axis", "plane", "geometry", "hkl", "order", "inverse"},
+    appendRecord(format, {"family", "number", "international", "schoenflies", "triplet", "w11",    "w12",  "w13",
+                          "w21",    "w22",    "w23",           "w31",         "w32",     "w33",    "kind", "sense",
+                          "axis",   "plane",  "geometry",      "hkl",         "order",   "inverse"},
                  out);
 }
 
@@ -93,11 +93,28 @@ void appendDelimitedRow(const Tables& t, Family f, ElementNo e, Format format, s
     }
     const ferroic::OperationDescription& op = ferroic::describe(f, e);
     appendRecord(format,
-                 {familyName(f), std::to_string(e.value()), trimmed(t.symbol(f, Notation::International, e)),
-                  trimmed(t.symbol(f, Notation::Schoenflies, e)), tripletOf(f, e), w[0][0], w[0][1], w[0][2],
-                  w[1][0], w[1][1], w[1][2], w[2][0], w[2][1], w[2][2], ferroic::kindSymbol(op.geometry.kind),
-                  std::to_string(op.geometry.sense), indices(op.geometry.axis), indices(op.geometry.plane),
-                  op.geometryText, op.hkl, std::to_string(elementOrder(t, f, e)), std::to_string(t.inverse(f, e).value())},
+                 {familyName(f),
+                  std::to_string(e.value()),
+                  trimmed(t.symbol(f, Notation::International, e)),
+                  trimmed(t.symbol(f, Notation::Schoenflies, e)),
+                  tripletOf(f, e),
+                  w[0][0],
+                  w[0][1],
+                  w[0][2],
+                  w[1][0],
+                  w[1][1],
+                  w[1][2],
+                  w[2][0],
+                  w[2][1],
+                  w[2][2],
+                  ferroic::kindSymbol(op.geometry.kind),
+                  std::to_string(op.geometry.sense),
+                  indices(op.geometry.axis),
+                  indices(op.geometry.plane),
+                  op.geometryText,
+                  op.hkl,
+                  std::to_string(elementOrder(t, f, e)),
+                  std::to_string(t.inverse(f, e).value())},
                  out);
 }
 
@@ -114,7 +131,8 @@ void appendElementJsonLine(const Tables& t, Family f, ElementNo e, std::string& 
     json::appendString(out, tripletOf(f, e));
     out += ",\"matrix\":";
     const IntMatrix& m = operationMatrix(f, e);
-    json::appendList(out, 0, 2, [&](int r) { json::appendList(out, 0, 2, [&](int c) { out += std::to_string(m[r][c]); }); });
+    json::appendList(out, 0, 2,
+                     [&](int r) { json::appendList(out, 0, 2, [&](int c) { out += std::to_string(m[r][c]); }); });
     const ferroic::OperationDescription& op = ferroic::describe(f, e);
     out += ",\"kind\":";
     json::appendString(out, ferroic::kindSymbol(op.geometry.kind));

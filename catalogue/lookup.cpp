@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "analysis/descent.hpp"
 #include "analysis/aizu_species.hpp"
+#include "analysis/descent.hpp"
 #include "catalogue/catalogue.hpp"
 
 namespace orv::catalogue {

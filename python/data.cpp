@@ -38,7 +38,8 @@ void raiseFileNotFound(const std::string& message) {
 DataRef loadData(const std::optional<std::string>& dataDir) {
     DataSearch search;
     if (dataDir) {
-        if (dataDir->empty()) throw py::value_error("data_dir is an empty string: give a folder, or None for the search");
+        if (dataDir->empty())
+            throw py::value_error("data_dir is an empty string: give a folder, or None for the search");
         search.given = *dataDir;
     }
     search.givenWith = "data_dir=";
@@ -48,7 +49,8 @@ DataRef loadData(const std::optional<std::string>& dataDir) {
     const DataFolder folder = findDataFolder(search);
 
     std::error_code ec;
-    const std::filesystem::path where = folder.path.empty() ? std::filesystem::current_path(ec) : std::filesystem::path(folder.path);
+    const std::filesystem::path where =
+        folder.path.empty() ? std::filesystem::current_path(ec) : std::filesystem::path(folder.path);
     if (!std::filesystem::is_directory(where, ec)) {
         raiseFileNotFound("the data folder " + where.string() + " does not exist (" + folder.why + ")");
     }

@@ -65,7 +65,8 @@ std::string Element::repr() const {
 
 std::vector<Element> PointGroup::elements() const {
     std::vector<Element> out;
-    for (int p = 1; p <= t().order(number); ++p) out.push_back({data, t().family(number), t().element(number, PositionInG{p})});
+    for (int p = 1; p <= t().order(number); ++p)
+        out.push_back({data, t().family(number), t().element(number, PositionInG{p})});
     return out;
 }
 
@@ -95,7 +96,8 @@ std::vector<Element> Subgroup::elements() const {
 PointGroupNo Subgroup::type() const { return group.isG ? g : catalogue::typeOf(t(), family(), group.sub); }
 
 std::string Subgroup::repr() const {
-    std::string s = "Subgroup(" + quoted(symbol(Notation::International)) + ", " + quoted(symbol(Notation::Schoenflies));
+    std::string s =
+        "Subgroup(" + quoted(symbol(Notation::International)) + ", " + quoted(symbol(Notation::Schoenflies));
     if (group.isG) {
         s += ", G";
     } else if (position().valid()) {
@@ -112,15 +114,15 @@ DescentValue DescentValue::of(DataRef data, PointGroupNo g, ListPosition f) {
 
 std::string DescentValue::repr() const {
     const Subgroup f = group(d->famF);
-    return "Descent(" + symbolText(t().symbol(Notation::International, d->g)) + " > " + f.symbol(Notation::International) +
-           ": " + std::to_string(d->stateCount) + " domain states, " + std::to_string(d->classCount()) +
-           " classes of domain pairs)";
+    return "Descent(" + symbolText(t().symbol(Notation::International, d->g)) + " > " +
+           f.symbol(Notation::International) + ": " + std::to_string(d->stateCount) + " domain states, " +
+           std::to_string(d->classCount()) + " classes of domain pairs)";
 }
 
 std::string twinLawRepr(const DescentValue& v, const TwinLaw& law) {
     const std::string i = std::to_string(law.i.value()), j = std::to_string(law.j.value());
-    std::string s = "TwinLaw({S(" + i + "),S(" + j + ")}: F(" + i + "," + j + ")=" +
-                    v.group(law.fij).symbol(Notation::International) + ", J=";
+    std::string s = "TwinLaw({S(" + i + "),S(" + j + ")}: F(" + i + "," + j +
+                    ")=" + v.group(law.fij).symbol(Notation::International) + ", J=";
     s += law.exchanging.valid() ? v.group(law.J).symbol(Notation::International) : "None";
     return s + ", K=" + v.group(law.K).symbol(Notation::International) + ")";
 }

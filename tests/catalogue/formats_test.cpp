@@ -66,7 +66,8 @@ std::vector<Record> readTsv(const std::string& text) {
     return records;
 }
 
-const Record kSummaryHeader = {"G", "F", "order", "index", "sameSymmetryStates", "classCount", "class", "j", "F1j", "J", "K"};
+const Record kSummaryHeader = {"G", "F",   "order", "index", "sameSymmetryStates", "classCount", "class",
+                               "j", "F1j", "J",     "K"};
 
 // Both delimited forms hold the values of the blank-separated table, row by row, in both
 // notations; the records of one (G, F) are its twin-law entries in order.
@@ -90,10 +91,17 @@ TEST(CatalogueFormats, TsvAndCsvHoldTheValuesOfTheSummaryTable) {
             for (std::size_t x = 0; x < row.laws.size(); ++x, ++next) {
                 ASSERT_LT(next, t.size());
                 const TwinLawEntry& law = row.laws[x];
-                const Record expected = {row.g, row.f, std::to_string(row.order), std::to_string(row.index),
-                                         std::to_string(row.sameSymmetry), std::to_string(row.classes),
-                                         std::to_string(x + 2), std::to_string(law.j), law.fij,
-                                         law.j1j == "None" ? "" : law.j1j, law.k1j};
+                const Record expected = {row.g,
+                                         row.f,
+                                         std::to_string(row.order),
+                                         std::to_string(row.index),
+                                         std::to_string(row.sameSymmetry),
+                                         std::to_string(row.classes),
+                                         std::to_string(x + 2),
+                                         std::to_string(law.j),
+                                         law.fij,
+                                         law.j1j == "None" ? "" : law.j1j,
+                                         law.k1j};
                 EXPECT_EQ(t[next], expected) << row.line;
             }
         }
@@ -116,7 +124,8 @@ TEST(CatalogueFormats, ATypeGivenToSubgroupSelectsEverySubgroupOfThatType) {
     for (std::size_t k = 0; k < 3; ++k) {
         const std::size_t f = objects[k].find("\"F\":{");
         ASSERT_NE(f, std::string::npos);
-        EXPECT_EQ(objects[k].find("\"international\":\"", f), objects[k].find("\"international\":\"" + fs[k] + "\"", f));
+        EXPECT_EQ(objects[k].find("\"international\":\"", f),
+                  objects[k].find("\"international\":\"" + fs[k] + "\"", f));
     }
     const CatalogueRun missing = runCatalogue({"--group", "m-3m", "--subgroup", "6mm"});
     EXPECT_EQ(missing.exitCode, 64);
@@ -132,15 +141,16 @@ TEST(CatalogueFormats, ElementTableOfBothFamiliesAndOfOneG) {
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
     const std::vector<Record> rows = readCsv(csv.out);
     ASSERT_EQ(rows.size(), 1u + 48u + 24u);
-    EXPECT_EQ(rows[0], (Record{"family", "number", "international", "schoenflies", "triplet", "w11", "w12", "w13",
-                               "w21", "w22", "w23", "w31", "w32", "w33", "kind", "sense", "axis", "plane", "geometry",
-                               "hkl", "order", "inverse"}));
+    EXPECT_EQ(rows[0], (Record{"family", "number", "international", "schoenflies", "triplet", "w11",    "w12",  "w13",
+                               "w21",    "w22",    "w23",           "w31",         "w32",     "w33",    "kind", "sense",
+                               "axis",   "plane",  "geometry",      "hkl",         "order",   "inverse"}));
     // Worked by hand: 3p takes x to y to z, a turn of +120 degrees about [1 1 1], and maps
     // (h k l) to (h k l) W^-1 = (l h k); mx'' of the hexagonal family, -y,-x,z, reverses the
     // covector (1 1 0).
-    for (const char* row : {"\r\ncubic,5,3p,C3p,\"z,x,y\",0,0,1,1,0,0,0,1,0,3,1,1 1 1,,3+ [1 1 1],\"l,h,k\",3,9\r\n",
-                            "\r\nhexagonal,2,3z,C3z,\"-y,x-y,z\",0,-1,0,1,-1,0,0,0,1,3,1,0 0 1,,3+ [0 0 1],\"-h-k,h,l\",3,3\r\n",
-                            "\r\nhexagonal,19,mx'',sx'',\"-y,-x,z\",0,-1,0,-1,0,0,0,0,1,m,0,,1 1 0,m (1 1 0),\"-k,-h,l\",2,19\r\n"}) {
+    for (const char* row :
+         {"\r\ncubic,5,3p,C3p,\"z,x,y\",0,0,1,1,0,0,0,1,0,3,1,1 1 1,,3+ [1 1 1],\"l,h,k\",3,9\r\n",
+          "\r\nhexagonal,2,3z,C3z,\"-y,x-y,z\",0,-1,0,1,-1,0,0,0,1,3,1,0 0 1,,3+ [0 0 1],\"-h-k,h,l\",3,3\r\n",
+          "\r\nhexagonal,19,mx'',sx'',\"-y,-x,z\",0,-1,0,-1,0,0,0,0,1,m,0,,1 1 0,m (1 1 0),\"-k,-h,l\",2,19\r\n"}) {
         EXPECT_NE(csv.out.find(row), std::string::npos) << row;
     }
     std::map<std::pair<std::string, int>, IntMatrix> matrices;
@@ -188,7 +198,8 @@ TEST(CatalogueFormats, ElementTableOfBothFamiliesAndOfOneG) {
         const std::string object = splitLines(json.out)[r - 1];
         EXPECT_EQ(object.rfind("{\"family\":1,\"number\":" + g[r][1] + ",\"international\":\"" + g[r][2] + "\"", 0), 0u)
             << object;
-        EXPECT_NE(object.find("\"triplet\":\"" + g[r][4] + "\",\"matrix\":[[" + g[r][5] + "," + g[r][6] + "," + g[r][7] + "],"),
+        EXPECT_NE(object.find("\"triplet\":\"" + g[r][4] + "\",\"matrix\":[[" + g[r][5] + "," + g[r][6] + "," +
+                              g[r][7] + "],"),
                   std::string::npos)
             << object;
         EXPECT_NE(object.find(",\"geometry\":\"" + g[r][18] + "\",\"hkl\":\"" + g[r][19] + "\",\"order\":" + g[r][20] +

@@ -10,7 +10,6 @@ namespace {
 
 using catalogue::SubgroupChoice;
 
-
 TEST(SubgroupLookup, ATypeSelectsEveryListedSubgroupOfThatTypeInListOrder) {
     const Tables& t = shippedTables();
     struct Case {
@@ -29,11 +28,20 @@ TEST(SubgroupLookup, ATypeSelectsEveryListedSubgroupOfThatTypeInListOrder) {
         {32, "-1", SubgroupChoice::By::Oriented, {"-1"}, true},
         // In 4/mmm the two mm2 along z, mx my 2z and mxy mx-y 2z, are not conjugate (the 4z
         // maps each onto itself), and neither are the two kinds along x, y and xy, x-y.
-        {15, "mm2", SubgroupChoice::By::Type, {"mx my 2z", "mxy mx-y 2z", "2x my mz", "mx 2y mz", "2xy mx-y mz", "mxy 2x-y mz"}, false},
+        {15,
+         "mm2",
+         SubgroupChoice::By::Type,
+         {"mx my 2z", "mxy mx-y 2z", "2x my mz", "mx 2y mz", "2xy mx-y mz", "mxy 2x-y mz"},
+         false},
         {32, "6mm", SubgroupChoice::By::Type, {}, true},
         {32, "4zmx mxy", SubgroupChoice::By::Nothing, {}, true},
         {27, "6mm", SubgroupChoice::By::Type, {"6z mx my"}, true},
-        {27, "mm2", SubgroupChoice::By::Type, {"mx my 2z", "mx' my' 2z", "mx'' my'' 2z", "2x my mz", "2x' my' mz", "2x'' my'' mz", "mx 2y mz", "mx' 2y' mz", "mx'' 2y'' mz"}, false},
+        {27,
+         "mm2",
+         SubgroupChoice::By::Type,
+         {"mx my 2z", "mx' my' 2z", "mx'' my'' 2z", "2x my mz", "2x' my' mz", "2x'' my'' mz", "mx 2y mz", "mx' 2y' mz",
+          "mx'' 2y'' mz"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.g) + " " + c.symbol);
@@ -52,10 +60,11 @@ TEST(SubgroupLookup, ATypeSelectsEveryListedSubgroupOfThatTypeInListOrder) {
 TEST(PointGroupLookup, SymbolsInEitherNotationAndOrientedSymbolsByTheirType) {
     const Tables& t = shippedTables();
     const std::pair<std::string, int> cases[] = {
-        {"m-3m", 32}, {"Oh", 32}, {"4mm", 13}, {"C4v", 13}, {"4x my myz", 13}, {"C4v(z,x)", 13},
-        {"6z/mz", 23}, {"mx' my' 2z", 7}, {"-3z mx", 20}, {"1", 1}, {"C1", 1},
+        {"m-3m", 32},  {"Oh", 32},        {"4mm", 13},    {"C4v", 13}, {"4x my myz", 13}, {"C4v(z,x)", 13},
+        {"6z/mz", 23}, {"mx' my' 2z", 7}, {"-3z mx", 20}, {"1", 1},    {"C1", 1},
     };
-    for (const auto& [symbol, g] : cases) EXPECT_EQ(catalogue::pointGroupBySymbol(t, symbol), PointGroupNo{g}) << symbol;
+    for (const auto& [symbol, g] : cases)
+        EXPECT_EQ(catalogue::pointGroupBySymbol(t, symbol), PointGroupNo{g}) << symbol;
     for (const char* wrong : {"m3m", "", "4 mm", "C4v(z,y)", "32 "}) {
         EXPECT_FALSE(catalogue::pointGroupBySymbol(t, wrong).valid()) << wrong;
     }
