@@ -18,7 +18,8 @@ void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& 
     const SpeciesTable species = ferroic || o.species ? speciesTable(t) : SpeciesTable{};
     std::string text;
     text.reserve(4096);
-    if (o.mode == Mode::Summary) out.write(summaryHeader());
+    if (o.mode == Mode::Summary) out.write(o.format == Format::Text ? summaryHeader() : delimitedSummaryHeader(o.format));
+    if (o.mode == Mode::Ferroic && o.format != Format::Text) out.write(delimitedFerroicHeader(o.format));
     for (const Pair& pair : pairs) {
         if (o.species && !species.firstOfSpecies(pair.g, pair.f)) continue;
         // With --classes, the domain states tell whether F is the first of its class.
@@ -29,10 +30,22 @@ void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& 
         }
         text.clear();
         switch (o.mode) {
-            case Mode::Summary: appendSummaryRow(t, d, o.notation, text); break;
+            case Mode::Summary:
+                if (o.format == Format::Text) {
+                    appendSummaryRow(t, d, o.notation, text);
+                } else {
+                    appendDelimitedSummary(t, d, o.notation, o.format, text);
+                }
+                break;
             case Mode::Json: appendJsonLine(t, d, ferroicProperties(t, species, d), text); break;
             case Mode::Forms: writeForms(t, d, o.notation, o.forms); break;
-            case Mode::Ferroic: appendFerroicBlock(t, d, ferroicProperties(t, species, d), o.notation, text); break;
+            case Mode::Ferroic:
+                if (o.format == Format::Text) {
+                    appendFerroicBlock(t, d, ferroicProperties(t, species, d), o.notation, text);
+                } else {
+                    appendDelimitedFerroic(t, d, ferroicProperties(t, species, d), o.notation, o.format, text);
+                }
+                break;
         }
         out.write(text);
     }
@@ -59,13 +72,22 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
     Tables t;
     loadTablesFrom(findDataFolder(o.dataDir), t);
     std::vector<Pair> pairs;
+    PointGroupNo g;
     try {
-        pairs = namedPairs(t, o);
+        if (o.elements) {
+            g = namedGroup(t, o);
+        } else {
+            pairs = namedPairs(t, o);
+        }
     } catch (const UsageError& e) {
         reportError(e.what());
         return platform::kExitUsage;
     }
-    writeCatalogue(t, o, pairs, out);
+    if (o.elements) {
+        writeElements(t, o, g, out);
+    } else {
+        writeCatalogue(t, o, pairs, out);
+    }
     out.flush();
     return platform::kExitOk;
 }

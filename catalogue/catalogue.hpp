@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,9 @@ namespace orv::catalogue {
 using platform::UsageError;
 
 enum class Mode { Summary, Json, Forms, Ferroic };
+// How the summary, the ferroic table and the element table are written: aligned in
+// blank-separated columns for reading, or with one value a cell for programs.
+enum class Format { Text, Tsv, Csv };
 
 struct Options {
     Mode mode = Mode::Summary;
@@ -29,6 +34,8 @@ struct Options {
     bool classes = false;  // one F per class of conjugate subgroups of G
     bool species = false;  // one F per Aizu species
     std::array<bool, 6> forms{false, true, true, true, true, true};  // printer forms [1..5]
+    Format format = Format::Text;
+    bool elements = false;  // the elements of G (or of both families) instead of the descents
     std::string dataDir;   // --data as typed, "" when not given
     bool help = false;
     bool version = false;
@@ -46,10 +53,13 @@ struct Pair {
     friend bool operator==(const Pair&, const Pair&) = default;
 };
 
-// The pairs that --group and --subgroup name (by number or by symbol in either notation), in
-// the order of the point-group numbers and of G's subgroup list. Throws UsageError when a G or
-// an F is not found. --classes and --species are applied later, by writeCatalogue.
+// The pairs that --group and --subgroup name (by number or by symbol in either notation; a
+// subgroup's type, "4mm", names every listed subgroup of that type), in the order of the
+// point-group numbers and of G's subgroup list. Throws UsageError when a G or an F is not
+// found. --classes and --species are applied later, by writeCatalogue.
 std::vector<Pair> namedPairs(const Tables& t, const Options& options);
+// The G that --group names; invalid when --group is not given. Throws UsageError when none.
+PointGroupNo namedGroup(const Tables& t, const Options& options);
 
 // Symbols as the catalogue writes them: without the blanks that pad them in the tables.
 std::string_view trimmed(std::string_view symbol);
@@ -63,6 +73,28 @@ int statesWithSymmetryOfF(const Descent& d);
 // The column header of the summary table, and the row of one descent, each with its line end.
 std::string summaryHeader();
 void appendSummaryRow(const Tables& t, const Descent& d, Notation n, std::string& out);
+// The summary as TSV or CSV: one header, then one record for each class of domain pairs other
+// than the trivial one (every descent has at least one), each with the columns of its descent.
+std::string delimitedSummaryHeader(Format f);
+void appendDelimitedSummary(const Tables& t, const Descent& d, Notation n, Format f, std::string& out);
+// One record of TSV (cells between tabs, which no cell may hold, LF) or CSV (RFC 4180: commas,
+// a cell quoted when it holds a comma, a quote or a line break, CR LF).
+void appendRecord(Format f, std::initializer_list<std::string_view> cells, std::string& out);
+void appendRecord(Format f, std::span<const std::string_view> cells, std::string& out);
+// The ferroic table as TSV or CSV: one header, then one record for each class of domain pairs
+// other than the trivial one, with the columns of its descent: the species, the four tensors
+// (dimension, states, kind, stabiliser), the wall counts; then those of the representative
+// pair {S(1),S(j)}.
+std::string delimitedFerroicHeader(Format f);
+void appendDelimitedFerroic(const Tables& t, const Descent& d, const FerroicProperties& ferroic, Notation n, Format f,
+                            std::string& out);
+
+// The elements of G (in G's order), or of both families when `g` is invalid: as a table in the
+// chosen format or, with --json, one JSON object a line.
+void writeElements(const Tables& t, const Options& options, PointGroupNo g, OutputBuffer& out);
+// The JSON object of one element of a family, with its line end.
+void appendElementJsonLine(const Tables& t, Family f, ElementNo e, std::string& out);
+
 // The JSON object of one descent and its ferroic properties, with its line end.
 void appendJsonLine(const Tables& t, const Descent& d, const FerroicProperties& ferroic, std::string& out);
 // The block of the ferroic table of one descent, with a blank line after it.

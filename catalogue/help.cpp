@@ -25,15 +25,22 @@ Output (one of these; the summary table is the default):
                    5, default 12345), for each (G, F) in turn and within it in
                    the order 1 to 5, byte for byte as orvantis sends them to
                    the printer: 66-line pages with CR LF line ends
+  --elements       instead of the descents, the table of the elements of G
+                   (with --group) or of both families: see below; with --json
+                   one JSON object per element
+  --format FORMAT  tsv or csv: the summary table, the ferroic table or the
+                   element table for programs, one value a cell; see below
 
 Selection (by default every G and every F listed for it):
   --group G        only the parent group G: its point-group number as in
                    International Tables (2 = -1, ..., 15 = 4/mmm, 27 = 6/mmm,
-                   32 = m-3m) or its symbol in either notation (m-3m or Oh)
+                   32 = m-3m) or its symbol in either notation (m-3m or Oh);
+                   an oriented symbol (4z mx mxy) names the group of its type
   --subgroup F     only the subgroup F of G (needs --group): its position in
                    G's subgroup list, the number orvantis shows in its F list,
                    or its oriented symbol in either notation (quoted when it
-                   holds blanks: "4z mx mxy")
+                   holds blanks: "4z mx mxy"); or a point-group type (4mm or
+                   C4v): every subgroup of that type in G's list, in its order
   --classes        only one F for each class of subgroups of G conjugate in G:
                    the first member of the class in G's subgroup list (247 of
                    the 433 pairs with the shipped data); not with --subgroup
@@ -54,7 +61,8 @@ number in the range of the numbers or positions is taken as one, before any
 symbol: --group 32 is m-3m, while the point group 32 is --group D3 or
 --group 18; --subgroup 1 is the first subgroup in G's list, while the trivial
 group is --subgroup C1. A whole number out of that range is looked up as a
-symbol (--group 222 is D2).
+symbol (--group 222 is D2). An oriented symbol of G's list is taken before a
+type: --subgroup -1 is the subgroup -1 itself.
 
 The summary table
   Its first line is the column header; every further line is one (G, F), in
@@ -79,7 +87,44 @@ The summary table
              K(1,j) = < F(1), g(1,j) >, the twinning group.
              J and K can be G itself.
   So a row has classes - 1 twin-law entries. The columns are separated by
-  blanks and the symbols themselves hold blanks: programs should read --json.
+  blanks and the symbols themselves hold blanks: programs should read
+  --format tsv, --format csv or --json.
+
+The summary for programs (--format tsv or --format csv)
+  One header line, then one record for each class of domain pairs other than
+  the trivial one of each (G, F), in the order of the summary table and of its
+  twin-law entries; every (G, F) has at least one. TSV separates the cells with
+  tabs, which no cell holds, and ends a record with LF; CSV follows RFC 4180:
+  commas, a cell in double quotes when it holds a comma or a quote (doubled),
+  records ended with CR LF. Symbols in the notation of --notation. Columns:
+  G, F, order, index, sameSymmetryStates (N:F), classCount (classes) as in the
+  summary table; class, the number of the class (2, 3, ...: the trivial class
+  is 1) as in the JSON; j, F1j, J (empty when no element of G exchanges S(1)
+  and S(j)) and K of its representative pair {S(1),S(j)}.
+
+The element table (--elements)
+  One row per element: of G in G's order with --group, else every element of
+  the cubic family (1 to 48) and then of the hexagonal family (1 to 24).
+  family       cubic (the axes x, y, z) or hexagonal (a1, a2, c)
+  number       the element number in the family
+  international, schoenflies   its symbols
+  triplet      its coordinate triplet as in International Tables ("-y,x-y,z")
+  matrix       the integer matrix W in the family's axes, x' = W x: in the
+               text table row by row, rows separated by |; in TSV and CSV
+               nine cells w11, w12, ..., w33 (row, column); in JSON "matrix",
+               the list of the three rows
+  geometry     the kind, the sense of a 3, 4 or 6 and the axis [u v w] or the
+               mirror plane (h k l), in the family's axes: "4+ [0 0 1]"; in
+               TSV, CSV and JSON also apart: kind (1, 2, 3, 4, 6, -1, m, -3,
+               -4, -6), sense (1, -1, or 0 for the others), axis and plane
+               ("0 0 1" in TSV and CSV, [0,0,1] in JSON; empty or null when
+               there is none)
+  hkl          the action on reflection indices, (h k l) W^-1: "-k,h,l"
+  order        the smallest n with g^n = 1
+  inverse      the element number of g^-1
+  JSON objects have the fields family (1 cubic, 2 hexagonal), number,
+  international, schoenflies, triplet, matrix, kind, sense, axis, plane,
+  geometry, hkl, order and inverse.
 
 JSON Lines
   One JSON object per line for each (G, F), in the order of the summary table.
@@ -172,6 +217,21 @@ The ferroic table
   plane and, for a ferroelectric pair, neutral or charged, or S; the twin
   operations. The hexagonal family is written with four indices:
   directions [u v t w], planes (h k i l).
+
+The ferroic table for programs (--ferroic --format tsv or csv)
+  One header, then one record for each class of domain pairs other than the
+  trivial one, as for the summary. Directions and planes with three indices
+  in the family's axes, as in the JSON. Columns: G, F, species (its symbol),
+  speciesNumber, index; for each tensor T of polarization, strain,
+  piezoelectric and opticalActivity: TDimension, TStates, TKind (full,
+  partial, non) and TStabiliser (G_T); wallPairs, wallsW, wallsS, wallsNone
+  (the wall counts); then for the pair {S(1),S(j)}: class, j, polarization1
+  and polarizationJ (P of S(1) and S(j), "0 0 1", empty when F allows no one
+  polar direction), differs (the tensors that differ, separated by blanks),
+  ferroelectric and ferroelastic (true or false), angle (empty without
+  polarization directions), twin, walls ("any", "none", or the walls
+  separated by ", ": "W (1 0 -1) charged", "S"), twinOperations (the symbols
+  of the twin operations separated by blanks, empty when there are none).
 
 Data files and exit codes
   The 20 data files are read from the first of: the folder given with

@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/lookup.hpp"
 
 namespace orv::catalogue {
 
@@ -58,6 +59,16 @@ Options parseOptions(const std::vector<std::string>& args) {
             setMode(o, Mode::Ferroic, modeGiven);
         } else if (line.flag("--classes")) {
             o.classes = true;
+        } else if (line.flag("--elements")) {
+            o.elements = true;
+        } else if (line.value("--format", value)) {
+            if (value == "tsv") {
+                o.format = Format::Tsv;
+            } else if (value == "csv") {
+                o.format = Format::Csv;
+            } else {
+                throw UsageError("--format is tsv or csv, not '" + value + "'");
+            }
         } else if (line.flag("--species")) {
             o.species = true;
         } else if (line.optionalValue("--forms", value, hasValue)) {
@@ -79,6 +90,16 @@ Options parseOptions(const std::vector<std::string>& args) {
     }
     if (!o.subgroup.empty() && o.group.empty()) throw UsageError("--subgroup needs --group");
     if (!o.subgroup.empty() && o.classes) throw UsageError("--classes and --subgroup exclude each other");
+    if (o.format != Format::Text && o.mode != Mode::Summary && o.mode != Mode::Ferroic) {
+        throw UsageError("--format writes the summary, the ferroic table or the element table, not --json or --forms");
+    }
+    if (o.elements) {
+        if (o.mode == Mode::Forms) throw UsageError("--elements and --forms exclude each other");
+        if (!o.subgroup.empty()) throw UsageError("--elements lists the elements of G: not with --subgroup");
+        if (o.classes) throw UsageError("--elements and --classes exclude each other");
+        if (o.species) throw UsageError("--elements and --species exclude each other");
+        if (o.mode == Mode::Ferroic) throw UsageError("--elements and --ferroic exclude each other");
+    }
     if (!o.subgroup.empty() && o.species) throw UsageError("--species and --subgroup exclude each other");
     return o;
 }
@@ -89,27 +110,24 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
+PointGroupNo namedGroup(const Tables& t, const Options& o) {
+    if (o.group.empty()) return PointGroupNo{};
+    // A whole number in range is a point-group number; anything else a symbol.
+    const int number = wholeNumber(o.group);
+    const PointGroupNo g = number >= 1 && number <= kPointGroups ? PointGroupNo{number} : pointGroupBySymbol(t, o.group);
+    if (!g.valid()) {
+        throw UsageError("--group: no point group '" + o.group +
+                         "' (a number 1 to 32, a symbol such as m-3m or Oh, or an oriented symbol such as 4z mx mxy)");
+    }
+    return g;
+}
+
 std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
-    auto groupSymbol = [&](Notation n, int g) { return std::string(trimmed(t.symbol(n, PointGroupNo{g}))); };
+    auto groupSymbol = [&](PointGroupNo g) { return std::string(trimmed(t.symbol(Notation::International, g))); };
     int firstG = 1, lastG = kPointGroups;
-    if (!o.group.empty()) {
-        // A whole number in range is a point-group number; anything else a symbol.
-        int g = wholeNumber(o.group);
-        if (g < 1 || g > kPointGroups) {
-            g = -1;
-            for (int c = 1; c <= kPointGroups && g < 0; ++c) {
-                if (o.group == groupSymbol(Notation::International, c) || o.group == groupSymbol(Notation::Schoenflies, c)) {
-                    g = c;
-                }
-            }
-        }
-        if (g < 1 || g > kPointGroups) {
-            throw UsageError("--group: no point group '" + o.group + "' (a number 1 to 32 or a symbol such as m-3m or Oh)");
-        }
-        if (t.listCount(PointGroupNo{g}) < 1) {
-            throw UsageError("--group: the data list no subgroup F of G = " + groupSymbol(Notation::International, g));
-        }
-        firstG = lastG = g;
+    if (const PointGroupNo g = namedGroup(t, o); g.valid()) {
+        if (t.listCount(g) < 1) throw UsageError("--group: the data list no subgroup F of G = " + groupSymbol(g));
+        firstG = lastG = g.value();
     }
 
     std::vector<Pair> pairs;
@@ -121,21 +139,21 @@ std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
             continue;
         }
         // A whole number in range is a position in G's list; anything else a symbol.
-        int k = wholeNumber(o.subgroup);
-        if (k < 1 || k > n) {
-            k = -1;
-            for (int c = 1; c <= n && k < 0; ++c) {
-                const FamilySubgroupNo s = t.listed(g, ListPosition{c});
-                for (Notation notation : {Notation::International, Notation::Schoenflies}) {
-                    if (o.subgroup == trimmed(t.symbol(t.family(g), notation, s))) k = c;
-                }
-            }
+        if (const int k = wholeNumber(o.subgroup); k >= 1 && k <= n) {
+            pairs.push_back({g, ListPosition{k}});
+            continue;
         }
-        if (k < 1 || k > n) {
-            throw UsageError("--subgroup: G = " + groupSymbol(Notation::International, gi) + " lists no subgroup '" +
-                             o.subgroup + "' (a position 1 to " + std::to_string(n) + " or an oriented symbol)");
+        const SubgroupChoice choice = subgroupsBySymbol(t, g, o.subgroup);
+        if (choice.by == SubgroupChoice::By::Nothing) {
+            throw UsageError("--subgroup: G = " + groupSymbol(g) + " lists no subgroup '" + o.subgroup +
+                             "' (a position 1 to " + std::to_string(n) +
+                             ", an oriented symbol or a point-group type such as 4mm)");
         }
-        pairs.push_back({g, ListPosition{k}});
+        if (choice.positions.empty()) {
+            throw UsageError("--subgroup: G = " + groupSymbol(g) + " lists no subgroup of type " + o.subgroup +
+                             " (it lists " + typesListed(t, g, Notation::International) + ")");
+        }
+        for (ListPosition k : choice.positions) pairs.push_back({g, k});
     }
     return pairs;
 }

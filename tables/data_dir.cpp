@@ -28,7 +28,13 @@ std::string asFolder(std::string dir) {
 }  // namespace
 
 DataFolder findDataFolder(const std::string& given) {
-    if (!given.empty()) return {asFolder(given), "it was given with --data"};
+    DataSearch search;
+    search.given = given;
+    return findDataFolder(search);
+}
+
+DataFolder findDataFolder(const DataSearch& search) {
+    if (!search.given.empty()) return {asFolder(search.given), "it was given with " + search.givenWith};
     if (const char* env = std::getenv(kDataEnvironmentVariable); env != nullptr && *env != '\0') {
         return {asFolder(env), std::string("it is named by ") + kDataEnvironmentVariable};
     }
@@ -37,18 +43,19 @@ DataFolder findDataFolder(const std::string& given) {
     if (std::string name = firstDataFileIn(""); !name.empty()) {
         return {"", "it is the current directory and holds " + name};
     }
-    const std::string exeDir = platform::executableDir();
+    const std::string exeDir = search.anchorDir.empty() ? platform::executableDir() : search.anchorDir;
     if (exeDir.empty()) {
-        return {"", "the program's own folder cannot be found, so only the current directory is left"};
+        return {"", search.anchorName + "'s own folder cannot be found, so only the current directory is left"};
     }
     const std::string beside = exeDir + "/data/";
-    if (!firstDataFileIn(beside).empty()) return {beside, "it is the data folder beside the program"};
-    const std::string installed =
-        (std::filesystem::path(exeDir) / ORVANTIS_DATA_FROM_BIN).lexically_normal().string() + "/";
+    if (!firstDataFileIn(beside).empty()) return {beside, "it is the data folder beside " + search.anchorName};
+    const std::string relative = search.installedFromAnchor.empty() ? ORVANTIS_DATA_FROM_BIN : search.installedFromAnchor;
+    const std::string installed = (std::filesystem::path(exeDir) / relative).lexically_normal().string() + "/";
     if (!firstDataFileIn(installed).empty()) return {installed, "it is the installed data folder"};
     return {installed,
-            "it is the installed data folder: neither --data nor " + std::string(kDataEnvironmentVariable) +
-                " names a folder, and neither the current directory nor " + beside + " holds a data file"};
+            "it is the installed data folder: neither " + search.givenWith + " nor " +
+                std::string(kDataEnvironmentVariable) + " names a folder, and neither the current directory nor " +
+                beside + " holds a data file"};
 }
 
 }  // namespace orv

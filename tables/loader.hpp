@@ -26,6 +26,17 @@ struct DataFolder {
 inline constexpr const char* kDataEnvironmentVariable = "ORVANTIS_DATA";
 DataFolder findDataFolder(const std::string& given = {});
 
+// The same search for another front end (the Python module): how the user names a folder,
+// and the folder that stands for the program's own, with the installed data relative to it.
+struct DataSearch {
+    std::string given;                     // "" when not given
+    std::string givenWith = "--data";      // how it is given, for the messages
+    std::string anchorDir;                 // "" for the executable's folder
+    std::string anchorName = "the program";
+    std::string installedFromAnchor;       // "" for the program's installed layout
+};
+DataFolder findDataFolder(const DataSearch& search);
+
 // Reads the 20 files from `dir` ("" or a path ending in '/') into `t`, which must be all
 // zero. On a missing or malformed file throws platform::FatalExit with the error number:
 // 2, 3, 4, 5 (cannot open), 100 (read failure, or an integer file that ends too early),

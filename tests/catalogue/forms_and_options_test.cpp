@@ -127,6 +127,17 @@ TEST(CatalogueOptions, CommandLineErrorsEndWithCode64AndNoOutput) {
         {"--group", "32", "--subgroup", "4z  mx mxy"},
         {"--group", "6/mmm", "--subgroup", "4z mx mxy"},
         {"--group="},
+        {"--format", "xml"},
+        {"--format", "tsv", "--json"},
+        {"--format", "csv", "--forms"},
+        {"--format", "tsv", "--format", "csv"},
+        {"--elements", "--forms"},
+        {"--elements", "--classes"},
+        {"--elements", "--elements"},
+        {"--elements", "--ferroic"},
+        {"--elements", "--species"},
+        {"--group", "m-3m", "--subgroup", "6mm"},  // a type that m-3m does not list
+        {"--group", "32", "--subgroup", "4mm", "--classes"},
     };
     for (const auto& args : wrong) {
         CatalogueRun run = runCatalogue(args);
@@ -143,7 +154,7 @@ TEST(CatalogueOptions, HelpDocumentsEveryOptionAndExitCode) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     for (const char* text : {"--summary", "--json", "--forms", "--group", "--subgroup", "--classes",
-                             "--notation", "--help", "schoenflies", "247", "433", "N:F", "classes",
+                             "--notation", "--help", "--format", "--elements", "tsv", "csv", "RFC 4180", "schoenflies", "247", "433", "N:F", "classes",
                              "None", "  64 ", "  160 ", "  201 ", "  106 ", "  100 ", "2, 3, 4, 5"}) {
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }

@@ -1,0 +1,18 @@
+#include "analysis/element_order.hpp"
+
+#include "platform/fatal.hpp"
+
+namespace orv {
+
+int elementOrder(const Tables& t, Family f, ElementNo e) {
+    const ElementNo one{1};
+    ElementNo power = e;
+    for (int n = 1; n <= elementCount(f); ++n) {
+        if (power == one) return n;
+        power = t.product(f, power, e);
+    }
+    platform::fatal(platform::kExitRangeError, "no power of element ", e.value(),
+                    " is the identity in the multiplication table");
+}
+
+}  // namespace orv

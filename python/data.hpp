@@ -1,0 +1,33 @@
+// The loaded data of the Python module: the 20 data files of one folder, read once, and the
+// Python exceptions its errors become.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "analysis/aizu_species.hpp"
+#include "tables/tables.hpp"
+
+namespace orv::python {
+
+struct Data {
+    std::string folder;  // absolute, ending in '/'
+    Tables tables;
+    SpeciesTable species;  // numbered over the whole catalogue, so made once with the tables
+};
+using DataRef = std::shared_ptr<const Data>;
+
+// The data of `dataDir`, or of the folder found as the programs find theirs (ORVANTIS_DATA, the
+// current directory when it holds a data file, data/ beside the module, the installed folder).
+// A folder that does not exist or misses a file raises FileNotFoundError naming it.
+DataRef loadData(const std::optional<std::string>& dataDir);
+
+// Raises a Python exception of this type with this message (throws pybind11::error_already_set).
+[[noreturn]] void raiseFileNotFound(const std::string& message);
+
+// Installs the translation of the core's fatal errors: a data file that cannot be opened is
+// FileNotFoundError (PermissionError, OSError), any other fault of the data RuntimeError.
+void registerErrors();
+
+}  // namespace orv::python
