@@ -6,6 +6,7 @@
 #include "analysis/element_order.hpp"
 #include "analysis/twin_operations.hpp"
 #include "catalogue/catalogue.hpp"
+#include "catalogue/columns.hpp"
 #include "catalogue/json.hpp"
 #include "tables/operations.hpp"
 
@@ -19,16 +20,6 @@ std::string_view familyName(Family f) { return f == Family::Cubic ? "cubic" : "h
 std::string indices(const ferroic::Vec3& v) {
     if (v == ferroic::Vec3{}) return {};
     return std::to_string(v[0]) + ' ' + std::to_string(v[1]) + ' ' + std::to_string(v[2]);
-}
-
-void appendPadded(std::string& out, std::string_view s, std::size_t width) {
-    out += s;
-    if (s.size() < width) out.append(width - s.size(), ' ');
-}
-
-void appendRight(std::string& out, std::string_view s, std::size_t width) {
-    if (s.size() < width) out.append(width - s.size(), ' ');
-    out += s;
 }
 
 // " 1  0  0 |  0 -1  0 |  0  0  1"

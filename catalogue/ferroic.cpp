@@ -6,6 +6,7 @@
 #include "analysis/polarization.hpp"
 #include "analysis/twin_operations.hpp"
 #include "catalogue/catalogue.hpp"
+#include "catalogue/columns.hpp"
 
 namespace orv::catalogue {
 
@@ -14,16 +15,6 @@ namespace {
 using namespace ferroic;
 
 constexpr std::string_view kTensorSymbols[] = {"P", "e", "d", "g"};
-
-void appendPadded(std::string& out, std::string_view s, std::size_t width) {
-    out += s;
-    if (s.size() < width) out.append(width - s.size(), ' ');
-}
-
-void appendRight(std::string& out, std::string_view s, std::size_t width) {
-    if (s.size() < width) out.append(width - s.size(), ' ');
-    out += s;
-}
 
 std::string direction(Family f, const Vec3& v) {
     return f == Family::Hexagonal ? directionText(weberIndices(v)) : directionText(v);

@@ -1,19 +1,10 @@
 // The summary table: one row per descent, the twin laws of its representative pairs in a row.
 #include "catalogue/catalogue.hpp"
+#include "catalogue/columns.hpp"
 
 namespace orv::catalogue {
 
 namespace {
-
-void appendPadded(std::string& out, std::string_view s, std::size_t width) {
-    out += s;
-    if (s.size() < width) out.append(width - s.size(), ' ');
-}
-
-void appendRight(std::string& out, std::string_view s, std::size_t width) {
-    if (s.size() < width) out.append(width - s.size(), ' ');
-    out += s;
-}
 
 void appendNumber(std::string& out, long value, std::size_t width) { appendRight(out, std::to_string(value), width); }
 
