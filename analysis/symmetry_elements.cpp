@@ -1,6 +1,7 @@
 #include "analysis/symmetry_elements.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "analysis/element_products.hpp"
 #include "analysis/twin_operations.hpp"
@@ -12,6 +13,19 @@ namespace {
 using ferroic::ElementGeometry;
 using ferroic::OperationKind;
 using ferroic::Vec3;
+
+// The geometry of every element of both families, worked out once.
+const ElementGeometry& geometryOf(Family f, ElementNo e) {
+    static const auto table = [] {
+        std::array<std::array<ElementGeometry, kMaxElements>, kFamilies> t{};
+        for (Family fam : {Family::Cubic, Family::Hexagonal})
+            for (int x = 1; x <= elementCount(fam); ++x)
+                t[static_cast<std::size_t>(fam) - 1][static_cast<std::size_t>(x - 1)] =
+                    ferroic::elementGeometry(fam, ElementNo{x});
+        return t;
+    }();
+    return table[static_cast<std::size_t>(f) - 1][static_cast<std::size_t>(e.value() - 1)];
+}
 
 // The operations of a group along one line.
 struct Line {
@@ -41,7 +55,7 @@ bool proper(OperationKind k) {
 std::vector<Line> linesOf(Family f, ElementSet group) {
     std::vector<Line> lines;
     for (ElementNo e : group) {
-        const ElementGeometry g = ferroic::elementGeometry(f, e);
+        const ElementGeometry& g = geometryOf(f, e);
         const int n = rotationOrder(g.kind);
         if (n == 0) continue;
         auto it = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.direction == g.axis; });
@@ -75,12 +89,12 @@ Vec3 directionInPlane(const Vec3& h, const Vec3& axis) {
 
 Vec3 symmetryLineOf(Family f, ElementSet group, const Vec3& axis) {
     for (ElementNo e : group) {
-        const ElementGeometry g = ferroic::elementGeometry(f, e);
+        const ElementGeometry& g = geometryOf(f, e);
         if (g.kind == OperationKind::Mirror && ferroic::dot(g.plane, axis) == 0) return directionInPlane(g.plane, axis);
     }
     // A 2-fold rotation reverses exactly the lines perpendicular to its axis.
     for (ElementNo e : group) {
-        const ElementGeometry g = ferroic::elementGeometry(f, e);
+        const ElementGeometry& g = geometryOf(f, e);
         if (g.kind == OperationKind::Rotation2 && g.axis != axis &&
             ferroic::multiply(ferroic::matrixOf(f, e), axis) == ferroic::negated(axis))
             return g.axis;
@@ -118,7 +132,7 @@ SymmetryElements symmetryElements(Family f, ElementSet group, ElementSet kept) {
         out.axes.push_back(a);
     }
     for (ElementNo e : group) {
-        const ElementGeometry g = ferroic::elementGeometry(f, e);
+        const ElementGeometry& g = geometryOf(f, e);
         if (g.kind == OperationKind::Mirror) out.mirrors.push_back({g.plane, kept.contains(e)});
         if (g.kind == OperationKind::Inversion) {
             out.centre = true;

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "catalogue/atlas.hpp"
 #include "platform/fatal.hpp"
 #include "platform/stream_console.hpp"
 #include "tables/loader.hpp"
@@ -26,6 +27,7 @@ void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& 
             case Mode::Summary: appendSummaryRow(t, d, o.notation, text); break;
             case Mode::Json: appendJsonLine(t, d, text); break;
             case Mode::Forms: writeForms(t, d, o.notation, o.forms); break;
+            case Mode::Atlas: break;  // written by writeAtlas, not pair by pair
         }
         out.write(text);
     }
@@ -51,6 +53,13 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
     InstalledSinks sinks(console, printer);
     Tables t;
     loadTablesFrom(findDataFolder(o.dataDir).path, t);
+    if (o.mode == Mode::Atlas) {
+        const AtlasReport r = writeAtlas(t, o.atlasDir);
+        out.write("orvantis-catalogue: wrote the atlas, " + std::to_string(r.files) + " files, into " + o.atlasDir +
+                  "; open " + o.atlasDir + "/index.html\n");
+        out.flush();
+        return platform::kExitOk;
+    }
     std::vector<Pair> pairs;
     try {
         pairs = namedPairs(t, o);

@@ -18,7 +18,7 @@ namespace orv::catalogue {
 
 using platform::UsageError;
 
-enum class Mode { Summary, Json, Forms };
+enum class Mode { Summary, Json, Forms, Atlas };
 
 struct Options {
     Mode mode = Mode::Summary;
@@ -28,6 +28,7 @@ struct Options {
     bool classes = false;  // one F per class of conjugate subgroups of G
     std::array<bool, 6> forms{false, true, true, true, true, true};  // printer forms [1..5]
     std::string dataDir;   // --data as typed, "" when not given
+    std::string atlasDir;  // --atlas DIR
     bool help = false;
     bool version = false;
 };

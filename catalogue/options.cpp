@@ -17,7 +17,7 @@ int wholeNumber(std::string_view s) {
 }
 
 void setMode(Options& o, Mode mode, bool& modeGiven) {
-    if (modeGiven && o.mode != mode) throw UsageError("choose one of --summary, --json and --forms");
+    if (modeGiven && o.mode != mode) throw UsageError("choose one of --summary, --json, --forms and --atlas");
     o.mode = mode;
     modeGiven = true;
 }
@@ -42,6 +42,7 @@ void setForms(Options& o, std::string_view list) {
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
     bool modeGiven = false;
+    bool notationGiven = false;
     platform::CommandLine line(args);
     std::string value;
     bool hasValue = false;
@@ -59,7 +60,11 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (line.optionalValue("--forms", value, hasValue)) {
             setMode(o, Mode::Forms, modeGiven);
             if (hasValue) setForms(o, value);
+        } else if (line.value("--atlas", o.atlasDir)) {
+            setMode(o, Mode::Atlas, modeGiven);
+            if (o.atlasDir.empty()) throw UsageError("--atlas needs the folder to write the atlas into");
         } else if (line.value("--notation", value)) {
+            notationGiven = true;
             if (value == "international") {
                 o.notation = Notation::International;
             } else if (value == "schoenflies") {
@@ -73,6 +78,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             line.unknown();
         }
     }
+    if (o.mode == Mode::Atlas && (!o.group.empty() || !o.subgroup.empty() || o.classes || notationGiven))
+        throw UsageError("--atlas writes every G and F in both notations: no --group, --subgroup, --classes or --notation");
     if (!o.subgroup.empty() && o.group.empty()) throw UsageError("--subgroup needs --group");
     if (!o.subgroup.empty() && o.classes) throw UsageError("--classes and --subgroup exclude each other");
     return o;

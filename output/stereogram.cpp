@@ -439,19 +439,22 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
                            {"fill", below ? "#ffffff" : colour},
                            {"stroke", colour},
                            {"stroke-width", "1.6"}});
-        // The label outward from the centre (below and to the right at the centre itself; the
-        // lower of two poles at one place is labelled on the other side).
+        // The label outward from the centre, inward for a pole on the primitive; at the centre
+        // the pole above is labelled to the right, the one below to the left.
         double dx = at.x - kCx, dy = at.y - kCy;
         const double len = std::sqrt(dx * dx + dy * dy);
         if (len < 1e-6) {
-            dx = below ? -0.7 : 0.7;
-            dy = 0.7;
+            dx = below ? -1.0 : 1.0;
+            dy = 0.0;
         } else {
-            dx /= len;
-            dy /= len;
+            const double sense = len > 0.95 * kR ? -1.0 : 1.0;
+            dx = sense * dx / len;
+            dy = sense * dy / len;
         }
-        const Point l{at.x + 13 * dx, at.y + 13 * dy + 3.5};
-        w.text("text", {{"x", number(l.x)}, {"y", number(l.y)}, {"text-anchor", "middle"}, {"fill", colour}},
+        const Point l{at.x + 10 * dx, at.y + 10 * dy + 3.5};
+        const std::string anchor = dx > 0.3 ? "start" : dx < -0.3 ? "end" : "middle";
+        w.text("text", {{"x", number(l.x)}, {"y", number(l.y + (anchor == "middle" ? 4 * dy : 0))},
+                        {"text-anchor", anchor}, {"fill", colour}},
                "S(" + label + ")");
         w.close();
     }

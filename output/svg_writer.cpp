@@ -1,21 +1,26 @@
 #include "output/svg_writer.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 namespace orv::svg {
 
 void appendEscaped(std::string& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char* reference = nullptr;
+        switch (text[i]) {
+            case '&': reference = "&amp;"; break;
+            case '<': reference = "&lt;"; break;
+            case '>': reference = "&gt;"; break;
+            case '"': reference = "&quot;"; break;
+            case '\'': reference = "&#39;"; break;
+            default: continue;
         }
+        out.append(text, start, i - start);
+        out += reference;
+        start = i + 1;
     }
+    out.append(text, start, text.size() - start);
 }
 
 std::string escape(std::string_view text) {
@@ -26,13 +31,20 @@ std::string escape(std::string_view text) {
 }
 
 std::string number(double x) {
-    double r = std::round(x * 100.0) / 100.0;
-    if (r == 0.0) r = 0.0;  // no "-0"
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", r);
-    std::string s = buffer;
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
+    // In hundredths, rounded half away from zero; the drawing never needs more.
+    long long h = std::llround(x * 100.0);
+    std::string s;
+    if (h < 0) {
+        s += '-';
+        h = -h;
+    }
+    s += std::to_string(h / 100);
+    const int rest = static_cast<int>(h % 100);
+    if (rest != 0) {
+        s += '.';
+        s += static_cast<char>('0' + rest / 10);
+        if (rest % 10 != 0) s += static_cast<char>('0' + rest % 10);
+    }
     return s;
 }
 
