@@ -47,8 +47,12 @@ inline CatalogueRun runCatalogue(const std::vector<std::string>& args, const std
     std::string cmd;
     if (!dir.empty()) cmd = "cd " + shellQuoted(dir) + " && ";
     cmd += shellQuoted(exe);
-    for (const std::string& a : args) cmd += " " + shellQuoted(a);
-    cmd += " </dev/null 2>" + shellQuoted(errFile);
+    for (const std::string& a : args) {
+        cmd += ' ';
+        cmd += shellQuoted(a);
+    }
+    cmd += " </dev/null 2>";
+    cmd += shellQuoted(errFile);
 
     CatalogueRun run;
     std::FILE* p = popen(cmd.c_str(), "r");

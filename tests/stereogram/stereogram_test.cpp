@@ -10,7 +10,7 @@
 #include "output/stereogram.hpp"
 #include "output/svg_writer.hpp"
 #include "tables/operations.hpp"
-#include "tests/stereogram/xml_checker.hpp"
+#include "tests/support/xml_checker.hpp"
 #include "tests/support/scripted.hpp"
 
 namespace orv::testing {

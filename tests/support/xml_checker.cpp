@@ -1,10 +1,28 @@
-#include "tests/stereogram/xml_checker.hpp"
+#include "tests/support/xml_checker.hpp"
 
 #include <cctype>
 
 namespace orv::testing {
 
 namespace {
+
+void appendUtf8(std::string& out, unsigned long c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
 
 class Reader {
 public:
@@ -99,7 +117,7 @@ private:
                        static_cast<unsigned long>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::tolower(c) - 'a' + 10));
             }
             if (code == 0 || code > 0x10FFFF) fail("character reference out of range");
-            out += code < 128 ? static_cast<char>(code) : '?';
+            appendUtf8(out, code);
         } else {
             fail("undefined entity &" + std::string(r) + ";");
         }
