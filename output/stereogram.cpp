@@ -19,9 +19,9 @@ using svg::number;
 
 // The canvas, in user units of 0.25 mm.
 constexpr double kWidth = 360, kHeight = 470;
-constexpr double kCx = 180, kCy = 200, kR = 140;
+constexpr double kCx = 180, kCy = 206, kR = 140;
 constexpr double kMmPerUnit = 0.25;
-constexpr double kLegendTop = 366;
+constexpr double kLegendTop = 368;
 constexpr double kSymbolScale = 1.3;
 
 constexpr std::string_view kKept = "#1f5fbf";  // what F keeps
@@ -272,7 +272,7 @@ void frame(svg::Writer& w, Family f, std::string_view title, std::string_view su
                  {"text-anchor", "middle"}});
     for (int i = 0; i < 2; ++i) {
         const Direction c = cartesian(f, axes[i]);
-        const Point p{kCx + (kR + 20) * c.x, kCy - (kR + 20) * c.y + 3.5};
+        const Point p{kCx + (kR + 18) * c.x, kCy - (kR + 18) * c.y + 3.5};
         w.text("text", {{"x", number(p.x)}, {"y", number(p.y)}}, names[i]);
     }
     w.close();
@@ -390,7 +390,7 @@ void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<
     w.text("text", {{"x", "146"}, {"y", number(kLegendTop)}}, "below it");
     if (descent) {
         for (int i = 1; i <= states; ++i) {
-            const double x = 24 + 40.0 * ((i - 1) % 8), y = kLegendTop + 20 + 16.0 * ((i - 1) / 8);
+            const double x = 24 + 40.0 * ((i - 1) % 8), y = kLegendTop + 20 + 15.0 * ((i - 1) / 8);
             w.element("circle", {{"class", "key"}, {"cx", number(x + 4)}, {"cy", number(y - 4)}, {"r", "4"},
                                  {"fill", stateColour(i, states)}});
             w.text("text", {{"x", number(x + 11)}, {"y", number(y)}}, "S(" + std::to_string(i) + ")");
