@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "analysis/element_products.hpp"
 #include "analysis/twin_operations.hpp"
+#include "platform/fatal.hpp"
 
 namespace orv::ferroic {
 
@@ -64,15 +66,32 @@ const ElementMap& rotationAboutZ(Family f) {
     return f == Family::Cubic ? cubic : hexagonal;
 }
 
-// The conjugations that generate the action of G's normaliser on its subgroups.
+// The conjugations that generate the action of G's normaliser on its subgroups: a few
+// elements of the family that normalise G and generate every element that does (each
+// element already generated is skipped), and the rotation about z when it normalises G.
 std::vector<ElementMap> normaliserGenerators(Family f, ElementSet g) {
     std::vector<ElementMap> gens;
-    for (int n = 1; n <= elementCount(f); ++n) {
+    std::vector<ElementNo> chosen;
+    ElementSet generated{ElementNo{1}};
+    for (int n = 2; n <= elementCount(f); ++n) {
+        const ElementNo x{n};
+        if (generated.contains(x) || conjugate(f, x, g) != g) continue;
         ElementMap map{};
+        const ElementNo xi = inverse(f, x);
         for (int e = 1; e <= elementCount(f); ++e)
-            map[e - 1] = static_cast<std::int8_t>(
-                product(f, product(f, ElementNo{n}, ElementNo{e}), inverse(f, ElementNo{n})).value());
-        if (image(map, g) == g) gens.push_back(map);
+            map[e - 1] = static_cast<std::int8_t>(product(f, product(f, x, ElementNo{e}), xi).value());
+        gens.push_back(map);
+        chosen.push_back(x);
+        // The group generated so far, by closure under the chosen generators.
+        std::vector<ElementNo> queue{ElementNo{1}};
+        generated = ElementSet{ElementNo{1}};
+        for (std::size_t k = 0; k < queue.size(); ++k)
+            for (ElementNo c : chosen) {
+                const ElementNo y = product(f, queue[k], c);
+                if (generated.contains(y)) continue;
+                generated.insert(y);
+                queue.push_back(y);
+            }
     }
     const ElementMap& rotation = rotationAboutZ(f);
     if (image(rotation, g) == g) gens.push_back(rotation);
@@ -146,23 +165,30 @@ std::string_view trimmed(std::string_view s) {
 
 std::vector<ListPosition> speciesClasses(Family f, ElementSet g, std::span<const ElementSet> subgroups) {
     const std::vector<ElementMap> gens = normaliserGenerators(f, g);
+    // The subgroups by element set, to find the image of one.
+    std::vector<std::pair<ElementSet, int>> bySet;
+    for (std::size_t i = 0; i < subgroups.size(); ++i) bySet.emplace_back(subgroups[i], static_cast<int>(i));
+    std::sort(bySet.begin(), bySet.end());
+    // Union-find over the list, each class represented by its first member: a generator maps
+    // every subgroup to one of its species.
+    std::vector<int> first(subgroups.size());
+    for (std::size_t i = 0; i < first.size(); ++i) first[i] = static_cast<int>(i);
+    auto root = [&](int i) {
+        while (first[i] != i) i = first[i] = first[first[i]];
+        return i;
+    };
+    for (std::size_t i = 0; i < subgroups.size(); ++i)
+        for (const ElementMap& map : gens) {
+            const auto x = image(map, subgroups[i]);
+            if (!x) continue;
+            const auto it = std::lower_bound(bySet.begin(), bySet.end(), std::pair{*x, -1});
+            // An image that G does not list (the data miss a subgroup) joins no class.
+            if (it == bySet.end() || it->first != *x) continue;
+            const int a = root(static_cast<int>(i)), b = root(it->second);
+            if (a != b) first[std::max(a, b)] = std::min(a, b);
+        }
     std::vector<ListPosition> out(subgroups.size());
-    for (std::size_t i = 0; i < subgroups.size(); ++i) {
-        // The orbit of subgroup i under the generated group, by closure.
-        std::vector<ElementSet> orbit{subgroups[i]};
-        for (std::size_t k = 0; k < orbit.size(); ++k)
-            for (const ElementMap& map : gens) {
-                const auto x = image(map, orbit[k]);
-                if (x && std::find(orbit.begin(), orbit.end(), *x) == orbit.end()) orbit.push_back(*x);
-            }
-        std::size_t first = i;
-        for (std::size_t j = 0; j < i; ++j)
-            if (std::find(orbit.begin(), orbit.end(), subgroups[j]) != orbit.end()) {
-                first = j;
-                break;
-            }
-        out[i] = ListPosition{static_cast<int>(first) + 1};
-    }
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = ListPosition{root(static_cast<int>(i)) + 1};
     return out;
 }
 
@@ -182,3 +208,44 @@ std::string speciesSymbol(std::string_view gSymbol, std::string_view fTypeSymbol
 }
 
 }  // namespace orv::ferroic
+
+namespace orv {
+
+SpeciesTable speciesTable(const Tables& t) {
+    using namespace ferroic;
+    SpeciesTable table;
+    for (int gi = 1; gi <= kPointGroups; ++gi) {
+        const PointGroupNo g{gi};
+        const Family f = t.family(g);
+        const int n = t.listCount(g);
+        std::vector<ElementSet> subgroups;
+        for (int k = 1; k <= n; ++k) subgroups.push_back(t.elements(f, t.listed(g, ListPosition{k})));
+        std::vector<ListPosition> firsts = speciesClasses(f, t.elements(g), subgroups);
+        std::vector<std::int16_t>& numbers = table.numbers[gi];
+        numbers.resize(static_cast<std::size_t>(n));
+        for (int k = 1; k <= n; ++k) {
+            const ListPosition first = firsts[static_cast<std::size_t>(k - 1)];
+            if (first.value() < k) {
+                numbers[static_cast<std::size_t>(k - 1)] = numbers[static_cast<std::size_t>(first.value() - 1)];
+                continue;
+            }
+            const PointGroupNo type = pointGroupType(f, subgroups[static_cast<std::size_t>(k - 1)]);
+            if (!type.valid()) {
+                platform::fatal(
+                    platform::kExitRangeError,
+                    "the subgroup " +
+                        std::string(trimmed(t.symbol(f, Notation::International, t.listed(g, ListPosition{k})))) +
+                        " of G = " + std::string(trimmed(t.symbol(Notation::International, g))) +
+                        " is none of the 32 point-group types");
+            }
+            table.species.push_back(
+                {static_cast<int>(table.species.size()) + 1,
+                 speciesSymbol(t.symbol(Notation::International, g), t.symbol(Notation::International, type))});
+            numbers[static_cast<std::size_t>(k - 1)] = static_cast<std::int16_t>(table.species.size());
+        }
+        table.firsts[gi] = std::move(firsts);
+    }
+    return table;
+}
+
+}  // namespace orv

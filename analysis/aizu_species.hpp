@@ -28,6 +28,7 @@
 
 #include "tables/element_set.hpp"
 #include "tables/indices.hpp"
+#include "tables/tables.hpp"
 
 namespace orv::ferroic {
 
@@ -43,3 +44,32 @@ PointGroupNo pointGroupType(Family f, ElementSet group);
 std::string speciesSymbol(std::string_view gSymbol, std::string_view fTypeSymbol);
 
 }  // namespace orv::ferroic
+
+namespace orv {
+
+struct AizuSpecies {
+    int number = 0;      // 1, 2, ... in the order in which the species first appear in the catalogue
+    std::string symbol;  // "m-3mF4mm"
+};
+
+// The species of every descent the tables list, computed once for the whole catalogue: the
+// numbering needs every G. Descents of one G with the same symbol are apart by number.
+struct SpeciesTable {
+    std::vector<AizuSpecies> species;  // species[number - 1]
+    // For G > F_k (k = position in G's list): its species number, and the position of the
+    // first subgroup of G's list of that species.
+    Table1<std::vector<std::int16_t>, kPointGroups> numbers{};
+    Table1<std::vector<ListPosition>, kPointGroups> firsts{};
+
+    const AizuSpecies& of(PointGroupNo g, ListPosition f) const {
+        return species[static_cast<std::size_t>(numbers[g.value()][f.value() - 1] - 1)];
+    }
+    // True when no descent before G > F in catalogue order is of its species.
+    bool firstOfSpecies(PointGroupNo g, ListPosition f) const { return firsts[g.value()][f.value() - 1] == f; }
+};
+
+// The species table of the tables. A listed subgroup that is none of the 32 point-group types
+// ends the program with error 201.
+SpeciesTable speciesTable(const Tables& t);
+
+}  // namespace orv

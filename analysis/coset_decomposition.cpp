@@ -55,7 +55,7 @@ private:
     void addRow(Element element) {
         if (d_.stateCount >= index_) {
             platform::fatal(platform::kExitRangeError,
-                            "error 201: the decomposition of G with respect to F runs past its " +
+                            "the decomposition of G with respect to F runs past its " +
                                 std::to_string(index_) + " cosets: the group tables in the data are not consistent");
         }
         ++d_.stateCount;
@@ -73,7 +73,7 @@ private:
             if (!covered_.contains(x)) return x;
         }
         platform::fatal(platform::kExitRangeError,
-                        "error 201: every element of G is covered after " + std::to_string(d_.stateCount) +
+                        "every element of G is covered after " + std::to_string(d_.stateCount) +
                             " of " + std::to_string(index_) + " left cosets of F: the data do not make F a subgroup of G");
     }
 
@@ -89,7 +89,7 @@ void decomposeIntoCosets(const Tables& t, Descent& d) {
     d.orderF = t.order(d.family, d.famF);
     if (d.orderF < 1 || t.order(d.g) / d.orderF > kMaxElements) {
         platform::fatal(platform::kExitRangeError,
-                        "error 201: the data give the subgroup F of G the order " + std::to_string(d.orderF));
+                        "the data give the subgroup F of G the order " + std::to_string(d.orderF));
     }
     d.cosetElements.reserve(static_cast<std::size_t>(t.order(d.g)));
     d.separators.reserve(static_cast<std::size_t>(t.order(d.g) / d.orderF));

@@ -100,16 +100,8 @@ std::vector<Vec3> fixedWallPlanes(const std::vector<Mat3>& d) {
     return planes;
 }
 
-// The walls of a pair whose strain differences are d: nothing for a pair of equal strains
-// (the caller reports "any"), else the W planes and the S walls.
-struct WallSet {
-    bool ferroelastic = false;
-    bool compatible = false;
-    std::vector<Vec3> fixed;
-};
-
-WallSet wallsOf(const std::vector<Mat3>& d) {
-    WallSet w;
+StrainWalls wallsOf(const std::vector<Mat3>& d) {
+    StrainWalls w;
     w.ferroelastic = std::any_of(d.begin(), d.end(), [](const Mat3& m) { return !isZero(m); });
     if (!w.ferroelastic || !determinantVanishesIdentically(d)) return w;
     w.compatible = true;
@@ -132,8 +124,11 @@ std::vector<Mat3> strainDifferences(Family f, const TensorDistinction& strain, E
     return d;
 }
 
-PairWalls pairWalls(Family f, const TensorDistinction& strain, const TensorDistinction& polarization, ElementNo g) {
-    const WallSet set = wallsOf(strainDifferences(f, strain, g));
+StrainWalls strainWalls(Family f, const TensorDistinction& strain, ElementNo g) {
+    return wallsOf(strainDifferences(f, strain, g));
+}
+
+PairWalls pairWalls(Family f, const StrainWalls& set, const TensorDistinction& polarization, ElementNo g) {
     PairWalls out;
     out.ferroelastic = set.ferroelastic;
     if (!set.compatible) return out;
@@ -155,15 +150,17 @@ PairWalls pairWalls(Family f, const TensorDistinction& strain, const TensorDisti
     return out;
 }
 
-WallCounts wallCounts(const GroupPair& d, const TensorDistinction& strain) {
+PairWalls pairWalls(Family f, const TensorDistinction& strain, const TensorDistinction& polarization, ElementNo g) {
+    return pairWalls(f, strainWalls(f, strain, g), polarization, g);
+}
+
+WallCounts wallCounts(std::span<const StrainWalls> others) {
     // The pairs {i, j} and {1, k} with g(k) = g(i)^-1 g(j) have the same walls (g(i)^-1 maps
     // one onto the other), and for each k != 1 there are n_e ordered pairs (i, j) with that
-    // class; so the totals over unordered pairs are n_e/2 times the sums over k.
-    const std::vector<ElementNo> reps = leftCosetRepresentatives(d.family, d.g, strain.stabiliser);
-    const int na = static_cast<int>(reps.size());
+    // k; so the totals over unordered pairs are n_e/2 times the sums over k.
+    const int na = static_cast<int>(others.size()) + 1;
     int w = 0, s = 0, none = 0;
-    for (std::size_t k = 1; k < reps.size(); ++k) {
-        const WallSet set = wallsOf(strainDifferences(d.family, strain, reps[k]));
+    for (const StrainWalls& set : others) {
         if (!set.compatible) {
             ++none;
             continue;
@@ -177,6 +174,13 @@ WallCounts wallCounts(const GroupPair& d, const TensorDistinction& strain) {
     c.s = na * s / 2;
     c.none = na * none / 2;
     return c;
+}
+
+WallCounts wallCounts(const GroupPair& d, const TensorDistinction& strain) {
+    const std::vector<ElementNo> reps = leftCosetRepresentatives(d.family, d.g, strain.stabiliser);
+    std::vector<StrainWalls> others;
+    for (std::size_t k = 1; k < reps.size(); ++k) others.push_back(strainWalls(d.family, strain, reps[k]));
+    return wallCounts(others);
 }
 
 }  // namespace orv::ferroic

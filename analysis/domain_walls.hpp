@@ -23,6 +23,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "analysis/exact_arithmetic.hpp"
@@ -51,7 +52,18 @@ struct PairWalls {
 // D_i = g·E_i - E_i for the basis E_i of V^F(e), as covariant symmetric matrices.
 std::vector<Mat3> strainDifferences(Family f, const TensorDistinction& strain, ElementNo g);
 
-// The walls between S(1) and g·S(1).
+// How the strain states S_e(1) and g·S_e(1) can meet: this depends on g only through its
+// left coset g·G_e, so it is found once for each pair of strain states.
+struct StrainWalls {
+    bool ferroelastic = false;  // the strains differ
+    bool compatible = false;    // det dS vanishes for every strain: two walls
+    std::vector<Vec3> fixed;    // the W planes (0, 1 or 2), in increasing order; the rest are S
+};
+StrainWalls strainWalls(Family f, const TensorDistinction& strain, ElementNo g);
+
+// The walls between S(1) and g·S(1), from the walls of their strain states (with g's neutrality
+// of each W wall), or all at once.
+PairWalls pairWalls(Family f, const StrainWalls& walls, const TensorDistinction& polarization, ElementNo g);
 PairWalls pairWalls(Family f, const TensorDistinction& strain, const TensorDistinction& polarization, ElementNo g);
 
 // Over the unordered pairs of distinct ferroelastic domain states of a descent (the n_e cosets
@@ -66,5 +78,8 @@ struct WallCounts {
 };
 
 WallCounts wallCounts(const GroupPair& d, const TensorDistinction& strain);
+// The same from the walls of S_e(1) with each other strain state, one for each left coset of
+// G_e other than G_e itself.
+WallCounts wallCounts(std::span<const StrainWalls> others);
 
 }  // namespace orv::ferroic

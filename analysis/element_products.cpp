@@ -1,6 +1,9 @@
 #include "analysis/element_products.hpp"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "tables/operations.hpp"
 
@@ -14,20 +17,35 @@ struct FamilyProducts {
     std::array<std::int8_t, kMaxElements> inverse{};
 };
 
+// A matrix of the families (entries -1, 0, 1; -2 .. 2 in a product of two) as one number, so
+// that finding a product among the elements is a search of sorted integers.
+std::int64_t key(const Mat3& m) {
+    std::int64_t k = 0;
+    for (const auto& row : m)
+        for (Int x : row) k = k * 8 + (x + 4);
+    return k;
+}
+
 FamilyProducts build(Family f) {
     FamilyProducts p;
     const int n = elementCount(f);
-    for (int e = 1; e <= n; ++e) p.matrix[e - 1] = toMat3(operationMatrix(f, ElementNo{e}));
-    auto find = [&](const Mat3& m) {
-        for (int e = 0; e < n; ++e)
-            if (p.matrix[e] == m) return static_cast<std::int8_t>(e + 1);
-        return std::int8_t{0};
-    };
-    for (int a = 0; a < n; ++a) {
-        for (int b = 0; b < n; ++b) p.product[a][b] = find(multiply(p.matrix[a], p.matrix[b]));
-        for (int b = 0; b < n; ++b)
-            if (multiply(p.matrix[a], p.matrix[b]) == kIdentity3) p.inverse[a] = static_cast<std::int8_t>(b + 1);
+    std::vector<std::pair<std::int64_t, std::int8_t>> byKey;
+    for (int e = 1; e <= n; ++e) {
+        p.matrix[e - 1] = toMat3(operationMatrix(f, ElementNo{e}));
+        byKey.emplace_back(key(p.matrix[e - 1]), static_cast<std::int8_t>(e));
     }
+    std::sort(byKey.begin(), byKey.end());
+    auto find = [&](const Mat3& m) {
+        const std::int64_t k = key(m);
+        const auto it = std::lower_bound(byKey.begin(), byKey.end(), std::pair{k, std::int8_t{0}});
+        return it != byKey.end() && it->first == k ? it->second : std::int8_t{0};
+    };
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b) {
+            const std::int8_t c = find(multiply(p.matrix[a], p.matrix[b]));
+            p.product[a][b] = c;
+            if (c > 0 && p.matrix[c - 1] == kIdentity3) p.inverse[a] = static_cast<std::int8_t>(b + 1);
+        }
     return p;
 }
 

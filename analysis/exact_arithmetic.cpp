@@ -111,7 +111,8 @@ std::vector<IntVector> rowSpaceBasis(std::vector<IntVector> rows) {
     if (rows.empty()) return {};
     const std::size_t width = rows.front().size();
     // Zero rows and repeated rows add nothing.
-    std::erase_if(rows, [](const IntVector& r) { return std::all_of(r.begin(), r.end(), [](Int x) { return x == 0; }); });
+    std::erase_if(rows,
+                  [](const IntVector& r) { return std::all_of(r.begin(), r.end(), [](Int x) { return x == 0; }); });
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     std::vector<IntVector> basis;
@@ -130,8 +131,7 @@ std::vector<IntVector> rowSpaceBasis(std::vector<IntVector> rows) {
             if (row[col] == 0) return;
             const Int g = gcd(pivot[col], row[col]);
             const Int a = pivot[col] / g, b = row[col] / g;
-            for (std::size_t k = 0; k < width; ++k)
-                row[k] = checkedSub(checkedMul(a, row[k]), checkedMul(b, pivot[k]));
+            for (std::size_t k = 0; k < width; ++k) row[k] = checkedSub(checkedMul(a, row[k]), checkedMul(b, pivot[k]));
             makePrimitive(row);
         };
         for (IntVector& row : basis) {

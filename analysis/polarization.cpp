@@ -53,9 +53,7 @@ Rational cosineBetween(Family f, const Vec3& a, const Vec3& b) {
     throw std::invalid_argument("ferroic: a hexagonal direction off c and off the basal plane");
 }
 
-double angleDegrees(const Rational& cosine) {
-    return std::acos(cosine.toDouble()) * 180.0 / std::numbers::pi;
-}
+double angleDegrees(const Rational& cosine) { return std::acos(cosine.toDouble()) * 180.0 / std::numbers::pi; }
 
 std::string angleText(const Rational& cosine) {
     char buffer[16];

@@ -25,7 +25,7 @@ void permuteStates(const Tables& t, Descent& d) {
             const StateNo j = x.value() >= 1 && x.value() <= kMaxElements ? cosetOf[x.value()] : StateNo{};
             if (!j.valid()) {
                 platform::fatal(platform::kExitRangeError,
-                                "error 201: the image of domain state S(" + std::to_string(i) +
+                                "the image of domain state S(" + std::to_string(i) +
                                     ") under an element of G lies in no left coset of F");
             }
             row[i - 1] = j;

@@ -32,7 +32,7 @@ void findDomainStates(const Tables& t, Descent& d) {
             }
             const std::string n = std::to_string(i);
             platform::fatal(platform::kExitRangeError,
-                            "error 201: the point group F(" + n + ") = {" + elements + "} of domain state S(" +
+                            "the point group F(" + n + ") = {" + elements + "} of domain state S(" +
                                 n + ") is not in the data: they list no subgroup of G equal to it");
         }
         d.stabiliser.push_back(t.listed(d.g, k));

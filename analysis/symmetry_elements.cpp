@@ -1,7 +1,6 @@
 #include "analysis/symmetry_elements.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "analysis/element_products.hpp"
 #include "analysis/twin_operations.hpp"
@@ -14,18 +13,8 @@ using ferroic::ElementGeometry;
 using ferroic::OperationKind;
 using ferroic::Vec3;
 
-// The geometry of every element of both families, worked out once.
-const ElementGeometry& geometryOf(Family f, ElementNo e) {
-    static const auto table = [] {
-        std::array<std::array<ElementGeometry, kMaxElements>, kFamilies> t{};
-        for (Family fam : {Family::Cubic, Family::Hexagonal})
-            for (int x = 1; x <= elementCount(fam); ++x)
-                t[static_cast<std::size_t>(fam) - 1][static_cast<std::size_t>(x - 1)] =
-                    ferroic::elementGeometry(fam, ElementNo{x});
-        return t;
-    }();
-    return table[static_cast<std::size_t>(f) - 1][static_cast<std::size_t>(e.value() - 1)];
-}
+// Each element's geometry, as the ferroic outputs describe it (made once per operation).
+const ElementGeometry& geometryOf(Family f, ElementNo e) { return ferroic::describe(f, e).geometry; }
 
 // The operations of a group along one line.
 struct Line {
@@ -60,8 +49,10 @@ std::vector<Line> linesOf(Family f, ElementSet group) {
         if (n == 0) continue;
         auto it = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.direction == g.axis; });
         if (it == lines.end()) it = lines.insert(lines.end(), Line{g.axis});
-        if (proper(g.kind)) it->rotation = std::max(it->rotation, n);
-        else it->rotoinversion = std::max(it->rotoinversion, n);
+        if (proper(g.kind))
+            it->rotation = std::max(it->rotation, n);
+        else
+            it->rotoinversion = std::max(it->rotoinversion, n);
     }
     return lines;
 }
@@ -125,8 +116,8 @@ SymmetryElements symmetryElements(Family f, ElementSet group, ElementSet kept) {
         SymmetryAxis a;
         a.direction = l.direction;
         a.symbol = symbolOf(l);
-        const auto k = std::find_if(keptLines.begin(), keptLines.end(),
-                                    [&](const Line& x) { return x.direction == l.direction; });
+        const auto k =
+            std::find_if(keptLines.begin(), keptLines.end(), [&](const Line& x) { return x.direction == l.direction; });
         if (k != keptLines.end()) a.kept = symbolOf(*k);
         a.symmetryLine = symmetryLineOf(f, group, l.direction);
         out.axes.push_back(a);

@@ -27,7 +27,7 @@ enum class AxisSymbol : std::int8_t { None, Two, Three, Four, Six, BarThree, Bar
 std::string_view axisSymbolText(AxisSymbol s);
 
 struct SymmetryAxis {
-    ferroic::Vec3 direction{};          // the line, as a conventional direction [u v w]
+    ferroic::Vec3 direction{};             // the line, as a conventional direction [u v w]
     AxisSymbol symbol = AxisSymbol::None;  // in the group
     AxisSymbol kept = AxisSymbol::None;    // in the subgroup, along the same line
     // A direction other than the axis such that the plane through the axis and it is a
@@ -45,8 +45,8 @@ struct SymmetryPlane {
 struct SymmetryElements {
     std::vector<SymmetryAxis> axes;      // in the order of the group's first element along each
     std::vector<SymmetryPlane> mirrors;  // in the order of the group's elements
-    bool centre = false;      // the group holds -1
-    bool centreKept = false;  // the subgroup holds -1
+    bool centre = false;                 // the group holds -1
+    bool centreKept = false;             // the subgroup holds -1
 };
 
 // The elements of `group` and which of them `kept` (a subgroup, or the group itself) has.

@@ -149,19 +149,23 @@ std::string_view distinctionName(Distinction d) {
     return "";
 }
 
-TensorDistinction distinguish(const GroupPair& d, Tensor t) {
-    const std::vector<RepMatrix>& rep = representations(t, d.family);
+std::vector<Components> invariantBasis(Tensor t, Family f, ElementSet h) {
+    const std::vector<RepMatrix>& rep = representations(t, f);
     const int n = componentCount(t);
-    // V^F(T) is the image of the sum of the representation matrices over F (the average
-    // over F up to the factor 1/|F|, which changes no image): its columns span it.
+    // V^H(T) is the image of the sum of the representation matrices over H (the average over
+    // H up to the factor 1/|H|, which changes no image): its columns span it.
     std::vector<IntVector> columns(static_cast<std::size_t>(n), IntVector(static_cast<std::size_t>(n), 0));
-    for (ElementNo e : d.f)
+    for (ElementNo e : h)
         for (const Entry& x : rep[e.value() - 1])
             columns[x.column][x.row] = checkedAdd(columns[x.column][x.row], x.value);
+    return rowSpaceBasis(std::move(columns));
+}
 
+TensorDistinction distinguish(const GroupPair& d, Tensor t) {
+    const std::vector<RepMatrix>& rep = representations(t, d.family);
     TensorDistinction out;
     out.tensor = t;
-    out.basis = rowSpaceBasis(std::move(columns));
+    out.basis = invariantBasis(t, d.family, d.f);
     out.dimension = static_cast<int>(out.basis.size());
     // G_T is a union of left cosets gF (F fixes V^F(T)): one element decides for its coset.
     out.stabiliser = d.f;
@@ -176,6 +180,42 @@ TensorDistinction distinguish(const GroupPair& d, Tensor t) {
     out.states = d.g.size() / out.stabiliser.size();
     out.kind = out.states == 1 ? Distinction::Non : out.states == d.index() ? Distinction::Full : Distinction::Partial;
     return out;
+}
+
+namespace {
+
+// The characters of every element of the family, made once.
+using Characters = std::array<std::int8_t, kMaxElements>;
+const Characters& characters(Tensor t, Family f) {
+    using All = std::array<Characters, 4>;
+    auto build = [](Family f) {
+        All c{};
+        for (int n = 1; n <= elementCount(f); ++n) {
+            const Mat3& w = matrixOf(f, ElementNo{n});
+            const Int t1 = trace(w), t2 = trace(multiply(w, w));
+            const Int sym = (t1 * t1 + t2) / 2;
+            const std::size_t k = static_cast<std::size_t>(n - 1);
+            c[static_cast<std::size_t>(Tensor::Polarization)][k] = static_cast<std::int8_t>(t1);
+            c[static_cast<std::size_t>(Tensor::Strain)][k] = static_cast<std::int8_t>(sym);
+            c[static_cast<std::size_t>(Tensor::Piezoelectric)][k] = static_cast<std::int8_t>(t1 * sym);
+            c[static_cast<std::size_t>(Tensor::OpticalActivity)][k] = static_cast<std::int8_t>(determinant(w) * sym);
+        }
+        return c;
+    };
+    static const All cubic = build(Family::Cubic);
+    static const All hexagonal = build(Family::Hexagonal);
+    return (f == Family::Cubic ? cubic : hexagonal)[static_cast<std::size_t>(t)];
+}
+
+}  // namespace
+
+Int character(Tensor t, Family f, ElementNo e) { return characters(t, f)[static_cast<std::size_t>(e.value() - 1)]; }
+
+int invariantDimension(Tensor t, Family f, ElementSet h) {
+    const Characters& c = characters(t, f);
+    int sum = 0;
+    for (ElementNo e : h) sum += c[static_cast<std::size_t>(e.value() - 1)];
+    return sum / h.size();
 }
 
 std::array<TensorDistinction, 4> distinguishAll(const GroupPair& d) {

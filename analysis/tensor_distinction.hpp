@@ -59,9 +59,9 @@ using Components = IntVector;
 
 struct TensorDistinction {
     Tensor tensor = Tensor::Polarization;
-    int dimension = 0;         // dim V^F(T)
-    ElementSet stabiliser;     // G_T
-    int states = 1;            // n_T = [G:G_T]
+    int dimension = 0;      // dim V^F(T)
+    ElementSet stabiliser;  // G_T
+    int states = 1;         // n_T = [G:G_T]
     Distinction kind = Distinction::Non;
     // An exact basis of V^F(T): the canonical one (reduced echelon form in the component
     // order above, each vector made of coprime integers with its leading component positive).
@@ -72,6 +72,14 @@ struct TensorDistinction {
 };
 
 TensorDistinction distinguish(const GroupPair& d, Tensor t);
+// The canonical basis of V^H(T) alone, for a group H.
+std::vector<Components> invariantBasis(Tensor t, Family f, ElementSet h);
+// The character of T's representation at element e: tr W for P, the trace (tr^2 W + tr W^2)/2
+// of the symmetric square for e, their product for d, and det W times the symmetric square's
+// for the axial g.
+Int character(Tensor t, Family f, ElementNo e);
+// dim V^H(T) = (1/|H|) sum over H of the character, for a group H: no basis needed.
+int invariantDimension(Tensor t, Family f, ElementSet h);
 // The four tensors in the order of kTensors.
 std::array<TensorDistinction, 4> distinguishAll(const GroupPair& d);
 

@@ -18,7 +18,7 @@ namespace {
     std::string_view g = t.symbol(Notation::International, d.g);
     while (!g.empty() && g.back() == ' ') g.remove_suffix(1);
     platform::fatal(platform::kExitRangeError,
-                    "error 201: " + std::string(group) + "(" + ij + ") of the domain pair {S(" +
+                    std::string(group) + "(" + ij + ") of the domain pair {S(" +
                         std::to_string(i.value()) + "),S(" + std::to_string(j.value()) +
                         ")} is not among the subgroups listed for G = " + std::string(g));
 }

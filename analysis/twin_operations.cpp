@@ -1,5 +1,6 @@
 #include "analysis/twin_operations.hpp"
 
+#include <array>
 #include <stdexcept>
 
 #include "analysis/crystal_directions.hpp"
@@ -112,8 +113,10 @@ std::string reflectionAction(Family f, ElementNo e) {
         for (int j = 0; j < 3; ++j) {
             const Int c = wi[j][i];
             if (c == 0) continue;
-            if (c < 0) out += '-';
-            else if (!first) out += '+';
+            if (c < 0)
+                out += '-';
+            else if (!first)
+                out += '+';
             if (c > 1 || c < -1) out += std::to_string(c < 0 ? -c : c);
             out += letters[j];
             first = false;
@@ -123,17 +126,22 @@ std::string reflectionAction(Family f, ElementNo e) {
     return out;
 }
 
-std::vector<TwinOperation> twinOperations(Family f, ElementSet exchanging) {
-    std::vector<TwinOperation> out;
-    for (ElementNo e : exchanging) {
-        TwinOperation t;
-        t.element = e;
-        t.geometry = elementGeometry(f, e);
-        t.geometryText = geometryTextOf(f, t.geometry);
-        t.hkl = reflectionAction(f, e);
-        out.push_back(std::move(t));
-    }
-    return out;
+const OperationDescription& describe(Family f, ElementNo e) {
+    using Descriptions = std::array<OperationDescription, kMaxElements>;
+    auto build = [](Family f) {
+        Descriptions all{};
+        for (int n = 1; n <= elementCount(f); ++n) {
+            OperationDescription& d = all[static_cast<std::size_t>(n - 1)];
+            d.geometry = elementGeometry(f, ElementNo{n});
+            d.geometryText = geometryText(d.geometry);
+            d.displayText = geometryTextOf(f, d.geometry);
+            d.hkl = reflectionAction(f, ElementNo{n});
+        }
+        return all;
+    };
+    static const Descriptions cubic = build(Family::Cubic);
+    static const Descriptions hexagonal = build(Family::Hexagonal);
+    return (f == Family::Cubic ? cubic : hexagonal)[static_cast<std::size_t>(e.value() - 1)];
 }
 
 }  // namespace orv::ferroic

@@ -1,7 +1,7 @@
 // The geometry of an operation as crystallographers write it: its kind, the axis [u v w] of
 // a rotation (or of the rotation part of a rotoinversion) with the sense of the turn, the
-// plane (h k l) of a mirror, and its action on reflection indices; and so the twin operations
-// of a domain pair, the elements that exchange S(1) and S(j).
+// plane (h k l) of a mirror, and its action on reflection indices: how the twin operations
+// of a domain pair, the elements that exchange S(1) and S(j), are described.
 //
 // Kind from the matrix W alone (its trace and determinant do not depend on the basis):
 // proper W with trace 3, -1, 0, 1, 2 is 1, 2, 3, 4, 6; improper W is -1, m, -3, -4, -6 as -W
@@ -17,7 +17,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "analysis/exact_arithmetic.hpp"
 #include "tables/element_set.hpp"
@@ -63,16 +62,14 @@ std::string geometryTextOf(Family f, const ElementGeometry& g);
 // "-k,h+k,l" for 6+ along c.
 std::string reflectionAction(Family f, ElementNo e);
 
-struct TwinOperation {
-    ElementNo element;
+// An operation as the ferroic outputs describe it, made once for each of the 72 operations.
+struct OperationDescription {
     ElementGeometry geometry;
-    std::string geometryText;  // in the family's text (four-index for the hexagonal family)
+    std::string geometryText;  // three indices in the family's axes: "2 [1 1 0]", "m (1 -1 0)"
+    std::string displayText;   // as a reader writes it: four indices in the hexagonal family
     std::string hkl;           // reflectionAction
 };
 
-// The twin operations of a pair {S(1), S(j)}: one entry for each element of `exchanging`, the
-// elements of G that exchange S(1) and S(j) (J - F(1,j), a left coset of F(1,j) = F(1) ∩ F(j)
-// in the pair's symmetry group J), in increasing element number.
-std::vector<TwinOperation> twinOperations(Family f, ElementSet exchanging);
+const OperationDescription& describe(Family f, ElementNo e);
 
 }  // namespace orv::ferroic

@@ -1,6 +1,6 @@
 // The pages of the atlas. Each page is a function of the analysis values of its descent (the
-// Descent, the ferroic physics in AtlasFerroic, the stereograms' SVG text): nothing is
-// computed here but the layout.
+// Descent, its FerroicProperties, the stereograms' SVG text): nothing is computed here but
+// the layout.
 #include "catalogue/atlas.hpp"
 
 #include <fcntl.h>
@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "analysis/crystal_directions.hpp"
+#include "analysis/ferroic_properties.hpp"
 #include "analysis/polarization.hpp"
+#include "analysis/twin_operations.hpp"
 #include "catalogue/atlas_docs.hpp"
-#include "catalogue/atlas_ferroic.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/markdown.hpp"
 #include "output/stereogram.hpp"
@@ -146,16 +147,18 @@ struct Crumb {
     std::string href, text;  // an empty href: the current page
 };
 
-std::string pageStart(const std::string& title, int up, const std::vector<Crumb>& crumbs, const std::string& counterpart,
-                      Notation n, const Docs& docs) {
+std::string pageStart(const std::string& title, int up, const std::vector<Crumb>& crumbs,
+                      const std::string& counterpart, Notation n, const Docs& docs) {
     const std::string prefix = up == 0 ? "" : "../";
     std::string s = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" + escape(title) +
                     " - orvantis atlas</title>\n<link rel=\"stylesheet\" href=\"" + prefix +
                     "atlas.css\"/>\n</head>\n<body>\n<nav>";
     for (std::size_t i = 0; i < crumbs.size(); ++i) {
         if (i > 0) s += " <span class=\"sep\">&#8250;</span> ";
-        if (crumbs[i].href.empty()) s += "<span>" + escape(crumbs[i].text) + "</span>";
-        else s += "<a href=\"" + escape(crumbs[i].href) + "\">" + escape(crumbs[i].text) + "</a>";
+        if (crumbs[i].href.empty())
+            s += "<span>" + escape(crumbs[i].text) + "</span>";
+        else
+            s += "<a href=\"" + escape(crumbs[i].href) + "\">" + escape(crumbs[i].text) + "</a>";
     }
     s += "<span class=\"right\">";
     if (!counterpart.empty()) s += "<a href=\"" + escape(counterpart) + "\">" + notationName(other(n)) + "</a> | ";
@@ -218,11 +221,11 @@ std::string planeOf(Family f, const ferroic::Vec3& h) {
 }
 
 // "ferroelectric (full), ferroelastic (partial)", from the distinctions in P and e.
-std::string ferroicKinds(const AtlasFerroic& a) {
+std::string ferroicKinds(const FerroicProperties& a) {
     std::string s;
     const char* names[2] = {"ferroelectric", "ferroelastic"};
     for (int i = 0; i < 2; ++i) {
-        const ferroic::TensorDistinction& d = a.tensors[static_cast<std::size_t>(i)];
+        const FerroicTensor& d = a.tensors[static_cast<std::size_t>(i)];
         if (d.kind == ferroic::Distinction::Non) continue;
         if (!s.empty()) s += ", ";
         s += std::string(distinctionName(d.kind)) + " " + names[i];
@@ -234,11 +237,11 @@ std::string ferroicKinds(const AtlasFerroic& a) {
 
 struct DescentData {
     Descent d;
-    AtlasFerroic ferroic;
+    FerroicProperties ferroic;
 };
 
 constexpr std::pair<std::string_view, std::pair<int, int>> kSystems[] = {
-    {"Triclinic", {1, 2}},    {"Monoclinic", {3, 5}}, {"Orthorhombic", {6, 8}}, {"Tetragonal", {9, 15}},
+    {"Triclinic", {1, 2}},  {"Monoclinic", {3, 5}},  {"Orthorhombic", {6, 8}}, {"Tetragonal", {9, 15}},
     {"Trigonal", {16, 20}}, {"Hexagonal", {21, 27}}, {"Cubic", {28, 32}},
 };
 
@@ -266,8 +269,8 @@ std::string indexPage(const Tables& t, Notation n, const Docs& docs) {
     return s + pageEnd();
 }
 
-std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<DescentData>& descents, Notation n,
-                      const Docs& docs) {
+std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<DescentData>& descents,
+                      const SpeciesTable& speciesTable, Notation n, const Docs& docs) {
     const Family f = t.family(g);
     const std::string name = gSymbol(t, n, g);
     std::string s = pageStart("G = " + name, 1, {{"../index" + suffix(n) + ".html", "Atlas"}, {"", "G = " + name}},
@@ -280,26 +283,30 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
     {
         Table table(s, "subgroups", "Subgroups F",
                     definition("The subgroups F of G in the order of the program's F list. Index [G:F]: the number of "
-                               "domain states. Species: Aizu's symbol G F F', F' the type of F; F with the same "
-                               "species as an earlier one name the first. P, e: how the states differ in "
+                               "domain states. Species: Aizu's symbol G F F', F' the type of F, with its number "
+                               "among the 212 species; F of the same species as an earlier F of G name the first. "
+                               "P, e: how the states differ in "
                                "polarization and strain (full, partial or non), with n_T the number of different "
                                "values; ",
                                docs.link("physics", "aizu-species", 1), "definitions"),
                     {"#", "F", "|F|", "[G:F]", "species", "P (n_P)", "e (n_e)", "ferroic kinds"});
         for (const DescentData& x : descents) {
             const Descent& d = x.d;
-            const AtlasFerroic& a = x.ferroic;
-            std::string species = escape(a.species);
-            if (a.speciesFirst != d.f)
-                species += " <span class=\"aside\">as <a href=\"../descents/" + descentFile(g, a.speciesFirst, n) +
-                           "\">" + std::to_string(a.speciesFirst.value()) + "</a></span>";
+            const FerroicProperties& a = x.ferroic;
+            const ListPosition first = speciesTable.firsts[g.value()][static_cast<std::size_t>(d.f.value() - 1)];
+            std::string species =
+                escape(a.species.symbol) + " <span class=\"aside\">No. " + std::to_string(a.species.number);
+            if (first != d.f)
+                species += ", as <a href=\"../descents/" + descentFile(g, first, n) + "\">" +
+                           std::to_string(first.value()) + "</a>";
+            species += "</span>";
             auto kind = [&](int i) {
-                const ferroic::TensorDistinction& td = a.tensors[static_cast<std::size_t>(i)];
+                const FerroicTensor& td = a.tensors[static_cast<std::size_t>(i)];
                 return std::string(distinctionName(td.kind)) + " (" + std::to_string(td.states) + ")";
             };
             table.row({std::to_string(d.f.value()),
-                       "<a href=\"../descents/" + descentFile(g, d.f, n) + "\">" +
-                           escape(subSymbol(t, n, f, d.famF)) + "</a>",
+                       "<a href=\"../descents/" + descentFile(g, d.f, n) + "\">" + escape(subSymbol(t, n, f, d.famF)) +
+                           "</a>",
                        std::to_string(d.orderF), std::to_string(d.stateCount), species, kind(0), kind(1),
                        escape(ferroicKinds(a))});
         }
@@ -309,7 +316,7 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
 
 std::string descentPage(const Tables& t, const DescentData& x, Notation n, const Docs& docs) {
     const Descent& d = x.d;
-    const AtlasFerroic& a = x.ferroic;
+    const FerroicProperties& a = x.ferroic;
     const Family f = d.family;
     const PointGroupNo g = d.g;
     const std::string gName = gSymbol(t, n, g), fName = subSymbol(t, n, f, d.famF);
@@ -326,8 +333,9 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
          escape(gSymbol(t, other(n), g)) + " &gt; " + escape(subSymbol(t, other(n), f, d.famF)) + ")</span></h1>\n";
     s += "<p class=\"facts\">|F| = " + std::to_string(d.orderF) + ", [G:F] = " + std::to_string(d.stateCount) +
          " domain states, " + std::to_string(statesWithSymmetryOfF(d)) + " with the symmetry of S(1), " +
-         std::to_string(d.classCount()) + " classes of domain pairs (the trivial one included); species " +
-         escape(a.species) + "; " + escape(ferroicKinds(a)) + ".</p>\n";
+         std::to_string(d.classCount()) + " classes of domain pairs (the trivial one included); Aizu species " +
+         escape(a.species.symbol) + " (No. " + std::to_string(a.species.number) + "); " + escape(ferroicKinds(a)) +
+         ".</p>\n";
 
     // Stereograms: the elements, the positions by state, the poles, and the W walls of each
     // class that has any.
@@ -337,7 +345,7 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
     s += "<div class=\"figures\">\n" + stereogram(t, d, StereogramKind::SymmetryElements, o) +
          stereogram(t, d, StereogramKind::GeneralPositions, o);
     bool poles = !a.polarization.empty();
-    for (const AtlasPair& p : a.pairs) {
+    for (const FerroicPair& p : a.pairs) {
         StereogramOptions w = o;
         for (const ferroic::Wall& wall : p.walls.walls)
             if (wall.kind == ferroic::WallKind::W) w.walls.push_back(wall.normal);
@@ -382,19 +390,21 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
         }
     }
     {
-        Table table(s, "pairs", "Classes of domain pairs and their twin laws",
-                    definition("The orbits of G on ordered pairs of states (option 4), each with the twin law of its "
-                               "representative pair {S(1),S(j)} (option 5): F(1,j) = F(1) ∩ F(j); g* the first "
-                               "element exchanging S(1) and S(j); J = F(1,j) + g*F(1,j), the symmetry of the pair "
-                               "(None when no element exchanges them); K = <F(1), g(j)>, the twinning group. "
-                               "Differs in: the tensors whose values in S(1) and S(j) differ; angle: between P(1) "
-                               "and P(j).",
-                               docs.link("physics", "pairs-of-domain-states", 1), "definitions"),
-                    {"class", "pair", "ordered pairs", "F(1,j)", "g*", "J(1,j)", "K(1,j)", "differs in", "angle"});
-        table.row({"1", "{S(1),S(1)}", std::to_string(d.stateCount), sub(d.famF), "-", "-", "-", "-", "-"});
+        Table table(
+            s, "pairs", "Classes of domain pairs and their twin laws",
+            definition("The orbits of G on ordered pairs of states (option 4), each with the twin law of its "
+                       "representative pair {S(1),S(j)} (option 5): F(1,j) = F(1) ∩ F(j); g* the first "
+                       "element exchanging S(1) and S(j); J = F(1,j) + g*F(1,j), the symmetry of the pair "
+                       "(None when no element exchanges them); K = <F(1), g(j)>, the twinning group. "
+                       "Differs in: the tensors whose values in S(1) and S(j) differ; twin: merohedral "
+                       "when the two states have the same strain, else pseudo-merohedral; angle: between "
+                       "P(1) and P(j).",
+                       docs.link("physics", "pairs-of-domain-states", 1), "definitions"),
+            {"class", "pair", "ordered pairs", "F(1,j)", "g*", "J(1,j)", "K(1,j)", "differs in", "twin", "angle"});
+        table.row({"1", "{S(1),S(1)}", std::to_string(d.stateCount), sub(d.famF), "-", "-", "-", "-", "-", "-"});
         for (std::size_t c = 0; c < d.classes.size(); ++c) {
             const TwinLaw& law = d.twinLaws[c];
-            const AtlasPair& p = a.pairs[c];
+            const FerroicPair& p = a.pairs[c];
             std::string differs;
             for (std::size_t k = 0; k < ferroic::kTensors.size(); ++k)
                 if (p.differs[k]) {
@@ -402,10 +412,10 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
                     differs += tensorLetter(ferroic::kTensors[k]);
                 }
             table.row({std::to_string(c + 2), "{S(1)," + state(law.j) + "}", std::to_string(d.classes[c].count),
-                       sub(law.fij),
-                       law.exchanging.valid() ? element(t.element(g, law.exchanging)) : "-",
+                       sub(law.fij), law.exchanging.valid() ? element(t.element(g, law.exchanging)) : "-",
                        law.exchanging.valid() ? escape(groupOfG(t, n, g, law.J)) : "None",
                        escape(groupOfG(t, n, g, law.K)), differs.empty() ? "none" : differs,
+                       p.twin == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral",
                        p.cosine ? ferroic::angleText(*p.cosine) + "&#176;" : "-"});
         }
     }
@@ -417,14 +427,16 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
                                docs.link("physics", "conventions", 1), "conventions"),
                     {"class", "pair", "element", "operation", "reflections h'"});
         for (std::size_t c = 0; c < a.pairs.size(); ++c) {
-            const AtlasPair& p = a.pairs[c];
+            const FerroicPair& p = a.pairs[c];
             if (p.twinOperations.empty()) {
                 table.row({std::to_string(c + 2), "{S(1)," + state(p.j) + "}", "-", "no element exchanges them", "-"});
                 continue;
             }
-            for (const ferroic::TwinOperation& op : p.twinOperations)
-                table.row({std::to_string(c + 2), "{S(1)," + state(p.j) + "}", element(op.element),
-                           escape(op.geometryText), escape(op.hkl)});
+            for (ElementNo e : p.twinOperations) {
+                const ferroic::OperationDescription& op = ferroic::describe(f, e);
+                table.row({std::to_string(c + 2), "{S(1)," + state(p.j) + "}", element(e), escape(op.displayText),
+                           escape(op.hkl)});
+            }
         }
     }
     {
@@ -436,8 +448,8 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
                     {"tensor", "dim V^F(T)", "G_T", "n_T", "distinction"});
         const char* names[4] = {"P polarization", "e strain", "d piezoelectric", "g optical activity"};
         for (std::size_t k = 0; k < a.tensors.size(); ++k) {
-            const ferroic::TensorDistinction& td = a.tensors[k];
-            table.row({names[k], std::to_string(td.dimension), escape(groupOfG(t, n, g, a.stabilisers[k])),
+            const FerroicTensor& td = a.tensors[k];
+            table.row({names[k], std::to_string(td.dimension), escape(groupOfG(t, n, g, td.stabiliser)),
                        std::to_string(td.states), std::string(distinctionName(td.kind))});
         }
     }
@@ -447,13 +459,13 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
                     definition("Stress-free planar walls between S(1) and S(j): W walls of fixed Miller indices "
                                "(neutral when n.(P(j) - P(1)) = 0), S walls turning with the strain; any: the two "
                                "states have the same strain; none: no compatible wall. Over the " +
-                                   std::to_string(w.pairs) + " pairs of different ferroelastic states: " +
-                                   std::to_string(w.w) + " W and " + std::to_string(w.s) + " S walls, " +
-                                   std::to_string(w.none) + " pairs without one.",
+                                   std::to_string(w.pairs) +
+                                   " pairs of different ferroelastic states: " + std::to_string(w.w) + " W and " +
+                                   std::to_string(w.s) + " S walls, " + std::to_string(w.none) + " pairs without one.",
                                docs.link("physics", "permissible-domain-walls", 1), "definitions"),
                     {"class", "pair", "ferroelastic", "walls"});
         for (std::size_t c = 0; c < a.pairs.size(); ++c) {
-            const AtlasPair& p = a.pairs[c];
+            const FerroicPair& p = a.pairs[c];
             std::string walls;
             if (!p.walls.ferroelastic) {
                 walls = "any";
@@ -470,16 +482,15 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
                     if (wall.neutral) walls += *wall.neutral ? " neutral" : " charged";
                 }
             }
-            table.row({std::to_string(c + 2), "{S(1)," + state(p.j) + "}", p.walls.ferroelastic ? "yes" : "no",
-                       walls});
+            table.row({std::to_string(c + 2), "{S(1)," + state(p.j) + "}", p.walls.ferroelastic ? "yes" : "no", walls});
         }
     }
     return s + pageEnd();
 }
 
 std::string docPage(const MarkdownPage& page, const Docs& docs) {
-    std::string s = pageStart(page.title, 0, {{"index.html", "Atlas"}, {"", page.title}}, "", Notation::International,
-                              docs);
+    std::string s =
+        pageStart(page.title, 0, {{"index.html", "Atlas"}, {"", page.title}}, "", Notation::International, docs);
     s += "<article class=\"doc\">\n" + page.html + "</article>\n";
     return s + pageEnd();
 }
@@ -526,23 +537,24 @@ article.doc pre { background: #f3f3f3; padding: 6px; overflow-x: auto; }
 AtlasReport writeAtlas(const Tables& t, const std::string& dir) {
     SiteWriter site(dir);
     const Docs docs = readDocs();
+    const SpeciesTable species = speciesTable(t);
     site.write("atlas.css", kStyle);
     for (const auto& [name, page] : docs.pages) site.write(name + ".html", docPage(page, docs));
     for (Notation n : {Notation::International, Notation::Schoenflies})
         site.write(n == Notation::International ? "index.html" : "index-s.html", indexPage(t, n, docs));
     for (int gi = 1; gi <= kPointGroups; ++gi) {
         const PointGroupNo g{gi};
-        const std::vector<ListPosition> species = speciesOfSubgroups(t, g);
         std::vector<DescentData> descents;
         descents.reserve(static_cast<std::size_t>(t.listCount(g)));
         for (int k = 1; k <= t.listCount(g); ++k) {
             DescentData x{analyse(t, g, ListPosition{k}), {}};
-            x.ferroic = atlasFerroic(t, x.d, species);
+            x.ferroic = ferroicProperties(t, species, x.d);
             descents.push_back(std::move(x));
         }
         for (Notation n : {Notation::International, Notation::Schoenflies}) {
-            site.write("groups/" + groupFile(g, n), groupPage(t, g, descents, n, docs));
-            for (const DescentData& x : descents) site.write("descents/" + descentFile(g, x.d.f, n), descentPage(t, x, n, docs));
+            site.write("groups/" + groupFile(g, n), groupPage(t, g, descents, species, n, docs));
+            for (const DescentData& x : descents)
+                site.write("descents/" + descentFile(g, x.d.f, n), descentPage(t, x, n, docs));
         }
     }
     return site.report;

@@ -6,16 +6,22 @@
 
 #include "catalogue/atlas.hpp"
 #include "platform/fatal.hpp"
+#include "platform/standard_descriptors.hpp"
 #include "platform/stream_console.hpp"
 #include "tables/loader.hpp"
 
 namespace orv::catalogue {
 
 void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
+    // The species are numbered over the whole catalogue: their table is made once, and only
+    // for the outputs and the selection that need it.
+    const bool ferroic = o.mode == Mode::Json || o.mode == Mode::Ferroic;
+    const SpeciesTable species = ferroic || o.species ? speciesTable(t) : SpeciesTable{};
     std::string text;
     text.reserve(4096);
     if (o.mode == Mode::Summary) out.write(summaryHeader());
     for (const Pair& pair : pairs) {
+        if (o.species && !species.firstOfSpecies(pair.g, pair.f)) continue;
         // With --classes, the domain states tell whether F is the first of its class.
         Descent d = analyse(t, pair.g, pair.f, o.classes ? Stage::DomainStates : Stage::TwinLaws);
         if (o.classes) {
@@ -25,8 +31,9 @@ void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& 
         text.clear();
         switch (o.mode) {
             case Mode::Summary: appendSummaryRow(t, d, o.notation, text); break;
-            case Mode::Json: appendJsonLine(t, d, text); break;
+            case Mode::Json: appendJsonLine(t, d, ferroicProperties(t, species, d), text); break;
             case Mode::Forms: writeForms(t, d, o.notation, o.forms); break;
+            case Mode::Ferroic: appendFerroicBlock(t, d, ferroicProperties(t, species, d), o.notation, text); break;
             case Mode::Atlas: break;  // written by writeAtlas, not pair by pair
         }
         out.write(text);
@@ -52,7 +59,7 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
     StreamPrinter printer(out);
     InstalledSinks sinks(console, printer);
     Tables t;
-    loadTablesFrom(findDataFolder(o.dataDir).path, t);
+    loadTablesFrom(findDataFolder(o.dataDir), t);
     if (o.mode == Mode::Atlas) {
         const AtlasReport r = writeAtlas(t, o.atlasDir);
         out.write("orvantis-catalogue: wrote the atlas, " + std::to_string(r.files) + " files, into " + o.atlasDir +
@@ -74,7 +81,7 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args) {
+int run(const std::vector<std::string>& args, bool outputClosed) {
     Options o;
     try {
         o = parseOptions(args);
@@ -84,6 +91,7 @@ int run(const std::vector<std::string>& args) {
         return platform::kExitUsage;
     }
     OutputBuffer out(1);
+    if (outputClosed) out.markClosed();
     try {
         return runCatalogue(o, out);
     } catch (const platform::FatalExit& e) {
@@ -97,9 +105,11 @@ int run(const std::vector<std::string>& args) {
 }
 
 int main(int argc, char** argv) {
+    // Before any file is opened, so that none takes the number of a closed standard stream.
+    const bool outputClosed = platform::reserveStandardDescriptors().output;
     platform::prepareForOutOfMemory("orvantis-catalogue");
     try {
-        return run(std::vector<std::string>(argv + 1, argv + argc));
+        return run(std::vector<std::string>(argv + 1, argv + argc), outputClosed);
     } catch (const std::bad_alloc&) {
         reportError("error 203: out of memory");
         return platform::kExitOutOfMemory;

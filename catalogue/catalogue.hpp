@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/descent.hpp"
+#include "analysis/ferroic_properties.hpp"
 #include "catalogue/sinks.hpp"
 #include "platform/command_line.hpp"
 #include "tables/tables.hpp"
@@ -18,7 +19,7 @@ namespace orv::catalogue {
 
 using platform::UsageError;
 
-enum class Mode { Summary, Json, Forms, Atlas };
+enum class Mode { Summary, Json, Forms, Ferroic, Atlas };
 
 struct Options {
     Mode mode = Mode::Summary;
@@ -26,6 +27,7 @@ struct Options {
     std::string group;     // --group as typed, "" for every G
     std::string subgroup;  // --subgroup as typed, "" for every listed F
     bool classes = false;  // one F per class of conjugate subgroups of G
+    bool species = false;  // one F per Aizu species
     std::array<bool, 6> forms{false, true, true, true, true, true};  // printer forms [1..5]
     std::string dataDir;   // --data as typed, "" when not given
     std::string atlasDir;  // --atlas DIR
@@ -47,7 +49,7 @@ struct Pair {
 
 // The pairs that --group and --subgroup name (by number or by symbol in either notation), in
 // the order of the point-group numbers and of G's subgroup list. Throws UsageError when a G or
-// an F is not found. --classes is applied later, by writeCatalogue.
+// an F is not found. --classes and --species are applied later, by writeCatalogue.
 std::vector<Pair> namedPairs(const Tables& t, const Options& options);
 
 // Symbols as the catalogue writes them: without the blanks that pad them in the tables.
@@ -62,8 +64,11 @@ int statesWithSymmetryOfF(const Descent& d);
 // The column header of the summary table, and the row of one descent, each with its line end.
 std::string summaryHeader();
 void appendSummaryRow(const Tables& t, const Descent& d, Notation n, std::string& out);
-// The JSON object of one descent, with its line end.
-void appendJsonLine(const Tables& t, const Descent& d, std::string& out);
+// The JSON object of one descent and its ferroic properties, with its line end.
+void appendJsonLine(const Tables& t, const Descent& d, const FerroicProperties& ferroic, std::string& out);
+// The block of the ferroic table of one descent, with a blank line after it.
+void appendFerroicBlock(const Tables& t, const Descent& d, const FerroicProperties& ferroic, Notation n,
+                        std::string& out);
 // The printer forms chosen in `forms` of one descent, to the installed printer.
 void writeForms(const Tables& t, const Descent& d, Notation n, const std::array<bool, 6>& forms);
 
@@ -71,8 +76,9 @@ void writeForms(const Tables& t, const Descent& d, Notation n, const std::array<
 // catalogue's (InstalledSinks), with the printer writing to `out`.
 void writeCatalogue(const Tables& t, const Options& options, const std::vector<Pair>& pairs, OutputBuffer& out);
 
-// The whole program: command line, data, output. Returns the exit code.
-int run(const std::vector<std::string>& args);
+// The whole program: command line, data, output. Returns the exit code. `outputClosed`: the
+// standard output was closed at start (now /dev/null), so that any output ends with 160.
+int run(const std::vector<std::string>& args, bool outputClosed = false);
 // The same from main()'s arguments, ending with error 203 when memory runs out anywhere.
 int main(int argc, char** argv);
 

@@ -1,5 +1,6 @@
-# Writes OUT, a C++ source holding the reference pages DOCS (a list of Markdown files) as
-# string constants, so that the atlas carries them wherever the catalogue is installed.
+# Writes OUT, a C++ source holding the reference pages DOCS (Markdown files separated by '|')
+# as string constants, so that the atlas carries them wherever the catalogue is installed.
+string(REPLACE "|" ";" DOCS "${DOCS}")
 set(body "// Generated from docs/ by catalogue/embed_docs.cmake; do not edit.\n")
 string(APPEND body "#include \"catalogue/atlas_docs.hpp\"\n\nnamespace orv::catalogue {\n\n")
 string(APPEND body "namespace {\nconstexpr EmbeddedDoc kDocs[] = {\n")

@@ -4,18 +4,23 @@ namespace orv::catalogue {
 
 namespace {
 
-constexpr std::string_view kHelp = R"(Usage: orvantis-catalogue [OPTION]...
+constexpr std::string_view kHelp = R"HELP(Usage: orvantis-catalogue [OPTION]...
 
 The catalogue of the symmetry descents G > F: for every parent point group G
 and every subgroup F listed for it in the data (433 pairs with the shipped
 data), the coset and double coset decomposition, the domain states with their
 stabilisers, the permutations of the states, the classes of domain pairs and
 the twin laws of their representative pairs {S(1),S(j)}: the analyses of menu
-options 1 to 5 of orvantis, computed by the same code.
+options 1 to 5 of orvantis, computed by the same code. With them come the
+ferroic properties of each descent: its Aizu species, which domain states
+differ in polarization, strain, piezoelectric and optical-activity tensors,
+the direction of the polarization in each state, the permissible walls
+between the states and the twin operations of each representative pair.
 
 Output (one of these; the summary table is the default):
   --summary        the summary table, one row per (G, F); see below
   --json           JSON Lines, one JSON object per (G, F); see below
+  --ferroic        the ferroic table, one block per (G, F); see below
   --forms[=LIST]   the printer forms of the menu options in LIST (digits 1 to
                    5, default 12345), for each (G, F) in turn and within it in
                    the order 1 to 5, byte for byte as orvantis sends them to
@@ -39,9 +44,14 @@ Selection (by default every G and every F listed for it):
   --classes        only one F for each class of subgroups of G conjugate in G:
                    the first member of the class in G's subgroup list (247 of
                    the 433 pairs with the shipped data); not with --subgroup
+  --species        only one F for each Aizu species: the first descent of the
+                   species in the order of the catalogue (212 of the 433 pairs
+                   with the shipped data); not with --subgroup. With
+                   --classes both apply (the first of a species is also the
+                   first of its class)
   --notation N     international (the default) or schoenflies: the symbols of
-                   the summary table and of the printer forms; JSON always
-                   carries both
+                   the summary table, the ferroic table and the printer forms;
+                   JSON always carries both
   --data DIR       read the 20 data files from the folder DIR (see below)
   --help           this text
   --version        the version
@@ -111,7 +121,64 @@ JSON Lines
                       "F1j" the group F(1,j), "exchanging" the element
                       g(1,j)* or null, "J" the group J(1,j) or null when there
                       is no exchanging element, "g" the element
-                      g(1,j) = g(j), "K" the group K(1,j)
+                      g(1,j) = g(j), "K" the group K(1,j); and its ferroic
+                      fields: "differs" the names of the tensors in which
+                      S(1) and S(j) differ (see ferroic), "ferroelectric" and
+                      "ferroelastic" whether they differ in polarization and
+                      in strain, "angle" the angle in degrees between the
+                      polarizations of S(1) and S(j) (two decimals) when the
+                      polarization has one direction, else null, "twin"
+                      "merohedral" (the same strain) or "pseudo-merohedral",
+                      "walls" "any" when the pair is not ferroelastic (they
+                      meet along a wall of any orientation), else the list
+                      of the compatible walls, empty when there is none:
+                      {"kind": "W", "normal": [h, k, l] the Miller indices
+                      of the wall, "neutral": whether the wall carries no
+                      bound charge, null for a pair that is not
+                      ferroelectric} for a wall fixed by symmetry, {"kind":
+                      "S"} for one that turns with the strain; and
+                      "twinOperations" the elements that exchange S(1) and
+                      S(j) (those of J(1,j) not in F(1,j)), null when there
+                      is no exchanging element: each an element with its
+                      "geometry" ("2 [1 1 0]", "m (1 -1 0)", "-4+ [0 0 1]",
+                      "-1": the kind, the sense of a 3, 4 or 6, then the
+                      axis [u v w] or the mirror plane (h k l)) and "hkl",
+                      its action on reflection indices ("-k,h,l")
+  ferroic             the ferroic properties: "species" {"symbol" G's symbol,
+                      "F" and the symbol of F's point-group type, as
+                      "m-3mF4mm"; "number" 1 to 212 in the order in which
+                      the species first appear in the catalogue}; "tensors"
+                      one object for each of the tensors "polarization",
+                      "strain", "piezoelectric" and "opticalActivity":
+                      {"tensor", "dimension" the number of independent
+                      components the tensor has in S(1), "stabiliser" the
+                      group G_T of the elements of G that leave those values
+                      unchanged, "states" [G:G_T] the number of states that
+                      differ in the tensor, "kind" "full" (every state
+                      differs), "partial" or "non"}; "polarization" for each
+                      state the direction [u, v, w] of its polarization when
+                      the polarization has one direction, else null;
+                      "wallCounts" {"pairs" the pairs of distinct strain
+                      states, "W" and "S" their walls of each kind in all,
+                      "none" the pairs with no compatible wall}
+  Directions [u, v, w] are in the axes of G's family (x, y, z for the cubic,
+  a1, a2, c for the hexagonal family), planes (h, k, l) are Miller indices in
+  the same axes; docs/physics.md defines every ferroic quantity.
+
+The ferroic table
+  One block for each (G, F), in the order of the summary table, a blank line
+  after each: G > F; the Aizu species with its number; the number of domain
+  states; for each tensor (P polarization, e strain, d piezoelectric, g
+  optical activity) the dimension, the number of states that differ in it,
+  the kind of descent and the stabiliser G_T; the polarization direction of
+  every state S(i) when it has one; the number of strain states with the
+  wall counts over their pairs. Then one row for each class of domain pairs
+  but the trivial one: S(j); the angle between the polarizations of S(1)
+  and S(j), or - ; the tensors that differ, or - ; merohedral or
+  pseudo-merohedral; the walls: "any", "none", or each wall as W with its
+  plane and, for a ferroelectric pair, neutral or charged, or S; the twin
+  operations. The hexagonal family is written with four indices:
+  directions [u v t w], planes (h k i l).
 
 Data files and exit codes
   The 20 data files are read from the first of: the folder given with
@@ -133,7 +200,7 @@ Data files and exit codes
   201          a data value lies outside its table, the tables are not those of
                a group, or the data miss a subgroup that an analysis needs
   203          out of memory
-)";
+)HELP";
 
 }  // namespace
 

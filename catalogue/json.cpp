@@ -1,8 +1,11 @@
-// JSON Lines: one object per descent with everything options 1 to 5 show.
+// JSON Lines: one object per descent with everything options 1 to 5 show, and its ferroic
+// properties.
 #include "catalogue/json.hpp"
 
 #include <cstdio>
 
+#include "analysis/polarization.hpp"
+#include "analysis/twin_operations.hpp"
 #include "catalogue/catalogue.hpp"
 
 namespace orv::catalogue {
@@ -69,7 +72,119 @@ void appendGroup(std::string& out, const Tables& t, PointGroupNo g, const GroupO
 
 }  // namespace json
 
-void appendJsonLine(const Tables& t, const Descent& d, std::string& out) {
+namespace {
+
+using namespace ferroic;
+
+void appendVector(std::string& out, const Vec3& v) {
+    out += '[';
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        if (k > 0) out += ',';
+        out += std::to_string(v[k]);
+    }
+    out += ']';
+}
+
+// The ferroic fields of the representative pair of a class, after its twin law.
+void appendFerroicPair(std::string& out, const Tables& t, const Descent& d, const FerroicPair& p) {
+    out += ",\"differs\":[";
+    bool first = true;
+    for (std::size_t k = 0; k < kTensors.size(); ++k) {
+        if (!p.differs[k]) continue;
+        if (!first) out += ',';
+        json::appendString(out, tensorName(kTensors[k]));
+        first = false;
+    }
+    out += "],\"ferroelectric\":";
+    out += p.ferroelectric ? "true" : "false";
+    out += ",\"ferroelastic\":";
+    out += p.ferroelastic ? "true" : "false";
+    out += ",\"angle\":";
+    out += p.cosine ? angleText(*p.cosine) : "null";
+    out += ",\"twin\":";
+    out += p.twin == TwinKind::Merohedral ? "\"merohedral\"" : "\"pseudo-merohedral\"";
+    out += ",\"walls\":";
+    if (!p.walls.ferroelastic) {
+        out += "\"any\"";
+    } else {
+        out += '[';
+        for (std::size_t k = 0; k < p.walls.walls.size(); ++k) {
+            const Wall& w = p.walls.walls[k];
+            if (k > 0) out += ',';
+            if (w.kind == WallKind::S) {
+                out += "{\"kind\":\"S\"}";
+                continue;
+            }
+            out += "{\"kind\":\"W\",\"normal\":";
+            appendVector(out, w.normal);
+            out += ",\"neutral\":";
+            out += !w.neutral ? "null" : *w.neutral ? "true" : "false";
+            out += '}';
+        }
+        out += ']';
+    }
+    out += ",\"twinOperations\":";
+    if (p.twinOperations.empty()) {
+        out += "null";
+        return;
+    }
+    out += '[';
+    for (std::size_t k = 0; k < p.twinOperations.size(); ++k) {
+        const ElementNo e = p.twinOperations[k];
+        if (k > 0) out += ',';
+        // The element's fields, then the operation's.
+        out += "{\"number\":";
+        out += std::to_string(e.value());
+        json::appendSymbols(out, trimmed(t.symbol(d.family, Notation::International, e)),
+                            trimmed(t.symbol(d.family, Notation::Schoenflies, e)));
+        const OperationDescription& op = describe(d.family, e);
+        out += ",\"geometry\":";
+        json::appendString(out, op.geometryText);
+        out += ",\"hkl\":";
+        json::appendString(out, op.hkl);
+        out += '}';
+    }
+    out += ']';
+}
+
+void appendFerroic(std::string& out, const Tables& t, const Descent& d, const FerroicProperties& p) {
+    out += ",\"ferroic\":{\"species\":{\"symbol\":";
+    json::appendString(out, p.species.symbol);
+    out += ",\"number\":";
+    out += std::to_string(p.species.number);
+    out += "},\"tensors\":[";
+    for (std::size_t k = 0; k < p.tensors.size(); ++k) {
+        const FerroicTensor& x = p.tensors[k];
+        if (k > 0) out += ',';
+        out += "{\"tensor\":";
+        json::appendString(out, tensorName(x.tensor));
+        out += ",\"dimension\":";
+        out += std::to_string(x.dimension);
+        out += ",\"stabiliser\":";
+        json::appendGroup(out, t, d.g, x.stabiliser);
+        out += ",\"states\":";
+        out += std::to_string(x.states);
+        out += ",\"kind\":";
+        json::appendString(out, distinctionName(x.kind));
+        out += '}';
+    }
+    out += "],\"polarization\":[";
+    for (int i = 1; i <= d.stateCount; ++i) {
+        if (i > 1) out += ',';
+        if (p.polarization.empty()) {
+            out += "null";
+        } else {
+            appendVector(out, p.polarization[static_cast<std::size_t>(i - 1)]);
+        }
+    }
+    const WallCounts& w = p.wallCounts;
+    out += "],\"wallCounts\":{\"pairs\":" + std::to_string(w.pairs) + ",\"W\":" + std::to_string(w.w) +
+           ",\"S\":" + std::to_string(w.s) + ",\"none\":" + std::to_string(w.none) + "}}";
+}
+
+}  // namespace
+
+void appendJsonLine(const Tables& t, const Descent& d, const FerroicProperties& ferroic, std::string& out) {
     using namespace json;
     auto number = [&out](long v) { out += std::to_string(v); };
     const Family f = d.family;
@@ -177,9 +292,11 @@ void appendJsonLine(const Tables& t, const Descent& d, std::string& out) {
             appendElement(out, t, f, d.rep(law.j));
             out += ",\"K\":";
             appendGroup(out, t, d.g, law.K);
+            appendFerroicPair(out, t, d, ferroic.pairs[static_cast<std::size_t>(x - 1)]);
         }
         out += '}';
     });
+    appendFerroic(out, t, d, ferroic);
     out += "}\n";
 }
 

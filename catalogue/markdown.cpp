@@ -109,8 +109,10 @@ std::string headingAnchor(std::string_view heading) {
     std::string out;
     for (char c : heading) {
         const unsigned char u = static_cast<unsigned char>(c);
-        if (std::isalnum(u)) out += static_cast<char>(std::tolower(u));
-        else if (c == ' ' || c == '-') out += '-';
+        if (std::isalnum(u))
+            out += static_cast<char>(std::tolower(u));
+        else if (c == ' ' || c == '-')
+            out += '-';
     }
     return out;
 }
@@ -191,14 +193,13 @@ MarkdownPage markdownToHtml(std::string_view markdown, const LinkMap& links) {
             while (i < lines.size() && listItem(lines[i], ordered, rest) && ordered == kind) {
                 std::string item(rest);
                 // Continuation lines are indented.
-                for (++i; i < lines.size() && startsWith(lines[i], "  ") && !blank(lines[i]); ++i)
-                {
+                for (++i; i < lines.size() && startsWith(lines[i], "  ") && !blank(lines[i]); ++i) {
                     item += ' ';
                     item += trimmed(lines[i]);
                 }
                 out += "<li>" + inlineHtml(item, links) + "</li>\n";
-                while (i < lines.size() && blank(lines[i]) && i + 1 < lines.size() && listItem(lines[i + 1], ordered, rest) &&
-                       ordered == kind)
+                while (i < lines.size() && blank(lines[i]) && i + 1 < lines.size() &&
+                       listItem(lines[i + 1], ordered, rest) && ordered == kind)
                     ++i;
             }
             out += kind ? "</ol>\n" : "</ul>\n";

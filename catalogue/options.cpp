@@ -17,7 +17,7 @@ int wholeNumber(std::string_view s) {
 }
 
 void setMode(Options& o, Mode mode, bool& modeGiven) {
-    if (modeGiven && o.mode != mode) throw UsageError("choose one of --summary, --json, --forms and --atlas");
+    if (modeGiven && o.mode != mode) throw UsageError("choose one of --summary, --json, --forms, --ferroic and --atlas");
     o.mode = mode;
     modeGiven = true;
 }
@@ -55,8 +55,12 @@ Options parseOptions(const std::vector<std::string>& args) {
             setMode(o, Mode::Summary, modeGiven);
         } else if (line.flag("--json")) {
             setMode(o, Mode::Json, modeGiven);
+        } else if (line.flag("--ferroic")) {
+            setMode(o, Mode::Ferroic, modeGiven);
         } else if (line.flag("--classes")) {
             o.classes = true;
+        } else if (line.flag("--species")) {
+            o.species = true;
         } else if (line.optionalValue("--forms", value, hasValue)) {
             setMode(o, Mode::Forms, modeGiven);
             if (hasValue) setForms(o, value);
@@ -78,10 +82,12 @@ Options parseOptions(const std::vector<std::string>& args) {
             line.unknown();
         }
     }
-    if (o.mode == Mode::Atlas && (!o.group.empty() || !o.subgroup.empty() || o.classes || notationGiven))
-        throw UsageError("--atlas writes every G and F in both notations: no --group, --subgroup, --classes or --notation");
+    if (o.mode == Mode::Atlas && (!o.group.empty() || !o.subgroup.empty() || o.classes || o.species || notationGiven))
+        throw UsageError(
+            "--atlas writes every G and F in both notations: no --group, --subgroup, --classes, --species or --notation");
     if (!o.subgroup.empty() && o.group.empty()) throw UsageError("--subgroup needs --group");
     if (!o.subgroup.empty() && o.classes) throw UsageError("--classes and --subgroup exclude each other");
+    if (!o.subgroup.empty() && o.species) throw UsageError("--species and --subgroup exclude each other");
     return o;
 }
 

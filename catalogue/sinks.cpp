@@ -21,24 +21,24 @@ void OutputBuffer::flush() {
     if (closed_) {
         failed_ = true;
         platform::fatal(platform::kExitDeviceWriteFault,
-                        "error 160: cannot write the output: the standard output is closed");
+                        "cannot write the output: the standard output is closed");
     }
     if (!platform::writeAll(fd_, buffer_)) {
         failed_ = true;
         const int error = errno;
         platform::fatal(platform::kExitDeviceWriteFault,
-                        std::string("error 160: cannot write the output (device write fault): ") +
+                        std::string("cannot write the output (device write fault): ") +
                             std::strerror(error));
     }
     buffer_.clear();
 }
 
 platform::Key SilentConsole::readKey() {
-    platform::fatal(platform::kExitInputEnded, "the catalogue reads no keyboard input");
+    platform::endProgram(platform::kExitInputEnded, "the catalogue reads no keyboard input");
 }
 
 std::string SilentConsole::readLine() {
-    platform::fatal(platform::kExitInputEnded, "the catalogue reads no keyboard input");
+    platform::endProgram(platform::kExitInputEnded, "the catalogue reads no keyboard input");
 }
 
 }  // namespace orv::catalogue

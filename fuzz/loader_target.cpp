@@ -24,8 +24,8 @@ public:
     void clearScreen() override {}
     void write(std::string_view) override {}
     void lineEnd() override {}
-    platform::Key readKey() override { platform::fatal(platform::kExitInputEnded, "input ended"); }
-    std::string readLine() override { platform::fatal(platform::kExitInputEnded, "input ended"); }
+    platform::Key readKey() override { platform::endProgram(platform::kExitInputEnded, "input ended"); }
+    std::string readLine() override { platform::endProgram(platform::kExitInputEnded, "input ended"); }
 };
 
 std::string readWhole(const std::string& path) {

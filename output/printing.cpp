@@ -24,7 +24,7 @@ public:
         if (!p.append(pending_)) {
             pending_.clear();
             platform::fatal(platform::kExitDeviceWriteFault,
-                            "error 160: printer failure (device write fault): " + p.lastFailure());
+                            "printer failure (device write fault): " + p.lastFailure());
         }
         pending_.clear();
     }

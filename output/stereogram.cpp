@@ -255,20 +255,33 @@ std::string trimmedText(std::string_view s) {
 
 void frame(svg::Writer& w, Family f, std::string_view title, std::string_view subtitle) {
     w.text("title", {}, title);
-    w.element("rect", {{"x", "0"}, {"y", "0"}, {"width", number(kWidth)}, {"height", number(kHeight)},
-                       {"fill", "#ffffff"}});
-    w.text("text", {{"x", number(kCx)}, {"y", "18"}, {"text-anchor", "middle"}, {"font-family", "sans-serif"},
-                    {"font-size", "14"}, {"font-weight", "bold"}},
+    w.element("rect",
+              {{"x", "0"}, {"y", "0"}, {"width", number(kWidth)}, {"height", number(kHeight)}, {"fill", "#ffffff"}});
+    w.text("text",
+           {{"x", number(kCx)},
+            {"y", "18"},
+            {"text-anchor", "middle"},
+            {"font-family", "sans-serif"},
+            {"font-size", "14"},
+            {"font-weight", "bold"}},
            title);
-    w.text("text", {{"x", number(kCx)}, {"y", "34"}, {"text-anchor", "middle"}, {"font-family", "sans-serif"},
-                    {"font-size", "11"}, {"fill", "#444444"}},
+    w.text("text",
+           {{"x", number(kCx)},
+            {"y", "34"},
+            {"text-anchor", "middle"},
+            {"font-family", "sans-serif"},
+            {"font-size", "11"},
+            {"fill", "#444444"}},
            subtitle);
     // The axes of the projection plane, outside the primitive.
     const bool hex = f == Family::Hexagonal;
     const Vec3 first{1, 0, 0}, second = hex ? Vec3{0, 1, 0} : Vec3{0, 1, 0};
     const std::string names[2] = {hex ? "a1" : "x", hex ? "a2" : "y"};
     const Vec3 axes[2] = {first, second};
-    w.open("g", {{"class", "axes"}, {"font-family", "sans-serif"}, {"font-size", "10"}, {"fill", "#666666"},
+    w.open("g", {{"class", "axes"},
+                 {"font-family", "sans-serif"},
+                 {"font-size", "10"},
+                 {"fill", "#666666"},
                  {"text-anchor", "middle"}});
     for (int i = 0; i < 2; ++i) {
         const Direction c = cartesian(f, axes[i]);
@@ -289,8 +302,9 @@ void primitive(svg::Writer& w, std::string_view stroke, double width, std::strin
 }
 
 void legendSwatch(svg::Writer& w, double x, double y, std::string_view colour, std::string_view label) {
-    w.element("rect", {{"x", number(x)}, {"y", number(y - 8)}, {"width", "14"}, {"height", "9"},
-                       {"fill", std::string(colour)}});
+    w.element(
+        "rect",
+        {{"x", number(x)}, {"y", number(y - 8)}, {"width", "14"}, {"height", "9"}, {"fill", std::string(colour)}});
     w.text("text", {{"x", number(x + 19)}, {"y", number(y)}}, label);
 }
 
@@ -351,8 +365,8 @@ void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool desc
     w.close();
 }
 
-void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<GeneralPosition>& positions,
-                   int states, Notation n, const SymmetryElements& s, bool descent) {
+void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<GeneralPosition>& positions, int states,
+                   Notation n, const SymmetryElements& s, bool descent) {
     primitive(w, "#222222", 1.0, "primitive");
     // G's mirrors, faint, for orientation.
     w.open("g", {{"class", "guides"}, {"stroke", std::string(kFaint)}, {"stroke-width", "0.8"}});
@@ -370,12 +384,21 @@ void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<
             const std::string label = trimmedText(t.symbol(f, n, p.element)) +
                                       (descent ? " in S(" + std::to_string(p.state.value()) + ")" : "");
             if (below) {
-                w.open("circle", {{"class", "pos below"}, {"cx", number(at.x)}, {"cy", number(at.y)}, {"r", "4.4"},
-                                  {"fill", "none"}, {"stroke", colour}, {"stroke-width", "1.3"},
+                w.open("circle", {{"class", "pos below"},
+                                  {"cx", number(at.x)},
+                                  {"cy", number(at.y)},
+                                  {"r", "4.4"},
+                                  {"fill", "none"},
+                                  {"stroke", colour},
+                                  {"stroke-width", "1.3"},
                                   {"data-state", std::to_string(p.state.value())}});
             } else {
-                w.open("circle", {{"class", "pos above"}, {"cx", number(at.x)}, {"cy", number(at.y)}, {"r", "3.2"},
-                                  {"fill", colour}, {"data-state", std::to_string(p.state.value())}});
+                w.open("circle", {{"class", "pos above"},
+                                  {"cx", number(at.x)},
+                                  {"cy", number(at.y)},
+                                  {"r", "3.2"},
+                                  {"fill", colour},
+                                  {"data-state", std::to_string(p.state.value())}});
             }
             w.text("title", {}, label);
             w.close();
@@ -385,13 +408,20 @@ void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<
     w.open("g", {{"class", "legend"}, {"font-family", "sans-serif"}, {"font-size", "10"}});
     w.element("circle", {{"cx", "28"}, {"cy", number(kLegendTop - 4)}, {"r", "3.2"}, {"fill", "#444444"}});
     w.text("text", {{"x", "36"}, {"y", number(kLegendTop)}}, "above the plane");
-    w.element("circle", {{"cx", "138"}, {"cy", number(kLegendTop - 4)}, {"r", "4.4"}, {"fill", "none"},
-                         {"stroke", "#444444"}, {"stroke-width", "1.3"}});
+    w.element("circle", {{"cx", "138"},
+                         {"cy", number(kLegendTop - 4)},
+                         {"r", "4.4"},
+                         {"fill", "none"},
+                         {"stroke", "#444444"},
+                         {"stroke-width", "1.3"}});
     w.text("text", {{"x", "146"}, {"y", number(kLegendTop)}}, "below it");
     if (descent) {
         for (int i = 1; i <= states; ++i) {
             const double x = 24 + 40.0 * ((i - 1) % 8), y = kLegendTop + 20 + 15.0 * ((i - 1) / 8);
-            w.element("circle", {{"class", "key"}, {"cx", number(x + 4)}, {"cy", number(y - 4)}, {"r", "4"},
+            w.element("circle", {{"class", "key"},
+                                 {"cx", number(x + 4)},
+                                 {"cy", number(y - 4)},
+                                 {"r", "4"},
                                  {"fill", stateColour(i, states)}});
             w.text("text", {{"x", number(x + 11)}, {"y", number(y)}}, "S(" + std::to_string(i) + ")");
         }
@@ -406,10 +436,11 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
         if (m.plane[0] != 0 || m.plane[1] != 0) greatCircle(w, f, m.plane, {{"class", "guide"}});
     w.close();
     if (!o.walls.empty()) {
-        w.open("g", {{"class", "walls"}, {"stroke", std::string(kWallInk)}, {"stroke-width", "2"},
+        w.open("g", {{"class", "walls"},
+                     {"stroke", std::string(kWallInk)},
+                     {"stroke-width", "2"},
                      {"stroke-dasharray", "7 4"}});
-        for (const Vec3& h : o.walls)
-            greatCircle(w, f, h, {{"class", "wall"}, {"data-plane", planeLabel(f, h)}});
+        for (const Vec3& h : o.walls) greatCircle(w, f, h, {{"class", "wall"}, {"data-plane", planeLabel(f, h)}});
         w.close();
         // Labels at the pole of each wall's normal would be off the picture for vertical walls,
         // so the labels are listed in the legend.
@@ -453,8 +484,11 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
         }
         const Point l{at.x + 10 * dx, at.y + 10 * dy + 3.5};
         const std::string anchor = dx > 0.3 ? "start" : dx < -0.3 ? "end" : "middle";
-        w.text("text", {{"x", number(l.x)}, {"y", number(l.y + (anchor == "middle" ? 4 * dy : 0))},
-                        {"text-anchor", anchor}, {"fill", colour}},
+        w.text("text",
+               {{"x", number(l.x)},
+                {"y", number(l.y + (anchor == "middle" ? 4 * dy : 0))},
+                {"text-anchor", anchor},
+                {"fill", colour}},
                "S(" + label + ")");
         w.close();
     }
@@ -475,8 +509,10 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
             if (!planes.empty()) planes += ", ";
             planes += planeLabel(f, h);
         }
-        w.element("path", {{"d", "M 24 " + number(y - 4) + " H 40"}, {"stroke", std::string(kWallInk)},
-                           {"stroke-width", "2"}, {"stroke-dasharray", "7 4"}});
+        w.element("path", {{"d", "M 24 " + number(y - 4) + " H 40"},
+                           {"stroke", std::string(kWallInk)},
+                           {"stroke-width", "2"},
+                           {"stroke-dasharray", "7 4"}});
         w.text("text", {{"x", "46"}, {"y", number(y)}},
                "W walls of {S(1),S(" + std::to_string(o.wallPair.value()) + ")}: " + planes);
     }
@@ -525,12 +561,18 @@ std::string hsl(double h, double s, double l) {
     const double hp = std::fmod(h, 360.0) / 60.0;
     const double x = c * (1 - std::abs(std::fmod(hp, 2.0) - 1));
     double r = 0, g = 0, b = 0;
-    if (hp < 1) r = c, g = x;
-    else if (hp < 2) r = x, g = c;
-    else if (hp < 3) g = c, b = x;
-    else if (hp < 4) g = x, b = c;
-    else if (hp < 5) r = x, b = c;
-    else r = c, b = x;
+    if (hp < 1)
+        r = c, g = x;
+    else if (hp < 2)
+        r = x, g = c;
+    else if (hp < 3)
+        g = c, b = x;
+    else if (hp < 4)
+        g = x, b = c;
+    else if (hp < 5)
+        r = x, b = c;
+    else
+        r = c, b = x;
     const double m = l - c / 2;
     char out[8];
     std::snprintf(out, sizeof out, "#%02x%02x%02x", static_cast<int>(std::lround((r + m) * 255)),
@@ -553,7 +595,7 @@ std::string stateColour(int i, int n) {
     // Up to ten states: colours that stay apart in print; beyond, hues spread round the
     // circle with three lightnesses, so that neighbours differ in both.
     static constexpr std::string_view kPalette[10] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd",
-                                                       "#8c564b", "#e377c2", "#17becf", "#bcbd22", "#7f7f7f"};
+                                                      "#8c564b", "#e377c2", "#17becf", "#bcbd22", "#7f7f7f"};
     if (n <= 10) return std::string(kPalette[i - 1]);
     static constexpr double kLightness[3] = {0.38, 0.55, 0.46};
     return hsl(360.0 * (i - 1) / n, 0.75, kLightness[(i - 1) % 3]);

@@ -10,6 +10,10 @@
 
 namespace orv::platform {
 
+// The size of the screen the dialogues and reports are laid out for.
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenLines = 25;
+
 // One key as the dialogues see it. A key that sends an escape sequence (arrow, function
 // key, Home, ...) arrives as one key with `special` set; no dialogue accepts it.
 struct Key {

@@ -1,8 +1,9 @@
 // Ending the program with an error number.
 //
 // A fatal error (a data file that cannot be read, a printer failure outside a printer
-// block, the end of the keyboard input) is thrown as FatalExit and caught in main(), which
-// restores the terminal, writes the message to standard error and exits with the code.
+// block, a screen that cannot be written, the end of the keyboard input) is thrown as
+// FatalExit and caught in main(), which restores the terminal, writes the message to
+// standard error and exits with the code.
 #pragma once
 
 #include <stdexcept>
@@ -36,12 +37,33 @@ private:
     int code_;
 };
 
-[[noreturn]] void fatal(int code, const std::string& message);
+namespace detail {
+inline void appendPart(std::string& s, std::string_view part) { s += part; }
+inline void appendPart(std::string& s, char part) { s += part; }
+inline void appendPart(std::string& s, int part) { s += std::to_string(part); }
+}  // namespace detail
+
+// Ends the program with `code`: throws FatalExit with the message "error <code>: " followed by
+// the parts (texts, characters, integers) joined. The number is written here and only here.
+template <class... Parts>
+[[noreturn]] void fatal(int code, const Parts&... parts) {
+    std::string message = "error " + std::to_string(code) + ": ";
+    (detail::appendPart(message, parts), ...);
+    throw FatalExit(code, message);
+}
+
+// Ends the program with `code` and a message that carries no error number (the end of the
+// keyboard input).
+[[noreturn]] void endProgram(int code, const std::string& message);
 
 // Called first in main(): sets memory aside, so that when memory runs out there is still room
 // to throw std::bad_alloc up to main(), which reports error 203. Without that room the C++
 // runtime could not even allocate the exception and would abort.
 void prepareForOutOfMemory(std::string_view programName);
+
+// Ends the program with error 160 when the screen (standard output) cannot be written;
+// `error` is the errno of the failed write.
+[[noreturn]] void failScreenWrite(int error);
 
 // Writes the message that ends the program to standard error, as "orvantis: message".
 void reportFatal(const FatalExit& e);

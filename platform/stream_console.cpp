@@ -1,27 +1,41 @@
 #include "platform/stream_console.hpp"
 
 #include <cerrno>
+#include <poll.h>
 #include <unistd.h>
 
 #include "platform/fatal.hpp"
 
 namespace orv::platform {
 
-bool writeAll(int fd, std::string_view data) {
+bool writeAll(int fd, std::string_view data) noexcept {
     while (!data.empty()) {
         ssize_t n = ::write(fd, data.data(), data.size());
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A terminal shared with a program that made it non-blocking.
+            pollfd p{fd, POLLOUT, 0};
+            (void)::poll(&p, 1, -1);
+            continue;
+        }
+        if (n == 0) errno = EIO;
         if (n <= 0) return false;
         data.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
 }
 
-StreamConsole::~StreamConsole() { flush(); }
+StreamConsole::~StreamConsole() { (void)flushQuietly(); }
+
+int StreamConsole::flushQuietly() noexcept {
+    if (pending_.empty()) return 0;
+    int error = writeAll(out_, pending_) ? 0 : errno;
+    pending_.clear();
+    return error;
+}
 
 void StreamConsole::flush() {
-    if (!pending_.empty()) writeAll(out_, pending_);
-    pending_.clear();
+    if (int error = flushQuietly(); error != 0) failScreenWrite(error);
 }
 
 void StreamConsole::clearScreen() { pending_ += kClearScreen; }
@@ -48,7 +62,7 @@ int StreamConsole::nextByte() {
 Key StreamConsole::readKey() {
     flush();
     int b = nextByte();
-    if (b < 0) fatal(kExitInputEnded, "input ended");
+    if (b < 0) endProgram(kExitInputEnded, "input ended");
     return Key{false, static_cast<char>(b)};
 }
 
@@ -58,7 +72,7 @@ std::string StreamConsole::readLine() {
     for (;;) {
         int b = nextByte();
         if (b < 0) {
-            if (line.empty()) fatal(kExitInputEnded, "input ended");
+            if (line.empty()) endProgram(kExitInputEnded, "input ended");
             break;  // a last line without its LF still counts
         }
         if (b == '\n') break;

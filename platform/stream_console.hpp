@@ -19,7 +19,11 @@ public:
     Key readKey() override;
     std::string readLine() override;
 
+    // Writes out what is kept. Throws FatalExit (error 160) when the screen cannot be written.
     void flush();
+    // The same without throwing: returns the errno of a failed write, 0 when all went out.
+    // What could not be written is dropped either way.
+    int flushQuietly() noexcept;
 
 private:
     int nextByte();  // -1 at end of input or hang-up
@@ -32,8 +36,9 @@ private:
     std::size_t inLen_ = 0;
 };
 
-// Writes all of `data` to `fd`, retrying short writes. Returns false on failure.
-bool writeAll(int fd, std::string_view data);
+// Writes all of `data` to `fd`, retrying short writes, and waiting when `fd` was made
+// non-blocking. Returns false on failure, with errno saying why.
+bool writeAll(int fd, std::string_view data) noexcept;
 
 // Clears the screen and puts the cursor home.
 inline constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";

@@ -1,10 +1,14 @@
+#include <cerrno>
+#include <cstring>
 #include <new>
+#include <string>
 
 #include "output/writer.hpp"
 #include "platform/command_line.hpp"
 #include "platform/fatal.hpp"
 #include "platform/printer.hpp"
 #include "platform/session.hpp"
+#include "platform/standard_descriptors.hpp"
 #include "platform/stream_console.hpp"
 #include "shell/command_line.hpp"
 #include "shell/menu.hpp"
@@ -16,10 +20,19 @@ namespace {
 
 constexpr std::string_view kOutOfMemory = "error 203: out of memory";
 
+bool outputWasClosed = false;  // standard output was closed when the program started
+
 // What the command line asks to be written instead of running the program.
 int writeAndEnd(std::string_view text) {
+    if (outputWasClosed) {
+        // /dev/null stands in for it now; the text would be lost without a word.
+        platform::reportFatal("error 160: cannot write the output: the standard output is closed");
+        return platform::kExitDeviceWriteFault;
+    }
     if (platform::writeAll(1, text)) return platform::kExitOk;
-    platform::reportFatal("error 160: cannot write the standard output");
+    const int error = errno;
+    platform::reportFatal(std::string("error 160: cannot write the output (device write fault): ") +
+                          std::strerror(error));
     return platform::kExitDeviceWriteFault;
 }
 
@@ -30,6 +43,7 @@ int runInteractive(const ProgramOptions& options) {
         Tables tables;              // read once, then only read
         loadTables(findDataFolder(options.dataDir), tables);
         Shell shell(tables);
+        session.waitForFullScreen();
         shell.showTitle();
         shell.chooseGroupAndSubgroup();
         do {
@@ -37,7 +51,7 @@ int runInteractive(const ProgramOptions& options) {
             shell.dispatchMenuKey();
         } while (!shell.ended());
         output::clearScreen();
-        session.restore();
+        session.finish();
         return platform::kExitOk;
     } catch (const platform::FatalExit& e) {
         session.restore();
@@ -66,6 +80,8 @@ int runProgram(const std::vector<std::string>& args) {
 }
 
 int programMain(int argc, char** argv) {
+    // Before any file is opened, so that none takes the number of a closed standard stream.
+    outputWasClosed = platform::reserveStandardDescriptors().output;
     platform::prepareForOutOfMemory("orvantis");
     try {
         return runProgram(std::vector<std::string>(argv + 1, argv + argc));

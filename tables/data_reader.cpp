@@ -1,5 +1,7 @@
 #include "tables/data_reader.hpp"
 
+#include <filesystem>
+
 namespace orv {
 
 namespace {
@@ -32,13 +34,31 @@ std::string escapedBytes(std::string_view bytes) {
     return out;
 }
 
-void DataReader::open(const std::string& dir) {
+void DataReader::open(const std::string& dir, const std::string& chosen) {
     platform::TextFile::OpenResult r = file_.open(dir + name_);
     if (r.error != 0) {
         std::string why = r.notRegular != nullptr ? "not a regular file but " + std::string(r.notRegular)
                                                   : openErrorText(r.error);
-        platform::fatal(r.error, "error " + std::to_string(r.error) + ": cannot open data file " + dir +
-                                     name_ + " (" + why + ")");
+        std::string message = "cannot open data file ";
+        message += dir;
+        message += name_;
+        message += " (";
+        message += why;
+        message += ')';
+        if (!chosen.empty()) {
+            // The folder as the user would look for it: the current directory by its path.
+            std::string folder = dir;
+            if (folder.empty()) {
+                std::error_code ec;
+                const std::filesystem::path cwd = std::filesystem::current_path(ec);
+                folder = ec ? std::string("./") : (cwd / "").string();
+            }
+            message += "; the data folder is ";
+            message += folder;
+            message += " because ";
+            message += chosen;
+        }
+        platform::fatal(r.error, message);
     }
     line_ = column_ = 1;
     afterCr_ = false;
@@ -46,20 +66,20 @@ void DataReader::open(const std::string& dir) {
 }
 
 void DataReader::rangeError(int v, int lo, int hi, const char* what) const {
-    platform::fatal(platform::kExitRangeError, "error 201: " + std::string(what) + " " + std::to_string(v) +
+    platform::fatal(platform::kExitRangeError, std::string(what) + " " + std::to_string(v) +
                                                    " in data file " + name_ + " is outside " +
                                                    std::to_string(lo) + ".." + std::to_string(hi));
 }
 
 void DataReader::invalidNumber() const {
     platform::fatal(platform::kExitInvalidNumber,
-                    "error 106: invalid number \"" + escapedBytes(run_) + "\" in data file " + name_ +
+                    "invalid number \"" + escapedBytes(run_) + "\" in data file " + name_ +
                         " at line " + std::to_string(runLine_) + ", column " + std::to_string(runColumn_));
 }
 
 void DataReader::notPrintable(int c) const {
     platform::fatal(platform::kExitInvalidNumber,
-                    "error 106: data file " + name_ + " holds the byte " + hexByte(c) + " at line " +
+                    "data file " + name_ + " holds the byte " + hexByte(c) + " at line " +
                         std::to_string(line_) + ", column " + std::to_string(column_) +
                         ", in a symbol, where only printable ASCII belongs");
 }
@@ -71,7 +91,7 @@ void DataReader::missingSymbol(const SymbolName& name, bool empty) {
     if (!empty) where = field + " holds only blanks";
     else if (peek() == platform::TextFile::kEnd) where = "the file ends before " + field;
     else where = field + " is empty";
-    platform::fatal(platform::kExitReadFailure, "error 100: data file " + name_ + " misses the " +
+    platform::fatal(platform::kExitReadFailure, "data file " + name_ + " misses the " +
                                                     name.notation + " symbol of " + name.of + " " +
                                                     std::to_string(name.entry) + ": " + where);
 }

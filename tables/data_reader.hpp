@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/integer_text.hpp"
 #include "platform/text_file.hpp"
 #include "platform/fatal.hpp"
 #include "tables/fixed_string.hpp"
@@ -35,7 +36,8 @@ public:
 
     // Opens the file in `dir` ("" or a path ending in '/'); a file that cannot be opened, or
     // is not a regular file, ends the program with error 2, 3, 4 or 5.
-    void open(const std::string& dir);
+    // `chosen` says why the program reads from `dir`, for the message.
+    void open(const std::string& dir, const std::string& chosen = {});
     void close() { file_.close(); }
 
     const std::string& name() const { return name_; }
@@ -48,7 +50,7 @@ public:
             case Scan::Value: return value;
             case Scan::End:
                 platform::fatal(platform::kExitReadFailure,
-                                "error 100: data file " + name_ + " ends before all its values are read");
+                                "data file " + name_ + " ends before all its values are read");
             case Scan::Invalid: invalidNumber();
         }
         return value;
@@ -135,8 +137,13 @@ private:
         return c;
     }
 
+    // A number is a run of at most kMaxRun codes above the blank; every code up to the blank
+    // (line ends, tabs, other control codes) separates numbers.
+    static constexpr int kBlank = ' ';
+    static constexpr std::size_t kMaxRun = 32;
+
     Scan scanInt(std::int16_t& value) {
-        while (peek() != platform::TextFile::kEnd && peek() <= 32) take();
+        while (peek() != platform::TextFile::kEnd && peek() <= kBlank) take();
         if (peek() == platform::TextFile::kEnd) {
             checkReadFailure();
             return Scan::End;
@@ -144,7 +151,7 @@ private:
         runLine_ = line_;
         runColumn_ = column_;
         run_.clear();
-        while (run_.size() < 32 && peek() != platform::TextFile::kEnd && peek() > 32) {
+        while (run_.size() < kMaxRun && peek() != platform::TextFile::kEnd && peek() > kBlank) {
             run_.push_back(static_cast<char>(take()));
         }
         checkReadFailure();
@@ -156,7 +163,7 @@ private:
 
     void checkReadFailure() {
         if (file_.failed()) {
-            platform::fatal(platform::kExitReadFailure, "error 100: cannot read data file " + name_);
+            platform::fatal(platform::kExitReadFailure, "cannot read data file " + name_);
         }
     }
 
@@ -164,31 +171,12 @@ private:
     [[noreturn]] void notPrintable(int c) const;
     [[noreturn]] void missingSymbol(const SymbolName& name, bool empty);
 
-    // An optionally signed decimal integer, or '$' and hexadecimal digits, that fits 16 bits.
+    // A number of the one written form that fits 16 bits.
     static bool convert(std::string_view s, long& value) {
-        bool negative = false;
-        if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-            negative = s[0] == '-';
-            s.remove_prefix(1);
-        }
-        int base = 10;
-        if (!s.empty() && s[0] == '$') {
-            base = 16;
-            s.remove_prefix(1);
-        }
-        if (s.empty()) return false;
-        long v = 0;
-        for (char c : s) {
-            int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else return false;
-            v = v * base + d;
-            if (v > 32768) return false;
-        }
-        value = negative ? -v : v;
-        return value >= -32768 && value <= 32767;
+        const std::optional<std::int64_t> v = platform::parseInteger(s);
+        if (!v || *v < -32768 || *v > 32767) return false;
+        value = static_cast<long>(*v);
+        return true;
     }
 
     std::string name_;

@@ -28,6 +28,9 @@ constexpr int famSubgroups[3] = {0, kMaxFamilySubgroups, kHexFamilySubgroups};
 constexpr const char* famNames[3] = {"", "cubic", "hexagonal"};
 constexpr const char* notationNames[3] = {"", "International", "Schoenflies"};
 
+// PGSYMBOL.DAT holds the symbols of one notation on three lines of 11, 11 and 10.
+constexpr int kPointGroupSymbolsPerLine = 11;
+
 std::string num(int v) { return std::to_string(v); }
 
 void require(const std::optional<std::string>& fault) {
@@ -48,7 +51,7 @@ void readPointGroupOrders(DataReader& sizes, DataReader& types, Tables& t) {
         // The order of a subgroup divides the order of the group: no list can fit another.
         if (famElements[f] % t.pgSize[g] != 0) {
             fatal(platform::kExitRangeError,
-                  "error 201: order " + num(t.pgSize[g]) + " of point group " + num(g) + " in data file " +
+                  "order " + num(t.pgSize[g]) + " of point group " + num(g) + " in data file " +
                       sizes.name() + " does not divide " + num(famElements[f]) + ", the order of the " +
                       famNames[f] + " family");
         }
@@ -71,7 +74,7 @@ struct ListBoundaryFault {
 
 ListBoundaryFault realignedLists(DataReader& in, Tables& t, int g, int i, std::int16_t e) {
     ListBoundaryFault fault;
-    fault.message = "error 201: data file " + in.name() +
+    fault.message = "data file " + in.name() +
                     (i == 1 ? " begins the list of point group " + num(g) + " with element " + num(e) +
                                   ", not with the identity (element 1)"
                             : " holds the identity (element 1) again at position " + num(i) +
@@ -127,7 +130,7 @@ std::string judged(const ListBoundaryFault& fault, const Tables& t) {
         const int n = g == fault.group ? fault.length : t.pgSize[g];
         if (!isGroupList(t, static_cast<Family>(t.pgType[g]), &t.pgNum[g][1], n)) return fault.message;
     }
-    return "error 201: order " + num(t.pgSize[fault.group]) + " of point group " + num(fault.group) +
+    return "order " + num(t.pgSize[fault.group]) + " of point group " + num(fault.group) +
            " in data file PGSIZE.DAT does not match data file PGNUM.DAT, whose list for it holds " +
            num(fault.length) + (fault.length == 1 ? " element" : " elements") +
            " before the identity begins the next list";
@@ -149,7 +152,7 @@ void readProducts(DataReader& cubic, DataReader& hexagonal, Tables& t) {
         auto& mul = t.mulTable[f];
         for (int a = 1; a <= half; ++a) {
             for (int b = 1; b <= half; ++b) {
-                if (mul[a][b] > 48) mul[a][b] -= 48;
+                if (mul[a][b] > kMaxElements) mul[a][b] -= kMaxElements;  // the data may add 48
                 if (mul[a][b] < 1 || mul[a][b] > half) files[f]->rangeError(mul[a][b], 1, half, "product");
             }
         }
@@ -175,7 +178,7 @@ void readInverses(DataReader& cubic, DataReader& hexagonal, Tables& t) {
 
 }  // namespace
 
-void loadTablesFrom(const std::string& dir, Tables& t) {
+void loadTablesFrom(const std::string& dir, Tables& t, const std::string& chosen) {
     DataReader cubElSy("CUBELSY.DAT"), subGroupF("SUBGROUP.DAT"), numSubF("NUMSUB.DAT"),
         elSubCu("ELSUBCU.DAT"), elSubHe("ELSUBHE.DAT"), subSizC("SUBSIZC.DAT"),
         subSizH("SUBSIZH.DAT"), pgNumF("PGNUM.DAT"), pgSizeF("PGSIZE.DAT"), pgTypeF("PGTYPE.DAT"),
@@ -186,7 +189,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
 
     for (DataReader* f : {&cubElSy, &subGroupF, &numSubF, &elSubCu, &elSubHe, &subSizC, &subSizH,
                         &pgNumF, &pgSizeF, &pgTypeF, &pgSymbolF}) {
-        f->open(dir);
+        f->open(dir, chosen);
     }
 
     // Point groups: order, family and element list.
@@ -198,13 +201,13 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
 
     // Products and inverses, which must form a group in each family; only then can the
     // element lists be judged.
-    douCubM.open(dir);
-    douHexM.open(dir);
+    douCubM.open(dir, chosen);
+    douHexM.open(dir, chosen);
     readProducts(douCubM, douHexM, t);
     douCubM.close();
     douHexM.close();
-    hexInv.open(dir);
-    cubInv.open(dir);
+    hexInv.open(dir, chosen);
+    cubInv.open(dir, chosen);
     readInverses(cubInv, hexInv, t);
     require(groupTableFault(t, Family::Cubic));
     require(groupTableFault(t, Family::Hexagonal));
@@ -251,7 +254,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
     for (int n = 1; n <= 2; ++n) {
         for (int g = 1; g <= kPointGroups; ++g) {
             pgSymbolF.readSymbol(t.pgSymbol[n][g], {notationNames[n], "point group", g});
-            if (g == 11 || g == 22 || g == 32) pgSymbolF.skipLine();
+            if (g % kPointGroupSymbolsPerLine == 0 || g == kPointGroups) pgSymbolF.skipLine();
         }
     }
     pgSymbolF.close();
@@ -262,7 +265,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
         }
     }
     cubElSy.close();
-    hexElSy.open(dir);
+    hexElSy.open(dir, chosen);
     for (int n = 1; n <= 2; ++n) {
         for (int e = 1; e <= kHexElements; ++e) {
             hexElSy.readSymbol(t.elSymbol[2 + n][e], {notationNames[n], "hexagonal operation", e});
@@ -270,10 +273,10 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
         }
     }
     hexElSy.close();
-    cubSubI.open(dir);
-    cubSubS.open(dir);
-    hexSubI.open(dir);
-    hexSubS.open(dir);
+    cubSubI.open(dir, chosen);
+    cubSubS.open(dir, chosen);
+    hexSubI.open(dir, chosen);
+    hexSubS.open(dir, chosen);
     DataReader* subFiles[4] = {&cubSubI, &cubSubS, &hexSubI, &hexSubS};
     for (int k = 1; k <= kMaxFamilySubgroups; ++k) {
         for (int row = 1; row <= kSymbolRows; ++row) {
@@ -296,7 +299,7 @@ void loadTablesFrom(const std::string& dir, Tables& t) {
 
 void loadTables(const DataFolder& folder, Tables& t) {
     platform::console().clearScreen();
-    loadTablesFrom(folder.path, t);
+    loadTablesFrom(folder, t);
 }
 
 }  // namespace orv

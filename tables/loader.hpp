@@ -30,7 +30,10 @@ DataFolder findDataFolder(const std::string& given = {});
 // zero. On a missing or malformed file throws platform::FatalExit with the error number:
 // 2, 3, 4, 5 (cannot open), 100 (read failure, or an integer file that ends too early),
 // 106 (invalid integer), 201 (a count or number outside its table).
-void loadTablesFrom(const std::string& dir, Tables& t);
+// `chosen`, when given, says why `dir` is the data folder; a file that cannot be opened is
+// then reported with the folder and the reason.
+void loadTablesFrom(const std::string& dir, Tables& t, const std::string& chosen = {});
+inline void loadTablesFrom(const DataFolder& folder, Tables& t) { loadTablesFrom(folder.path, t, folder.why); }
 
 // Clears the screen and reads the tables from `folder`.
 void loadTables(const DataFolder& folder, Tables& t);

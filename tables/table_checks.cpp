@@ -13,8 +13,6 @@ using MulTable = Table1<Table1<std::int16_t, kMaxElements>, kMaxElements>;
 
 std::string num(int v) { return std::to_string(v); }
 
-std::string fault201(const std::string& text) { return "error 201: " + text; }
-
 std::string productFile(Family f) { return f == Family::Cubic ? "DOUCUBM.DAT" : "DOUHEXM.DAT"; }
 std::string inverseFile(Family f) { return f == Family::Cubic ? "CUBINV.DAT" : "HEXINV.DAT"; }
 std::string subgroupFile(Family f) { return f == Family::Cubic ? "ELSUBCU.DAT" : "ELSUBHE.DAT"; }
@@ -53,12 +51,12 @@ std::string describe(const ListFault& f, const std::string& file, const std::str
     switch (f.kind) {
         case ListFault::Kind::None: break;
         case ListFault::Kind::IdentityNotFirst:
-            return fault201(in + " begins " + (listOf ? "the list of " : "") + owner + " with element " +
+            return std::string(in + " begins " + (listOf ? "the list of " : "") + owner + " with element " +
                             num(f.a) + ", not with the identity (element 1)");
         case ListFault::Kind::Twice:
-            return fault201(in + " lists element " + num(f.a) + " twice for " + owner);
+            return std::string(in + " lists element " + num(f.a) + " twice for " + owner);
         case ListFault::Kind::NotClosed:
-            return fault201(in + " lists elements for " + owner + " that are not closed: " + num(f.a) + "*" +
+            return std::string(in + " lists elements for " + owner + " that are not closed: " + num(f.a) + "*" +
                             num(f.b) + " = " + num(f.product) + " is not among them");
     }
     return {};
@@ -85,7 +83,7 @@ std::optional<std::string> groupTableFault(const Tables& t, Family family) {
     for (int a = 1; a <= n; ++a) {
         for (auto [x, y] : {std::pair{1, a}, std::pair{a, 1}}) {
             if (mul[x][y] != a) {
-                return fault201(products + " makes " + num(x) + "*" + num(y) + " = " + num(mul[x][y]) +
+                return std::string(products + " makes " + num(x) + "*" + num(y) + " = " + num(mul[x][y]) +
                                 ", but element 1 must be the identity");
             }
         }
@@ -97,7 +95,7 @@ std::optional<std::string> groupTableFault(const Tables& t, Family family) {
             const auto& rowB = mul[b];
             for (int c = 1; c <= n; ++c) {
                 if (rowAB[c] != rowA[rowB[c]]) {
-                    return fault201(products + " makes products that are not associative: (" + num(a) + "*" +
+                    return std::string(products + " makes products that are not associative: (" + num(a) + "*" +
                                     num(b) + ")*" + num(c) + " = " + num(rowAB[c]) + " but " + num(a) + "*(" +
                                     num(b) + "*" + num(c) + ") = " + num(rowA[rowB[c]]));
                 }
@@ -110,7 +108,7 @@ std::optional<std::string> groupTableFault(const Tables& t, Family family) {
         bool found = false;
         for (int b = 1; b <= n && !found; ++b) found = mul[a][b] == 1;
         if (!found) {
-            return fault201(products + " gives element " + num(a) + " no inverse: no product " + num(a) +
+            return std::string(products + " gives element " + num(a) + " no inverse: no product " + num(a) +
                             "*b is the identity");
         }
     }
@@ -118,7 +116,7 @@ std::optional<std::string> groupTableFault(const Tables& t, Family family) {
         const int b = inv[a];
         for (auto [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
             if (mul[x][y] != 1) {
-                return fault201("data file " + inverseFile(family) + " gives " + num(b) +
+                return std::string("data file " + inverseFile(family) + " gives " + num(b) +
                                 " as the inverse of element " + num(a) + ", but " + num(x) + "*" + num(y) +
                                 " = " + num(mul[x][y]));
             }
@@ -156,7 +154,7 @@ std::optional<std::string> subgroupListFault(const Tables& t) {
             const int s = t.subGroup[g][k];
             const ElementSet outside = elementsOf(&t.elSub[f][s][1], t.subSize[f][s]) - groupG;
             if (!outside.empty()) {
-                return fault201("data file SUBGROUP.DAT lists " + familyName(static_cast<Family>(f)) +
+                return std::string("data file SUBGROUP.DAT lists " + familyName(static_cast<Family>(f)) +
                                 " subgroup " + num(s) + " for point group " + num(g) + ", at position " +
                                 num(k) + ", but its element " + num(outside.first().value()) +
                                 " is not in point group " + num(g));

@@ -1,7 +1,8 @@
 // Checks of the loaded tables that no single value can fail: that each multiplication table
 // is a group whose inverses are those of its inverse file, and that every element list is a
-// group and every subgroup list of a point group stays inside it. Each returns the message of
-// error 201, naming the file that holds the fault, or nothing when the tables pass.
+// group and every subgroup list of a point group stays inside it. Each returns the text of
+// error 201 (after its number), naming the file that holds the fault, or nothing when the
+// tables pass.
 #pragma once
 
 #include <cstdint>

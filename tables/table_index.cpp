@@ -34,7 +34,13 @@ ElementSet generatedBy(const Tables& t, Family f, const std::array<ElementNo, 4>
 }  // namespace
 
 void Tables::index() {
-    derived = Derived{};
+    // Reset in place: a temporary of this size would need the stack to grow.
+    derived.groupElements.fill({});
+    for (auto& row : derived.positionOf) row.fill({});
+    for (auto& row : derived.subgroupElements) row.fill({});
+    for (auto& row : derived.generators) row.fill({});
+    for (auto& row : derived.listPositionOf) row.fill({});
+    for (auto& listed : derived.listedBySet) listed.clear();
     for (int fam = 1; fam <= kFamilies; ++fam) {
         const Family f = static_cast<Family>(fam);
         for (int k = 1; k <= familySubgroupCount(f); ++k) {

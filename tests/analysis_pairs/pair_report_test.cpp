@@ -5,14 +5,17 @@
 // 16 characters, operations in 12, point groups in 7.
 #include <gtest/gtest.h>
 
-#include "analysis/g_pair_twin_law.hpp"
-#include "analysis/pair_twin_law.hpp"
+#include <algorithm>
+
+#include "choice/choose_pair.hpp"
+#include "output/reports.hpp"
 #include "tests/analysis_pairs/pairs_fixture.hpp"
 
 namespace {
 
 using namespace orv;
 using orv::testing::prepare;
+using orv::testing::Prepared;
 using orv::testing::printedLines;
 using orv::testing::ScriptedConsole;
 using orv::testing::ScriptedSession;
@@ -82,12 +85,10 @@ const Lines kPair36 = {
 };
 
 TEST(PairTwinReport, ScreenFormGolden) {
-    prepare(15, "mx");
-    pairI = 3;
-    pairJ = 6;
+    const Prepared p = prepare(15, "mx");
     ScriptedSession session("\n");
-    pairTwinReportScreen(1);
-    // Cleared before and after the computation, and after the Enter key.
+    output::pairTwinReportScreen(p.report(), p.law(3, 6));
+    // Cleared twice before the report, and after the Enter key.
     auto screens = session.console.screens();
     ASSERT_EQ(screens.size(), 4u);
     EXPECT_EQ(screens[1], "");
@@ -102,11 +103,9 @@ TEST(PairTwinReport, ScreenFormGolden) {
 // The printer form: an empty line, lines 1 to 19 of the screen form with one blank before
 // "we give", then the page filled to 66 lines. The screen is only cleared.
 TEST(PairTwinReport, PrinterFormGolden) {
-    prepare(15, "mx");
-    pairI = 3;
-    pairJ = 6;
+    const Prepared p = prepare(15, "mx");
     ScriptedSession session;
-    pairTwinReportPrinter();
+    output::pairTwinReportPrinter(p.report(), p.law(3, 6));
     EXPECT_EQ(session.console.output, "\f");
     const Lines printed = printedLines(session.printer.printed);
     ASSERT_EQ(printed.size(), 66u);
@@ -122,7 +121,7 @@ struct RowCase {
     int groupG;
     const char* f;
     int notation;
-    std::int16_t i, j;
+    int i, j;
     const char* line6;  // screen line 6
     const char* jRow;
     const char* kRow;
@@ -150,11 +149,9 @@ TEST(PairTwinReport, RowsInEveryVariant) {
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(std::string(c.f) + " " + std::to_string(c.i) + "," + std::to_string(c.j));
-        prepare(c.groupG, c.f, c.notation);
-        pairI = c.i;
-        pairJ = c.j;
+        const Prepared p = prepare(c.groupG, c.f, c.notation);
         ScriptedSession session("\n");
-        pairTwinReportScreen(1);
+        output::pairTwinReportScreen(p.report(), p.law(c.i, c.j));
         const Lines lines = screenLines(session, 2);
         ASSERT_EQ(lines.size(), 22u);
         EXPECT_EQ(lines[5], c.line6);
@@ -164,11 +161,9 @@ TEST(PairTwinReport, RowsInEveryVariant) {
 }
 
 TEST(PairTwinReport, TwoDigitIndicesInTheHeaders) {
-    prepare(32, "1");
-    pairI = 12;
-    pairJ = 3;
+    const Prepared p = prepare(32, "1");
     ScriptedSession session("\n");
-    pairTwinReportScreen(1);
+    output::pairTwinReportScreen(p.report(), p.law(12, 3));
     const Lines lines = screenLines(session, 2);
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[2], "  G= m-3m   ");
@@ -181,18 +176,17 @@ TEST(PairTwinReport, TwoDigitIndicesInTheHeaders) {
 
 // A failed printer block is reported in message form B and printed again: one page, once.
 TEST(PairTwinReport, PrinterFailureRepeatsTheBlock) {
-    prepare(15, "mx");
-    pairI = 3;
-    pairJ = 6;
+    const Prepared p = prepare(15, "mx");
+    const TwinLaw law = p.law(3, 6);
     std::string clean;
     {
         ScriptedSession session;
-        pairTwinReportPrinter();
+        output::pairTwinReportPrinter(p.report(), law);
         clean = session.printer.printed;
     }
     ScriptedSession session("\n");
     session.printer.failAppends({1});
-    pairTwinReportPrinter();
+    output::pairTwinReportPrinter(p.report(), law);
     EXPECT_EQ(session.printer.printed, clean);
     expectWholePages(session.printer.printed, 1);
     EXPECT_EQ(printedLines(session.printer.printed)[6],
@@ -236,19 +230,21 @@ const Lines kG4z = {
     "Press enter to continue: ",
 };
 
-void chooseG(int c) {
-    gChoice = static_cast<std::int16_t>(c);
-    // The listing as the dialogue leaves it.
+// The element offered as number c, chosen through the dialogue.
+PositionInG chooseG(const Prepared& p, int c) {
     ScriptedSession quiet(std::to_string(c) + "\n");
-    chooseGElement();
+    return chooseGElement(p.report());
 }
 
+// The twin law option 6 reports for g: that of {S(1),gS(1)}.
+TwinLaw gPairLaw(const Prepared& p, PositionInG g) { return p.law(1, p.d.image(g, StateNo{1}).value()); }
+
 TEST(GPairTwinReport, ScreenFormGolden) {
-    prepare(15, "mx");
-    chooseG(7);
+    const Prepared p = prepare(15, "mx");
+    const PositionInG g = chooseG(p, 7);
+    EXPECT_EQ(p.d.image(g, StateNo{1}), StateNo{8});
     ScriptedSession session("\n");
-    gPairTwinReportScreen(1);
-    EXPECT_EQ(gImageState, 8);
+    output::gPairTwinReportScreen(p.report(), g, gPairLaw(p, g));
     // One clear before the report, none after the Enter key.
     auto screens = session.console.screens();
     ASSERT_EQ(screens.size(), 2u);
@@ -261,10 +257,10 @@ TEST(GPairTwinReport, ScreenFormGolden) {
 // The printer form: lines 1 to 20 with one blank before "g=" and the printer's own spacing
 // of the column headers; " printing..." on the screen, and a line end after the block.
 TEST(GPairTwinReport, PrinterFormGolden) {
-    prepare(15, "mx");
-    chooseG(7);
+    const Prepared p = prepare(15, "mx");
+    const PositionInG g = chooseG(p, 7);
     ScriptedSession session;
-    gPairTwinReportPrinter();
+    output::gPairTwinReportPrinter(p.report(), g, gPairLaw(p, g));
     EXPECT_EQ(session.console.output, "\f\n printing...\n\n");
     Lines expected(kG4z.begin(), kG4z.begin() + 20);
     expected[4] = "  F= mx               g= 4z          ";
@@ -279,19 +275,20 @@ TEST(GPairTwinReport, PrinterFormGolden) {
 }
 
 TEST(GPairTwinReport, PrinterFailureDoesNotRepeatTheProgressLine) {
-    prepare(15, "mx");
-    chooseG(7);
+    const Prepared p = prepare(15, "mx");
+    const PositionInG g = chooseG(p, 7);
+    const TwinLaw law = gPairLaw(p, g);
     std::string clean;
     {
         ScriptedSession once;
-        gPairTwinReportPrinter();
+        output::gPairTwinReportPrinter(p.report(), g, law);
         clean = once.printer.printed;
         EXPECT_EQ(once.printer.appends, 1) << "the report is one block";
     }
     // The first two attempts fail, the third goes through.
     ScriptedSession session("\n\n");
     session.printer.failAppends({1, 2});
-    gPairTwinReportPrinter();
+    output::gPairTwinReportPrinter(p.report(), g, law);
     auto screens = session.console.screens();
     const Lines message = {"", " An error has occured with the printer, please check that printer is",
                            " in proper order and press enter to try again.", ""};
@@ -313,34 +310,36 @@ TEST(GPairTwinReport, PrinterFailureDoesNotRepeatTheProgressLine) {
 
 // The same left coset gives the same pair and the same report, but for g in line 5.
 TEST(GPairTwinReport, ElementsOfOneCosetGiveTheSameReport) {
-    orv::testing::loadShippedTables();
+    const Tables& t = orv::testing::shippedTables();
     int compared = 0;
     for (int g = 2; g <= kPointGroups; ++g) {
-        for (int k = 1; k <= tables.numSub[g]; ++k) {
-            prepare(g, k, 1 + (g + k) % 2);
-            if (orderF < 2) continue;
-            const int offered = tables.pgSize[g] - orderF;
-            const int breaks = (offered >= 20) + (offered >= 43);
-            ScriptedSession listing(std::string(breaks, '\n') + "1\n");
-            chooseGElement();
-            const Lines first = [&] {
+        for (int k = 1; k <= t.numSub[g]; ++k) {
+            const Prepared p = prepare(g, k, 1 + (g + k) % 2);
+            if (p.d.orderF < 2) continue;
+            const ElementSet f = t.elements(p.d.family, p.d.famF);
+            // The elements offered, in the order of the listing.
+            std::vector<PositionInG> offered;
+            for (int e = 1; e <= t.pgSize[g]; ++e)
+                if (!f.contains(t.element(p.d.g, PositionInG{e}))) offered.push_back(PositionInG{e});
+            auto screenOf = [&](PositionInG chosen) {
                 ScriptedSession s("\n");
-                gPairTwinReportScreen(1);
+                output::gPairTwinReportScreen(p.report(), chosen, gPairLaw(p, chosen));
                 return screenLines(s, 1);
-            }();
-            const std::int16_t j = gImageState;
-            for (int c = 2; c <= gListCount; ++c) {
-                if (permTable[gListPos[c]][1] != j) continue;
-                gChoice = static_cast<std::int16_t>(c);
-                ScriptedSession s("\n");
-                gPairTwinReportScreen(1);
-                Lines other = screenLines(s, 1);
+            };
+            const Lines first = screenOf(offered[0]);
+            const StateNo j = p.d.image(offered[0], StateNo{1});
+            for (std::size_t c = 1; c < offered.size(); ++c) {
+                if (p.d.image(offered[c], StateNo{1}) != j) continue;
+                const Lines other = screenOf(offered[c]);
                 ASSERT_EQ(other.size(), first.size());
                 const std::string where = std::to_string(g) + " " + std::to_string(k);
-                for (std::size_t n = 0; n < first.size(); ++n)
-                    if (n != 4) ASSERT_EQ(other[n], first[n]) << where << " line " << n + 1;
-                const std::string symbol(elementSymbol(tables.pgNum[g][gListPos[c]]));
-                ASSERT_EQ(other[4], "  F= " + std::string(fSymbol()) + "  g= " + symbol) << where;
+                for (std::size_t n = 0; n < first.size(); ++n) {
+                    if (n != 4) {
+                        ASSERT_EQ(other[n], first[n]) << where << " line " << n + 1;
+                    }
+                }
+                const std::string symbol(p.report().elementAt(offered[c]));
+                ASSERT_EQ(other[4], "  F= " + std::string(p.report().fSymbol()) + "  g= " + symbol) << where;
                 ASSERT_NE(other[4], first[4]) << where;
                 ++compared;
                 break;

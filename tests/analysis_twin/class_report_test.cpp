@@ -1,8 +1,11 @@
 // The screen and printer forms of the classes of domain pairs.
 
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "output/reports.hpp"
 #include "tests/analysis_twin/twin_support.hpp"
 
 namespace orv {
@@ -10,32 +13,34 @@ namespace {
 
 using namespace twintest;
 using Lines = std::vector<std::string>;
+using Pairs = std::vector<std::pair<int, int>>;
 
 const std::string kIndent(18, ' ');
 
-void prepare(int groupG, const char* f, int notation = 1) {
-    testing::loadShippedTables();
-    const int k = testing::subgroupPosition(groupG, f);
-    ASSERT_NE(k, 0) << f;
-    runChain(groupG, k, notation);
+// The descent the forms below report on.
+Descent current;
+
+void prepare(int groupG, const char* f) { current = analysed(groupG, f); }
+output::Report report(const Descent& d = current) {
+    return output::Report{testing::shippedTables(), d, Notation::International};
 }
 
 // Every pair written, in order, from the text of the report.
-std::vector<ClassPair> pairsIn(const std::string& text) {
-    std::vector<ClassPair> pairs;
+Pairs pairsIn(const std::string& text) {
+    Pairs pairs;
     for (std::size_t p = text.find("{S("); p != std::string::npos; p = text.find("{S(", p + 1)) {
         int a = 0, b = 0;
-        if (std::sscanf(text.c_str() + p, "{S(%d),S(%d)}", &a, &b) == 2)
-            pairs.push_back({static_cast<std::int16_t>(a), static_cast<std::int16_t>(b)});
+        if (std::sscanf(text.c_str() + p, "{S(%d),S(%d)}", &a, &b) == 2) pairs.emplace_back(a, b);
     }
     return pairs;
 }
 
-std::vector<ClassPair> expectedPairs(const DomainPairClasses& c) {
-    std::vector<ClassPair> pairs;
-    for (std::int16_t i = 1; i <= c.classSize[0]; ++i) pairs.push_back({i, i});
-    for (int x = 1; x <= c.classCount; ++x)
-        for (int p = 1; p <= c.classSize[x]; ++p) pairs.push_back(c.classPairs[x][p]);
+// The trivial class, then every pair of every other class in the order the descent holds them.
+Pairs expectedPairs(const Descent& d) {
+    Pairs pairs;
+    for (int i = 1; i <= d.stateCount; ++i) pairs.emplace_back(i, i);
+    for (const PairClass& c : d.classes)
+        for (const StatePair& p : d.pairsOf(c)) pairs.emplace_back(p.first.value(), p.second.value());
     return pairs;
 }
 
@@ -45,7 +50,7 @@ std::vector<ClassPair> expectedPairs(const DomainPairClasses& c) {
 TEST(ClassScreen, ClassesOfM3mOver4mm) {
     prepare(32, "4z mx mxy");
     testing::ScriptedSession session("\n");
-    classReportScreen(1);
+    output::classReportScreen(report());
     std::vector<std::string> screens = session.console.screens();
     ASSERT_EQ(screens.size(), 2u) << "one clearing of the screen, no page break";
     const Lines expected = {
@@ -75,15 +80,14 @@ TEST(ClassScreen, ClassesOfM3mOver4mm) {
 
 // A class of exactly five pairs, which no real group has: the first line holds the label and
 // pairs 2 to 5, the next only 18 blanks, then an empty line. The trivial class of two states.
+// The forms read only the descent, so a descent edited by hand shows the case.
 TEST(ClassScreen, SyntheticClassOfFivePairs) {
     prepare(32, "4z mx mxy");
-    static DomainPairClasses c;
-    c = DomainPairClasses{};
-    c.classCount = 1;
-    c.classSize[0] = 2;
-    c.classSize[1] = 5;
-    const ClassPair pairs[] = {{1, 2}, {2, 1}, {1, 3}, {3, 1}, {2, 3}};
-    for (int p = 1; p <= 5; ++p) c.classPairs[1][p] = pairs[p - 1];
+    Descent c = current;
+    c.stateCount = 2;
+    c.classPairs = {{StateNo{1}, StateNo{2}}, {StateNo{2}, StateNo{1}}, {StateNo{1}, StateNo{3}},
+                    {StateNo{3}, StateNo{1}}, {StateNo{2}, StateNo{3}}};
+    c.classes = {PairClass{StateNo{2}, 0, 5}};
     const Lines body = {
         "  1) {S( 1),S( 1)} {S( 2),S( 2)} ",
         "",
@@ -93,22 +97,25 @@ TEST(ClassScreen, SyntheticClassOfFivePairs) {
     };
     {
         testing::ScriptedSession session("\n");
-        writeClassReportScreen(c);
+        output::classReportScreen(report(c));
         Lines expected = {"", "                         Classes of Domain Pair", "",
                           "  G= m-3m      F= 4z mx mxy       ", ""};
         expected.insert(expected.end(), body.begin(), body.end());
         expected.push_back("Press enter to continue: ");
-        EXPECT_EQ(testing::ScriptedConsole::lines(session.console.output), expected);
+        std::vector<std::string> screens = session.console.screens();
+        ASSERT_EQ(screens.size(), 2u);
+        EXPECT_EQ(screens[0], "");
+        EXPECT_EQ(testing::ScriptedConsole::lines(screens[1]), expected);
     }
     {
         testing::ScriptedSession session;
-        writeClassReportPrinter(c);
+        output::classReportPrinter(report(c));
         Lines expected = {"", "                    Classes of Domain Pair", "",
                           "  G= m-3m      F= 4z mx mxy       ", ""};
         expected.insert(expected.end(), body.begin(), body.end());
         expected.resize(66);
         EXPECT_EQ(testing::printedLines(session.printer.printed), expected);
-        EXPECT_EQ(session.console.output, "");
+        EXPECT_EQ(session.console.output, "\f");
     }
 }
 
@@ -116,10 +123,8 @@ TEST(ClassScreen, SyntheticClassOfFivePairs) {
 // breaks inside the classes.
 TEST(ClassScreen, PagingInsideAndBetweenClasses) {
     prepare(32, "1");
-    static DomainPairClasses c;
-    computeClassMembers(c);
     testing::ScriptedSession session(std::string(100, '\n'));
-    classReportScreen(1);
+    output::classReportScreen(report());
     std::vector<std::string> screens = session.console.screens();
     ASSERT_GT(screens.size(), 3u);
     EXPECT_EQ(screens[0], "");
@@ -143,7 +148,7 @@ TEST(ClassScreen, PagingInsideAndBetweenClasses) {
     ASSERT_EQ(first.size(), 25u);
     EXPECT_EQ(first[18].substr(0, 18), "  2) {S( 1),S( 2)}");
     EXPECT_EQ(first[23], kIndent);
-    EXPECT_EQ(pairsIn(session.console.output), expectedPairs(c));
+    EXPECT_EQ(pairsIn(session.console.output), expectedPairs(current));
     // Labels: class numbers of one and two digits.
     EXPECT_NE(session.console.output.find("\n  9) {S( 1),S( 9)} "), std::string::npos);
     EXPECT_NE(session.console.output.find("\n 10) {S( 1),S(10)} "), std::string::npos);
@@ -152,10 +157,8 @@ TEST(ClassScreen, PagingInsideAndBetweenClasses) {
 
 TEST(ClassPrinter, PagingInsideAClassGoesOnAtColumnOne) {
     prepare(32, "1");
-    static DomainPairClasses c;
-    computeClassMembers(c);
     testing::ScriptedSession session;
-    classReportPrinter();
+    output::classReportPrinter(report());
     EXPECT_EQ(session.console.output, "\f");
     Lines lines = testing::printedLines(session.printer.printed);
     ASSERT_EQ(lines.size() % 66, 0u);
@@ -173,7 +176,7 @@ TEST(ClassPrinter, PagingInsideAClassGoesOnAtColumnOne) {
     }
     EXPECT_GT(continued, 0);
     EXPECT_EQ(lines[66].rfind(" {S(", 0), 0u) << "page 2 goes on with class 5 at column 1";
-    EXPECT_EQ(pairsIn(session.printer.printed), expectedPairs(c));
+    EXPECT_EQ(pairsIn(session.printer.printed), expectedPairs(current));
 }
 
 TEST(ClassPrinter, FailureReprintsTheWholeReportInMessageFormB) {
@@ -181,12 +184,12 @@ TEST(ClassPrinter, FailureReprintsTheWholeReportInMessageFormB) {
     std::string clean;
     {
         testing::ScriptedSession session;
-        classReportPrinter();
+        output::classReportPrinter(report());
         clean = session.printer.printed;
     }
     testing::ScriptedSession session("\n");
     session.printer.failAppends({1});
-    classReportPrinter();
+    output::classReportPrinter(report());
     EXPECT_EQ(session.printer.printed, clean);
     EXPECT_EQ(session.printer.appends, 2) << "one append for each attempt at the block";
     EXPECT_EQ(session.console.output,

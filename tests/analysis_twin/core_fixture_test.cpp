@@ -1,6 +1,7 @@
 // The twin-law core on a small hand-made group: the symmetric group of three letters, the
 // point group 32 as G in the hexagonal family, with F one of its three order-2 subgroups.
-// The fixture fills the domain states by hand, so the core is tested on its own.
+// The fixture also builds the descent of G > {1, 4} by hand, so that the core is tested on
+// its own, apart from the stages that compute the states.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,9 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
-#include "analysis/rep_twin_laws.hpp"
+#include "analysis/descent.hpp"
 #include "platform/fatal.hpp"
 #include "tests/support/scripted.hpp"
 
@@ -18,6 +20,7 @@ namespace {
 
 constexpr int kG = 18;  // 32
 constexpr int kFam = 2;
+constexpr PointGroupNo kGroup{kG};
 
 using Perm = std::array<int, 3>;
 // Element numbers 1..6: identity, the two 3-cycles, the three transpositions.
@@ -36,19 +39,37 @@ int product(int a, int b) {
     return elementOf(p);
 }
 
+int inverse(int a) {
+    for (int b = 1; b <= 6; ++b)
+        if (product(a, b) == 1) return b;
+    return 0;
+}
+
+std::set<int> asInts(ElementSet s) {
+    std::set<int> r;
+    for (ElementNo e : s) r.insert(e.value());
+    return r;
+}
+
+ElementSet asSet(const std::vector<int>& elements) {
+    ElementSet s;
+    for (int e : elements) s.insert(ElementNo{e});
+    return s;
+}
+
 class CoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        tables = Tables{};
-        selection = Selection{};
-        tables.pgType[kG] = kFam;
-        tables.pgSize[kG] = 6;
-        tables.pgSymbol[1][kG].assign("32     ");
+        t.pgType[kG] = kFam;
+        t.pgSize[kG] = 6;
+        t.pgSymbol[1][kG].assign("32     ");
         for (int e = 1; e <= 6; ++e) {
-            tables.pgNum[kG][e] = static_cast<std::int16_t>(e);
-            for (int f = 1; f <= 6; ++f)
-                tables.mulTable[kFam][e][f] = static_cast<std::int16_t>(product(e, f));
-            tables.elSymbol[3][e].assign("e" + std::to_string(e));
+            t.pgNum[kG][e] = static_cast<std::int16_t>(e);
+            for (int f = 1; f <= 6; ++f) t.mulTable[kFam][e][f] = static_cast<std::int16_t>(product(e, f));
+            t.invTable[kFam][e] = static_cast<std::int16_t>(inverse(e));
+            std::string symbol = "e";
+            symbol += std::to_string(e);
+            t.elSymbol[3][e].assign(symbol);
         }
         // Family subgroups: 1 the 3-cycles, 2..4 the transpositions, 5 the trivial group.
         setSub(1, {1, 2, 3}, "3z");
@@ -56,44 +77,42 @@ protected:
         setSub(3, {1, 5}, "2b");
         setSub(4, {1, 6}, "2c");
         setSub(5, {1}, "1");
-        tables.numSub[kG] = 5;
-        for (int k = 1; k <= 5; ++k) tables.subGroup[kG][k] = static_cast<std::int16_t>(k);
-        selection.groupG = kG;
-        selection.subF = 2;  // F = {1, 4}
-        selection.notation = 1;
+        t.numSub[kG] = 5;
+        for (int k = 1; k <= 5; ++k) t.subGroup[kG][k] = static_cast<std::int16_t>(k);
+        t.index();
         fillStates();
     }
 
-    static void setSub(int s, std::initializer_list<int> elems, std::string_view symbol) {
-        tables.subSize[kFam][s] = static_cast<std::int16_t>(elems.size());
+    void setSub(int s, std::initializer_list<int> elems, std::string_view symbol) {
+        t.subSize[kFam][s] = static_cast<std::int16_t>(elems.size());
         int a = 0;
-        for (int e : elems) tables.elSub[kFam][s][++a] = static_cast<std::int16_t>(e);
-        tables.subSymbol[3][s].assign(symbol);
+        for (int e : elems) t.elSub[kFam][s][++a] = static_cast<std::int16_t>(e);
+        t.subSymbol[3][s].assign(symbol);
     }
 
-    // The three states g·F with g = 1, 2, 3, their stabilisers and the permutation table.
-    static void fillStates() {
-        orderF = 2;
-        stateCount = 3;
-        indexGF = 3;
+    // G > F = {1, 4} (position 2): the three states g·F with g = 1, 2, 3, their stabilisers
+    // and the permutation table.
+    void fillStates() {
+        d = Descent{};
+        d.g = kGroup;
+        d.f = ListPosition{2};
+        d.family = Family::Hexagonal;
+        d.famF = FamilySubgroupNo{2};
+        d.stage = Stage::Permutations;
+        d.orderF = 2;
+        d.stateCount = 3;
         for (int i = 1; i <= 3; ++i) {
-            stateRep[i] = static_cast<std::int16_t>(i);
-            int c = i;
-            int conj = product(product(c, 4), elementOf(inverse(kPerms[c])));
-            stabSub[i] = static_cast<std::int16_t>(conj - 2);  // element 4, 5, 6 -> sub 2, 3, 4
+            d.cosetElements.push_back(ElementNo{i});
+            d.cosetElements.push_back(ElementNo{product(i, 4)});
+            d.stateRep.push_back(ElementNo{i});
+            const int conj = product(product(i, 4), inverse(i));
+            d.stabiliser.push_back(FamilySubgroupNo{conj - 2});  // element 4, 5, 6 -> sub 2, 3, 4
         }
-        for (int e = 1; e <= 6; ++e)
-            for (int i = 1; i <= 3; ++i) permTable[e][i] = static_cast<std::int16_t>(stateOf(product(e, i)));
         // Two double cosets: F, and the four elements outside it.
-        cosetMarker.fill(0);
-        cosetMarker[1] = 1;
-        cosetMarker[3] = 1;
-    }
-
-    static Perm inverse(const Perm& p) {
-        Perm q{};
-        for (int i = 0; i < 3; ++i) q[p[i]] = i;
-        return q;
+        d.separators = {CosetSeparator::EndOfDoubleCoset, CosetSeparator::SameDoubleCoset,
+                        CosetSeparator::EndOfDoubleCoset};
+        for (int e = 1; e <= 6; ++e)
+            for (int i = 1; i <= 3; ++i) d.permutation.push_back(StateNo{stateOf(product(e, i))});
     }
 
     static int stateOf(int h) {
@@ -102,102 +121,144 @@ protected:
         return 0;
     }
 
-    static void removeFromList(int familySub) {
-        auto& list = tables.subGroup[kG];
-        int n = tables.numSub[kG];
+    void removeFromList(int familySub) {
+        auto& list = t.subGroup[kG];
+        int n = t.numSub[kG];
         auto end = std::remove(list.begin() + 1, list.begin() + 1 + n, familySub);
         *end = 0;
-        tables.numSub[kG] = static_cast<std::int16_t>(n - 1);
+        t.numSub[kG] = static_cast<std::int16_t>(n - 1);
+        t.index();
     }
 
-    static std::set<int> elementsOfSub(int s) {
-        std::set<int> r;
-        for (int a = 1; a <= tables.subSize[kFam][s]; ++a) r.insert(tables.elSub[kFam][s][a]);
-        return r;
-    }
+    std::set<int> elementsOfSub(FamilySubgroupNo s) const { return asInts(t.elements(Family::Hexagonal, s)); }
+
+    Tables t{};
+    Descent d;  // G > {1, 4}, built by hand
 };
 
 TEST_F(CoreFixture, RepresentativeTwinLawOfTheFixture) {
-    testing::ScriptedSession session;
-    computeRepTwinLaws();
-    ASSERT_EQ(repCount, 1);
-    EXPECT_EQ(repState[1], 2);
-    EXPECT_EQ(repFijSub[1], 5);  // F(1,2) is trivial
+    const TwinLaw law = twinLaw(t, d, StateNo{1}, StateNo{2});
+    EXPECT_EQ(law.i, StateNo{1});
+    EXPECT_EQ(law.j, StateNo{2});
+    EXPECT_EQ(law.fi, FamilySubgroupNo{2});
+    EXPECT_EQ(law.fij, FamilySubgroupNo{5});  // F(1,2) is trivial
     // The exchanging element is the transposition that swaps S(1) and S(2).
-    ASSERT_NE(repTransPos[1], 0);
-    int t = tables.pgNum[kG][repTransPos[1]];
-    EXPECT_EQ(permTable[repTransPos[1]][1], 2);
-    EXPECT_EQ(permTable[repTransPos[1]][2], 1);
-    EXPECT_FALSE(repJIsG[1]);
-    EXPECT_EQ(elementsOfSub(tables.subGroup[kG][repJSub[1]]), (std::set<int>{1, t}));
-    EXPECT_TRUE(repKIsG[1]);
-    EXPECT_EQ(repKSub[1], 0);
-    EXPECT_EQ(kijCount, 6);
+    ASSERT_TRUE(law.exchanging.valid());
+    const int x = t.pgNum[kG][law.exchanging.value()];
+    EXPECT_EQ(x, 6);
+    EXPECT_EQ(d.image(law.exchanging, StateNo{1}), StateNo{2});
+    EXPECT_EQ(d.image(law.exchanging, StateNo{2}), StateNo{1});
+    EXPECT_FALSE(law.J.isG);
+    EXPECT_EQ(elementsOfSub(law.J.sub), (std::set<int>{1, x}));
+    // The carrying element is the first of G that takes S(1) to S(2): the 3-cycle 2.
+    EXPECT_EQ(law.carrying, PositionInG{2});
+    EXPECT_TRUE(law.K.isG);
+    EXPECT_FALSE(law.K.sub.valid());
+
+    // The whole analysis finds the states built by hand, one class of all six pairs of
+    // different states, and the same twin law for its representative.
+    const Descent whole = analyse(t, kGroup, ListPosition{2});
+    EXPECT_EQ(whole.stateCount, 3);
+    EXPECT_EQ(whole.separators, d.separators);
+    EXPECT_EQ(whole.stabiliser, d.stabiliser);
+    EXPECT_EQ(whole.permutation, d.permutation);
+    ASSERT_EQ(whole.classes.size(), 1u);
+    EXPECT_EQ(whole.classes[0], (PairClass{StateNo{2}, 0, 6}));
+    ASSERT_EQ(whole.twinLaws.size(), 1u);
+    EXPECT_EQ(whole.twinLaws[0], law);
 }
 
-TEST_F(CoreFixture, LookupFindsTheSubgroupWhateverTheOrderOfTheList) {
+// The twin laws of pairs of G > 1 and G > F of order 2, worked by hand from the products: the
+// exchanging element x with x·S(i) = S(j) and x·S(j) = S(i), J(i,j) = F(i,j) + x·F(i,j), and
+// K(i,j) generated by F(i) and the first element carrying S(i) to S(j).
+TEST_F(CoreFixture, TwinLawsOfPairsWorkedByHand) {
     struct Case {
-        std::vector<std::int16_t> list;
-        CandidateList which;
-        int expected;  // position in G's list
+        int f;  // F's position in G's list
+        int i, j;
+        int exchanging;  // element number; 0: none
+        std::set<int> J, K;
     };
+    const std::set<int> G{1, 2, 3, 4, 5, 6};
     const Case cases[] = {
-        {{3, 1, 2}, CandidateList::Fij, 1},
-        {{2, 3, 1}, CandidateList::Kij, 1},
-        {{6, 1}, CandidateList::Jij, 4},
-        {{1, 5}, CandidateList::Fij, 3},
-        {{1}, CandidateList::Kij, 5},
-        {{1, 4, 5}, CandidateList::Fij, 0},      // three elements, not a subgroup
-        {{1, 2, 3, 4}, CandidateList::Jij, 0},   // no listed subgroup of order 4
-        {{1, 2, 3, 4, 5, 6}, CandidateList::Kij, 0},  // G itself is not in its own list
+        // G > 1: S(k) = {k}, the pair is carried by j·i^-1 alone.
+        {5, 1, 4, 4, {1, 4}, {1, 4}},  // a transposition generates itself and 1
+        {5, 1, 2, 0, {}, {1, 2, 3}},   // a 3-cycle: its square joins; 2·2 = 3 does not exchange
+        {5, 4, 5, 0, {}, {1, 2, 3}},   // carried by 5·4 = 3
+        {5, 4, 2, 6, {1, 6}, {1, 6}},  // carried and exchanged by 2·4 = 6
+        // G > {1, 4}: S(2) = {2, 6}; F(2) = {1, 5}.
+        {2, 1, 2, 6, {1, 6}, G},  // < 4, 2 > is G
+        // G > {1, 5}: S(3) = {6, 3}; F(3) = {1, 4}.
+        {3, 1, 3, 6, {1, 6}, G},  // < 5, 3 > is G
     };
     for (const Case& c : cases) {
-        std::vector<std::int16_t> list1{0};
-        list1.insert(list1.end(), c.list.begin(), c.list.end());
-        EXPECT_EQ(lookupListedSubgroup(list1.data(), static_cast<std::int16_t>(c.list.size()), c.which),
-                  c.expected)
-            << "list of " << c.list.size();
+        const std::string where =
+            "F at " + std::to_string(c.f) + ", pair " + std::to_string(c.i) + "," + std::to_string(c.j);
+        const Descent e = analyse(t, kGroup, ListPosition{c.f}, Stage::Permutations);
+        const TwinLaw law = twinLaw(t, e, StateNo{c.i}, StateNo{c.j});
+        EXPECT_EQ(elementsOfSub(law.fij), (std::set<int>{1})) << where;
+        EXPECT_EQ(law.exchanging.valid() ? t.pgNum[kG][law.exchanging.value()] : 0, c.exchanging) << where;
+        if (c.exchanging != 0) {
+            EXPECT_FALSE(law.J.isG) << where;
+            EXPECT_EQ(elementsOfSub(law.J.sub), c.J) << where;
+        }
+        EXPECT_EQ(law.K.isG, c.K == G) << where;
+        if (c.K != G) {
+            EXPECT_EQ(elementsOfSub(law.K.sub), c.K) << where;
+        }
     }
-    // The candidate lists: positions for F and J, family numbers for K.
-    std::int16_t order2[] = {0, 1, 6};
-    lookupListedSubgroup(order2, 2, CandidateList::Jij);
-    EXPECT_EQ(jijCandCount, 3);
-    EXPECT_EQ((std::array<int, 3>{jijCands[1], jijCands[2], jijCands[3]}), (std::array<int, 3>{2, 3, 4}));
-    // With G's list in another order than the family's, the K list holds family numbers.
-    tables.subGroup[kG] = {0, 5, 4, 3, 2, 1};
-    kijCands.fill(0);
-    EXPECT_EQ(lookupListedSubgroup(order2, 2, CandidateList::Kij), 2);
-    EXPECT_EQ((std::array<int, 4>{kijCands[1], kijCands[2], kijCands[3], kijCands[4]}),
-              (std::array<int, 4>{4, 3, 2, 0}));
-    EXPECT_EQ(lookupListedSubgroup(order2, 2, CandidateList::Fij), 2);
-    EXPECT_EQ(fijCands[1], 2);
 }
 
-TEST_F(CoreFixture, ClosureGrowsTheListToTheGeneratedGroup) {
+// A subgroup is found by its elements, whatever the order they come in; G itself is not in
+// its own list.
+TEST_F(CoreFixture, LookupFindsTheSubgroupByItsElements) {
     struct Case {
-        std::vector<std::int16_t> start;
-        std::set<int> expected;
+        std::vector<int> elements;
+        int expected;  // position in G's list; 0: none
     };
     const Case cases[] = {
-        {{1, 4}, {1, 4}},
-        {{4, 2}, {1, 2, 3, 4, 5, 6}},
-        {{2}, {1, 2, 3}},
-        {{5, 6}, {1, 2, 3, 4, 5, 6}},
+        {{3, 1, 2}, 1},
+        {{2, 3, 1}, 1},
+        {{6, 1}, 4},
+        {{1, 5}, 3},
+        {{1}, 5},
+        {{1, 4, 5}, 0},           // three elements, not a subgroup
+        {{1, 2, 3, 4}, 0},        // no listed subgroup of order 4
+        {{1, 2, 3, 4, 5, 6}, 0},  // G itself is not in its own list
     };
     for (const Case& c : cases) {
-        kijCount = static_cast<std::int16_t>(c.start.size());
-        for (std::size_t a = 0; a < c.start.size(); ++a) kijElems[a + 1] = c.start[a];
-        closeUnderProducts();
-        std::set<int> got(kijElems.begin() + 1, kijElems.begin() + 1 + kijCount);
-        EXPECT_EQ(got, c.expected);
-        EXPECT_EQ(static_cast<std::size_t>(kijCount), c.expected.size()) << "an element appended twice";
-        // The list given is kept in front.
-        for (std::size_t a = 0; a < c.start.size(); ++a) EXPECT_EQ(kijElems[a + 1], c.start[a]);
+        EXPECT_EQ(t.findListed(kGroup, asSet(c.elements)), ListPosition{c.expected}) << "list of " << c.elements.size();
     }
+}
+
+// With G's list in another order than the family's, every group of a twin law is still named
+// by its family subgroup number, not by its position in G's list.
+TEST_F(CoreFixture, TwinLawNamesFamilySubgroupsWhateverTheOrderOfTheList) {
+    t.subGroup[kG] = {0, 5, 4, 3, 2, 1};
+    t.index();
+    EXPECT_EQ(t.findListed(kGroup, asSet({1, 6})), ListPosition{2});
+    EXPECT_EQ(t.listed(kGroup, ListPosition{2}), FamilySubgroupNo{4});
+    EXPECT_EQ(t.findListed(kGroup, asSet({1})), ListPosition{1});
+
+    // G > 1, F now first in the list: the pair {S(4),S(2)} has F(4,2) = 1 (family 5),
+    // J(4,2) = K(4,2) = {1, 6} (family 4, at position 2).
+    const Descent e = analyse(t, kGroup, ListPosition{1}, Stage::Permutations);
+    EXPECT_EQ(e.famF, FamilySubgroupNo{5});
+    const TwinLaw law = twinLaw(t, e, StateNo{4}, StateNo{2});
+    EXPECT_EQ(law.fi, FamilySubgroupNo{5});
+    EXPECT_EQ(law.fij, FamilySubgroupNo{5});
+    ASSERT_TRUE(law.exchanging.valid());
+    EXPECT_EQ(law.J.sub, FamilySubgroupNo{4});
+    EXPECT_EQ(law.K.sub, FamilySubgroupNo{4});
+
+    // The hand-made descent of G > {1, 4}: J(1,2) = {1, 6}, F(1,2) = 1.
+    const TwinLaw rep = twinLaw(t, d, StateNo{1}, StateNo{2});
+    EXPECT_EQ(rep.fij, FamilySubgroupNo{5});
+    EXPECT_EQ(rep.J.sub, FamilySubgroupNo{4});
 }
 
 // Runs the computation and returns the fatal exit it ends with.
-platform::FatalExit fatalOf(void (*run)()) {
+template <typename Run>
+platform::FatalExit fatalOf(Run run) {
     try {
         run();
     } catch (const platform::FatalExit& e) {
@@ -209,53 +270,39 @@ platform::FatalExit fatalOf(void (*run)()) {
 TEST_F(CoreFixture, MissingIntersectionIsReportedAsError201) {
     testing::ScriptedSession session;
     removeFromList(5);  // the trivial group, which F(1,2) is
-    platform::FatalExit e = fatalOf(computeRepTwinLaws);
+    platform::FatalExit e = fatalOf([&] { (void)analyse(t, kGroup, ListPosition{2}); });
     EXPECT_EQ(e.code(), 201);
     std::string what = e.what();
-    EXPECT_NE(what.find("error 201"), std::string::npos) << what;
-    EXPECT_NE(what.find("F(1,j)"), std::string::npos) << what;
+    EXPECT_EQ(what.rfind("error 201: ", 0), 0u) << what;
+    EXPECT_NE(what.find("F(1,2)"), std::string::npos) << what;
     EXPECT_NE(what.find("{S(1),S(2)}"), std::string::npos) << what;
-    EXPECT_NE(what.find("subgroup list of G"), std::string::npos) << what;
+    EXPECT_NE(what.find("not among the subgroups listed for G"), std::string::npos) << what;
+    EXPECT_EQ(session.console.output, "");
 }
 
 TEST_F(CoreFixture, MissingSymmetryGroupIsReportedAsError201) {
     testing::ScriptedSession session;
-    computeRepTwinLaws();
-    const int jFamily = tables.subGroup[kG][repJSub[1]];
-    removeFromList(jFamily);
-    platform::FatalExit e = fatalOf(computeRepTwinLaws);
+    const TwinLaw law = twinLaw(t, d, StateNo{1}, StateNo{2});
+    ASSERT_TRUE(law.exchanging.valid());
+    ASSERT_FALSE(law.J.isG);
+    removeFromList(law.J.sub.value());
+    platform::FatalExit e = fatalOf([&] { (void)twinLaw(t, d, StateNo{1}, StateNo{2}); });
     EXPECT_EQ(e.code(), 201);
     std::string what = e.what();
-    EXPECT_NE(what.find("J(1,j)"), std::string::npos) << what;
+    EXPECT_NE(what.find("J(1,2)"), std::string::npos) << what;
     EXPECT_NE(what.find("{S(1),S(2)}"), std::string::npos) << what;
 }
 
-TEST_F(CoreFixture, TooManyCandidatesAreADataFaultNotAnOverflow) {
-    // G's list names the same order-2 subgroup again and again.
-    struct Case {
-        int listed;
-        CandidateList which;
-        bool fails;
-    };
-    const Case cases[] = {
-        {32, CandidateList::Kij, false},
-        {33, CandidateList::Kij, true},
-        {50, CandidateList::Jij, false},
-        {51, CandidateList::Jij, true},
-        {97, CandidateList::Fij, false},
-    };
-    for (const Case& c : cases) {
-        tables.numSub[kG] = static_cast<std::int16_t>(c.listed);
-        for (int k = 1; k <= c.listed; ++k) tables.subGroup[kG][k] = 2;
-        std::int16_t list[] = {0, 1, 4};
-        try {
-            EXPECT_EQ(lookupListedSubgroup(list, 2, c.which), 1);
-            EXPECT_FALSE(c.fails) << c.listed;
-        } catch (const platform::FatalExit& e) {
-            EXPECT_TRUE(c.fails) << c.listed;
-            EXPECT_EQ(e.code(), 201);
-            EXPECT_NE(std::string(e.what()).find("candidate list"), std::string::npos) << e.what();
-        }
+// G's list names the same order-2 subgroup again and again, up to the capacity of the list:
+// the lookup finds its first entry and nothing overflows.
+TEST_F(CoreFixture, ManySubgroupsOfOneOrderAreNoFault) {
+    for (int listed : {32, 33, 50, 51, 97}) {
+        t.numSub[kG] = static_cast<std::int16_t>(listed);
+        for (int k = 1; k <= listed; ++k) t.subGroup[kG][k] = 2;
+        t.index();
+        EXPECT_EQ(t.findListed(kGroup, asSet({1, 4})), ListPosition{1}) << listed;
+        EXPECT_FALSE(t.findListed(kGroup, asSet({1, 5})).valid()) << listed;
+        EXPECT_EQ(t.listPosition(kGroup, FamilySubgroupNo{2}), ListPosition{1}) << listed;
     }
 }
 

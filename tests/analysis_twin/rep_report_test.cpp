@@ -1,8 +1,10 @@
 // The screen and printer forms of the twin laws of the representative domain pairs.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "output/reports.hpp"
 #include "tests/analysis_twin/twin_support.hpp"
 
 namespace orv {
@@ -40,12 +42,17 @@ Lines concat(Lines a, const Lines& b) {
     return a;
 }
 
-void prepare(int groupG, const char* f, int notation) {
-    testing::loadShippedTables();
-    const int k = testing::subgroupPosition(groupG, f);
-    ASSERT_NE(k, 0) << f;
-    runChain(groupG, k, notation);
+// The descent the forms below report on, and the notation they write it in.
+Descent current;
+Notation notation = Notation::International;
+
+void prepare(int groupG, const char* f, int n) {
+    current = analysed(groupG, f);
+    notation = static_cast<Notation>(n);
 }
+output::Report report() { return output::Report{testing::shippedTables(), current, notation}; }
+// The number of representative pairs.
+int repCount() { return static_cast<int>(current.twinLaws.size()); }
 
 struct ScreenRun {
     std::vector<std::string> screens;  // screens[2] is the first report screen
@@ -55,7 +62,7 @@ struct ScreenRun {
 
 ScreenRun runScreen(int enters) {
     testing::ScriptedSession session(std::string(static_cast<std::size_t>(enters), '\n'));
-    repTwinReportScreen(1);
+    output::repTwinReportScreen(report());
     return {session.console.screens(), session.console.output, session.console.linesRead};
 }
 
@@ -67,7 +74,7 @@ TEST(RepTwinScreen, TwoClassesOfM3mOver4mm) {
     ScreenRun run = runScreen(2);
     ASSERT_EQ(run.screens.size(), 4u);
     EXPECT_EQ(run.screens[0], "");
-    EXPECT_EQ(run.screens[1], "") << "the computation clears the screen once";
+    EXPECT_EQ(run.screens[1], "") << "the form clears the screen twice";
     Lines first = concat(header("m-3m   ", "4z mx mxy       "),
                          {"  {S(1)  S( 2)} 4z/mz mx mxy    4z mx mxy       2y          ",
                           "",
@@ -124,10 +131,11 @@ TEST(RepTwinScreen, ColumnsAndPagingOfEveryRow) {
                           {15, "2x my mz", 1}, {27, "1", 2}, {32, "2xy", 1}};
     for (const Case& c : cases) {
         prepare(c.groupG, c.f, c.notation);
-        ScreenRun run = runScreen(repCount);
+        const int reps = repCount();
+        ScreenRun run = runScreen(reps);
         const std::string where = std::string(c.f) + " notation " + std::to_string(c.notation);
         // Screen 2 holds the header and the first pair, every later one up to four pairs.
-        ASSERT_EQ(run.screens.size(), 3u + static_cast<std::size_t>((repCount - 1 + 3) / 4)) << where;
+        ASSERT_EQ(run.screens.size(), 3u + static_cast<std::size_t>((reps - 1 + 3) / 4)) << where;
         std::vector<std::string> rows;
         for (std::size_t s = 2; s < run.screens.size(); ++s) {
             Lines lines = testing::ScriptedConsole::lines(run.screens[s]);
@@ -142,42 +150,48 @@ TEST(RepTwinScreen, ColumnsAndPagingOfEveryRow) {
                 EXPECT_EQ(lines[i + 1], "") << where;
                 EXPECT_EQ(lines[i + 3], "") << where;
             }
-            EXPECT_EQ(pairs, s == 2 ? 1 : (last ? (repCount - 2) % 4 + 1 : 4)) << where << " screen " << s;
+            EXPECT_EQ(pairs, s == 2 ? 1 : (last ? (reps - 2) % 4 + 1 : 4)) << where << " screen " << s;
         }
-        ASSERT_EQ(rows.size(), 2u * static_cast<std::size_t>(repCount)) << where;
-        const std::string g16 = std::string(groupSymbol()) + "         ";
-        for (int x = 1; x <= repCount; ++x) {
-            const int j = repState[x];
+        ASSERT_EQ(rows.size(), 2u * static_cast<std::size_t>(reps)) << where;
+        // The symbols as the tables store them.
+        const Tables& t = testing::shippedTables();
+        const Descent& d = current;
+        auto sub = [&](FamilySubgroupNo k) { return std::string(t.symbol(d.family, notation, k)); };
+        auto element = [&](ElementNo e) { return std::string(t.symbol(d.family, notation, e)); };
+        const std::string g16 = std::string(t.symbol(notation, d.g)) + "         ";
+        for (int x = 1; x <= reps; ++x) {
+            const TwinLaw& law = d.twinLaws[static_cast<std::size_t>(x - 1)];
+            const int j = law.j.value();
             const std::string& jRow = rows[2 * (x - 1)];
             const std::string& kRow = rows[2 * (x - 1) + 1];
-            char pair[20];
+            char pair[32];
             std::snprintf(pair, sizeof pair, "  {S(1)  S(%2d)} ", j);
             EXPECT_EQ(jRow.substr(0, 16), pair) << where;
             std::string jField, gField;
-            if (repTransPos[x] == 0) {
-                jField = std::string(subgroupSymbol(repFijSub[x]));
+            if (!law.exchanging.valid()) {
+                jField = sub(law.fij);
                 gField = "None";
             } else {
-                jField = repJIsG[x] ? g16 : std::string(subgroupSymbol(tables.subGroup[selection.groupG][repJSub[x]]));
-                gField = std::string(elementSymbol(tables.pgNum[selection.groupG][repTransPos[x]]));
+                jField = law.J.isG ? g16 : sub(law.J.sub);
+                gField = element(t.element(d.g, law.exchanging));
             }
-            EXPECT_EQ(jRow, std::string(pair) + jField + std::string(subgroupSymbol(repFijSub[x])) + gField) << where;
-            const std::string kField = repKIsG[x] ? g16 : std::string(subgroupSymbol(repKSub[x]));
-            EXPECT_EQ(kRow, std::string(16, ' ') + kField + std::string(fSymbol()) +
-                                std::string(elementSymbol(stateRep[j])))
-                << where;
+            EXPECT_EQ(jRow, std::string(pair) + jField + sub(law.fij) + gField) << where;
+            const std::string kField = law.K.isG ? g16 : sub(law.K.sub);
+            EXPECT_EQ(kRow, std::string(16, ' ') + kField + sub(d.famF) + element(d.rep(law.j))) << where;
             EXPECT_EQ(kField.size(), 16u);
         }
     }
 }
 
-TEST(RepTwinScreen, SilentRunClearsOnceAndReadsNothing) {
-    prepare(32, "4z mx mxy", 1);
+// The computation that option 5's form renders writes nothing and reads nothing: the form
+// (and the dispatch before it) does all the writing.
+TEST(RepTwinScreen, TheAnalysisWritesAndReadsNothing) {
     testing::ScriptedSession session;
-    repTwinReportScreen(0);
-    EXPECT_EQ(session.console.output, "\f");
+    prepare(32, "4z mx mxy", 1);
+    EXPECT_EQ(session.console.output, "");
     EXPECT_EQ(session.console.keysRead + session.console.linesRead, 0);
-    EXPECT_EQ(repCount, 2);
+    EXPECT_EQ(session.printer.appends, 0);
+    EXPECT_EQ(repCount(), 2);
 }
 
 struct PrinterRun {
@@ -189,7 +203,7 @@ struct PrinterRun {
 PrinterRun runPrinter(std::vector<int> failing = {}, int enters = 0) {
     testing::ScriptedSession session(std::string(static_cast<std::size_t>(enters), '\n'));
     session.printer.failAppends(std::move(failing));
-    repTwinReportPrinter();
+    output::repTwinReportPrinter(report());
     return {session.printer.printed, session.console.output, session.printer.appends};
 }
 
@@ -224,18 +238,24 @@ TEST(RepTwinPrinter, PagesOfSixtySixLines) {
         EXPECT_EQ(run.screen, "\f\f") << "only the two clearings of the screen";
         // Page 1: an empty line, the header, then each pair in five lines.
         EXPECT_EQ(Lines(lines.begin(), lines.begin() + 19),
-                  concat({""}, header(std::string(groupSymbol()), std::string(fSymbol()))));
+                  concat({""}, header(std::string(report().gSymbol()), std::string(report().fSymbol()))));
     }
 }
 
 TEST(RepTwinPrinter, RowsStartTheJColumnAtColumn17) {
     prepare(32, "1", 1);
     Lines lines = testing::printedLines(runPrinter().printed);
-    ASSERT_EQ(lines[19], " {S(1)  S( 2)}  " + std::string(subgroupSymbol(tables.subGroup[32][repJSub[1]])) +
-                             std::string(subgroupSymbol(repFijSub[1])) +
-                             std::string(elementSymbol(tables.pgNum[32][repTransPos[1]])));
+    const output::Report r = report();
+    const TwinLaw& first = current.twinLaws[0];
+    ASSERT_TRUE(first.exchanging.valid());
+    ASSERT_FALSE(first.J.isG);
+    std::string row = " {S(1)  S( 2)}  ";
+    row += r.subgroup(first.J.sub);
+    row += r.subgroup(first.fij);
+    row += r.elementAt(first.exchanging);
+    ASSERT_EQ(lines[19], row);
     // j = 10 is the ninth pair, the first of page 2.
-    ASSERT_EQ(repState[9], 10);
+    ASSERT_EQ(current.twinLaws[8].j, StateNo{10});
     EXPECT_EQ(lines[66].substr(0, 16), " {S(1)  S(10)}  ");
     EXPECT_EQ(lines[67], "");
     EXPECT_EQ(lines[68].substr(0, 16), std::string(16, ' '));

@@ -2,6 +2,7 @@
 // (G, F) of the shipped data, checked against group arithmetic done here from the tables.
 
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/fatal.hpp"
@@ -12,7 +13,9 @@ namespace {
 
 using namespace twintest;
 
+// The group theory of one descent, from the raw tables and the representatives g(i).
 struct Chain {
+    Arithmetic a;
     IntSet g, f;
     std::vector<IntSet> cosets;  // [1..n], the left coset of each state
 
@@ -23,119 +26,142 @@ struct Chain {
     }
     IntSet doubleCoset(int c) const {
         IntSet s;
-        for (int a : f)
-            for (int b : f) s.insert(mul(mul(a, c), b));
+        for (int x : f)
+            for (int y : f) s.insert(a.mul(a.mul(x, c), y));
         return s;
     }
 };
 
-Chain independentChain() {
-    Chain ch;
-    ch.g = elementsOfG();
-    ch.f = subgroupElements(famF());
-    ch.cosets.resize(stateCount + 1);
-    for (int i = 1; i <= stateCount; ++i) ch.cosets[i] = leftCoset(stateRep[i], ch.f);
+Chain independentChain(const Tables& t, const Descent& d) {
+    Chain ch{Arithmetic(t, d.g.value()), elementsOfG(t, d.g.value()), {}, {}};
+    ch.f = ch.a.subgroupElements(d.famF);
+    ch.cosets.resize(static_cast<std::size_t>(d.stateCount) + 1);
+    for (int i = 1; i <= d.stateCount; ++i) ch.cosets[i] = ch.a.leftCoset(d.rep(StateNo{i}).value(), ch.f);
     return ch;
 }
 
-void checkRepresentatives(const Chain& ch, const std::string& where) {
+int repOf(const Descent& d, int i) { return d.rep(StateNo{i}).value(); }
+
+void checkRepresentatives(const Descent& d, const Chain& ch, const std::string& where) {
     // One representative per double coset other than F, the first state of its double coset.
+    const int repCount = static_cast<int>(d.twinLaws.size());
+    ASSERT_EQ(d.classes.size(), d.twinLaws.size()) << where;
     std::set<IntSet> all;
-    for (int i = 1; i <= stateCount; ++i) all.insert(ch.doubleCoset(stateRep[i]));
+    for (int i = 1; i <= d.stateCount; ++i) all.insert(ch.doubleCoset(repOf(d, i)));
     ASSERT_EQ(repCount + 1, static_cast<int>(all.size())) << where;
+    EXPECT_EQ(d.classCount(), repCount + 1) << where;
     std::set<IntSet> seen{ch.f};
     for (int x = 1; x <= repCount; ++x) {
-        const int j = repState[x];
-        IntSet d = ch.doubleCoset(stateRep[j]);
-        EXPECT_TRUE(seen.insert(d).second) << where << " x=" << x;
-        for (int i = 1; i < j; ++i) EXPECT_NE(ch.doubleCoset(stateRep[i]), d) << where << " j=" << j;
-        if (x > 1) EXPECT_LT(repState[x - 1], j) << where;
+        const TwinLaw& law = d.twinLaws[static_cast<std::size_t>(x - 1)];
+        const int j = law.j.value();
+        EXPECT_EQ(law.i, StateNo{1}) << where;
+        EXPECT_EQ(d.classes[static_cast<std::size_t>(x - 1)].j, law.j) << where;
+        IntSet dc = ch.doubleCoset(repOf(d, j));
+        EXPECT_TRUE(seen.insert(dc).second) << where << " x=" << x;
+        for (int i = 1; i < j; ++i) EXPECT_NE(ch.doubleCoset(repOf(d, i)), dc) << where << " j=" << j;
+        if (x > 1) {
+            EXPECT_LT(d.twinLaws[static_cast<std::size_t>(x - 2)].j.value(), j) << where;
+        }
     }
 }
 
-void checkTwinLaws(const Chain& ch, const std::string& where) {
+void checkTwinLaws(const Tables& t, const Descent& d, const Chain& ch, const std::string& where) {
     const int groupOrder = static_cast<int>(ch.g.size());
-    for (int x = 1; x <= repCount; ++x) {
-        const int j = repState[x];
-        const int c = stateRep[j];
+    const int g = d.g.value();
+    for (const TwinLaw& law : d.twinLaws) {
+        const int j = law.j.value();
+        const int c = repOf(d, j);
         const std::string at = where + " j=" + std::to_string(j);
+        EXPECT_EQ(law.fi, d.famF) << at;
 
         IntSet fj;
-        for (int a : ch.f) fj.insert(mul(mul(c, a), inv(c)));
+        for (int x : ch.f) fj.insert(ch.a.mul(ch.a.mul(c, x), ch.a.inv(c)));
         IntSet fij;
-        for (int a : ch.f)
-            if (fj.count(a)) fij.insert(a);
-        EXPECT_EQ(subgroupElements(repFijSub[x]), fij) << at;
+        for (int x : ch.f)
+            if (fj.count(x)) fij.insert(x);
+        EXPECT_EQ(ch.a.subgroupElements(law.fij), fij) << at;
 
-        int firstExchanging = 0;
+        int firstExchanging = 0, firstCarrying = 0;
         for (int e = 1; e <= groupOrder && firstExchanging == 0; ++e) {
-            int t = tables.pgNum[selection.groupG][e];
-            if (ch.stateOf(t) == j && ch.stateOf(mul(t, c)) == 1) firstExchanging = e;
+            int x = t.pgNum[g][e];
+            if (ch.stateOf(x) != j) continue;
+            if (firstCarrying == 0) firstCarrying = e;
+            if (ch.stateOf(ch.a.mul(x, c)) == 1) firstExchanging = e;
         }
-        EXPECT_EQ(repTransPos[x], firstExchanging) << at;
+        EXPECT_EQ(law.exchanging.value(), firstExchanging) << at;
+        EXPECT_EQ(law.carrying.value(), firstCarrying) << at;
 
-        if (repTransPos[x] != 0) {
-            const int t = tables.pgNum[selection.groupG][repTransPos[x]];
+        if (law.exchanging.valid()) {
+            const int x = t.pgNum[g][law.exchanging.value()];
             IntSet jj = fij;
-            for (int a : fij) jj.insert(mul(t, a));
+            for (int y : fij) jj.insert(ch.a.mul(x, y));
             EXPECT_EQ(jj.size(), 2 * fij.size()) << at;
-            EXPECT_EQ(generated(jj), jj) << at << ": J is not a group";
-            EXPECT_EQ(static_cast<bool>(repJIsG[x]), static_cast<int>(jj.size()) == groupOrder) << at;
-            if (!repJIsG[x]) EXPECT_EQ(subgroupElements(tables.subGroup[selection.groupG][repJSub[x]]), jj) << at;
+            EXPECT_EQ(ch.a.generated(jj), jj) << at << ": J is not a group";
+            EXPECT_EQ(law.J.isG, static_cast<int>(jj.size()) == groupOrder) << at;
+            if (!law.J.isG) {
+                EXPECT_EQ(ch.a.subgroupElements(law.J.sub), jj) << at;
+                EXPECT_TRUE(t.listPosition(d.g, law.J.sub).valid()) << at << ": J is not listed for G";
+            }
         }
 
         IntSet gen = ch.f;
         gen.insert(c);
-        IntSet k = generated(gen);
-        EXPECT_EQ(static_cast<bool>(repKIsG[x]), k == ch.g) << at;
-        if (repKIsG[x]) {
-            EXPECT_EQ(repKSub[x], 0) << at;
+        IntSet k = ch.a.generated(gen);
+        EXPECT_EQ(law.K.isG, k == ch.g) << at;
+        if (law.K.isG) {
+            EXPECT_FALSE(law.K.sub.valid()) << at;
         } else {
-            EXPECT_EQ(subgroupElements(repKSub[x]), k) << at;
+            EXPECT_EQ(ch.a.subgroupElements(law.K.sub), k) << at;
+            EXPECT_TRUE(t.listPosition(d.g, law.K.sub).valid()) << at << ": K is not listed for G";
         }
     }
 }
 
-void checkClasses(const Chain& ch, const std::string& where) {
-    static DomainPairClasses classes;
-    computeClassMembers(classes);
-    const int n = stateCount;
-    EXPECT_EQ(classes.classSize[0], n) << where;
+void checkClasses(const Descent& d, const Chain& ch, const std::string& where) {
+    const int n = d.stateCount;
     std::set<std::pair<int, int>> every;
     for (int i = 1; i <= n; ++i) every.insert({i, i});
-    int total = n;
-    for (int x = 1; x <= repCount; ++x) {
-        const int j = repState[x];
-        EXPECT_EQ(classes.classPairs[x][1], (ClassPair{1, static_cast<std::int16_t>(j)})) << where;
+    int total = n;  // the trivial class
+    int next = 0;   // the classes hold consecutive stretches of classPairs
+    for (std::size_t x = 0; x < d.classes.size(); ++x) {
+        const PairClass& c = d.classes[x];
+        const int j = c.j.value();
+        EXPECT_EQ(c.first, next) << where;
+        next = c.first + c.count;
+        const auto pairs = d.pairsOf(c);
+        ASSERT_FALSE(pairs.empty()) << where;
+        EXPECT_EQ(pairs[0], (StatePair{StateNo{1}, c.j})) << where;
         std::set<std::pair<int, int>> orbit;
-        for (int g : ch.g) orbit.insert({ch.stateOf(g), ch.stateOf(mul(g, stateRep[j]))});
+        for (int g : ch.g) orbit.insert({ch.stateOf(g), ch.stateOf(ch.a.mul(g, repOf(d, j)))});
         std::set<std::pair<int, int>> listed;
-        for (int p = 1; p <= classes.classSize[x]; ++p) {
-            listed.insert({classes.classPairs[x][p].first, classes.classPairs[x][p].second});
-            every.insert({classes.classPairs[x][p].first, classes.classPairs[x][p].second});
+        for (const StatePair& p : pairs) {
+            listed.insert({p.first.value(), p.second.value()});
+            every.insert({p.first.value(), p.second.value()});
         }
-        EXPECT_EQ(static_cast<int>(listed.size()), classes.classSize[x]) << where << ": a pair listed twice";
-        EXPECT_EQ(listed, orbit) << where << " x=" << x;
+        EXPECT_EQ(static_cast<int>(listed.size()), c.count) << where << ": a pair listed twice";
+        EXPECT_EQ(listed, orbit) << where << " x=" << x + 1;
         // Both orderings of the representative pair exactly when an element exchanges them.
-        EXPECT_EQ(listed.count({j, 1}) == 1, repTransPos[x] != 0) << where << " j=" << j;
-        total += classes.classSize[x];
+        EXPECT_EQ(listed.count({j, 1}) == 1, d.twinLaws[x].exchanging.valid()) << where << " j=" << j;
+        total += c.count;
     }
+    EXPECT_EQ(static_cast<std::size_t>(next), d.classPairs.size()) << where;
     EXPECT_EQ(total, n * n) << where;
     EXPECT_EQ(static_cast<int>(every.size()), n * n) << where << ": classes overlap";
 }
 
 TEST(ShippedTwinLaws, EveryGroupAndSubgroup) {
-    testing::loadShippedTables();
+    const Tables& t = testing::shippedTables();
     int pairs = 0;
     for (int g = 2; g <= 32; ++g) {
-        for (int k = 1; k <= tables.numSub[g]; ++k) {
+        for (int k = 1; k <= t.numSub[g]; ++k) {
             ++pairs;
-            runChain(g, k);
-            const std::string where = trimmed(tables.pgSymbol[1][g].view()) + " > " + intlSubSymbol(famF());
-            Chain ch = independentChain();
-            checkRepresentatives(ch, where);
-            checkTwinLaws(ch, where);
-            checkClasses(ch, where);
+            const Descent d = analyse(t, PointGroupNo{g}, ListPosition{k});
+            ASSERT_EQ(d.stage, Stage::TwinLaws);
+            const std::string where = trimmed(t.pgSymbol[1][g].view()) + " > " + intlSubSymbol(t, d.family, d.famF);
+            const Chain ch = independentChain(t, d);
+            checkRepresentatives(d, ch, where);
+            checkTwinLaws(t, d, ch, where);
+            checkClasses(d, ch, where);
         }
     }
     EXPECT_EQ(pairs, 433);
@@ -158,28 +184,28 @@ struct KnownCase {
     std::vector<ExpectedClass> classes;
 };
 
-bool matches(int x, const ExpectedClass& e) {
-    const int g = selection.groupG;
-    if (!e.fij.empty() && repFijSub[x] != familyNumber(g, e.fij)) return false;
-    if (static_cast<int>(subgroupElements(repFijSub[x]).size()) != e.fijOrder) return false;
+bool matches(const Tables& t, const Descent& d, const TwinLaw& law, const ExpectedClass& e) {
+    const int g = d.g.value();
+    if (!e.fij.empty() && law.fij != familyNumber(t, g, e.fij)) return false;
+    if (t.order(d.family, law.fij) != e.fijOrder) return false;
     if (e.j == "None") {
-        if (repTransPos[x] != 0) return false;
+        if (law.exchanging.valid()) return false;
     } else {
-        if (repTransPos[x] == 0) return false;
+        if (!law.exchanging.valid()) return false;
         if (e.j == "G") {
-            if (!repJIsG[x]) return false;
+            if (!law.J.isG) return false;
         } else {
-            if (repJIsG[x]) return false;
-            if (!e.j.empty() && repJSub[x] != testing::subgroupPosition(g, e.j)) return false;
-            if (tables.subSize[fam()][tables.subGroup[g][repJSub[x]]] != e.jOrder) return false;
+            if (law.J.isG) return false;
+            if (!e.j.empty() && law.J.sub != familyNumber(t, g, e.j)) return false;
+            if (t.order(d.family, law.J.sub) != e.jOrder) return false;
         }
     }
-    if (e.k == "G") return repKIsG[x] && repKSub[x] == 0;
-    return !repKIsG[x] && repKSub[x] == familyNumber(g, e.k);
+    if (e.k == "G") return law.K.isG && !law.K.sub.valid();
+    return !law.K.isG && law.K.sub == familyNumber(t, g, e.k);
 }
 
 TEST(ShippedTwinLaws, KnownTwinLaws) {
-    testing::loadShippedTables();
+    const Tables& t = testing::shippedTables();
     const KnownCase cases[] = {
         {32, "4z mx mxy", 6,
          {{"4z mx mxy", 8, "4z/mz mx mxy", 16, "4z/mz mx mxy"}, {"", 2, "", 4, "G"}}},
@@ -188,21 +214,21 @@ TEST(ShippedTwinLaws, KnownTwinLaws) {
         {23, "2z/mz", 3, {{"2z/mz", 4, "None", 0, "G"}, {"2z/mz", 4, "None", 0, "G"}}},
     };
     for (const KnownCase& c : cases) {
-        const int k = testing::subgroupPosition(c.groupG, c.f);
-        ASSERT_NE(k, 0) << c.f << " is not listed for G = " << c.groupG;
-        runChain(c.groupG, k);
-        EXPECT_EQ(stateCount, c.states) << c.f;
-        ASSERT_EQ(repCount, static_cast<int>(c.classes.size())) << c.f;
+        const ListPosition k = testing::subgroupPosition(t, c.groupG, c.f);
+        ASSERT_TRUE(k.valid()) << c.f << " is not listed for G = " << c.groupG;
+        const Descent d = analyse(t, PointGroupNo{c.groupG}, k);
+        EXPECT_EQ(d.stateCount, c.states) << c.f;
+        ASSERT_EQ(d.twinLaws.size(), c.classes.size()) << c.f;
         // Each expected class is met by exactly one representative.
         for (const ExpectedClass& e : c.classes) {
             int found = 0;
-            for (int x = 1; x <= repCount; ++x) found += matches(x, e) ? 1 : 0;
+            for (const TwinLaw& law : d.twinLaws) found += matches(t, d, law, e) ? 1 : 0;
             EXPECT_EQ(found, c.groupG == 23 ? 2 : 1) << c.f << ": class with J = " << e.j;
         }
-        for (int x = 1; x <= repCount; ++x) {
+        for (const TwinLaw& law : d.twinLaws) {
             bool any = false;
-            for (const ExpectedClass& e : c.classes) any = any || matches(x, e);
-            EXPECT_TRUE(any) << c.f << ": unexpected twin law for j = " << repState[x];
+            for (const ExpectedClass& e : c.classes) any = any || matches(t, d, law, e);
+            EXPECT_TRUE(any) << c.f << ": unexpected twin law for j = " << law.j.value();
         }
     }
 }
@@ -210,41 +236,46 @@ TEST(ShippedTwinLaws, KnownTwinLaws) {
 // Tables that do not list the twinning group of a representative pair: the program stops
 // with error 201 instead of printing G's symbol for a group smaller than G.
 TEST(ShippedTwinLaws, UnlistedTwinningGroupEndsWithError201) {
-    testing::loadShippedTables();
     const int g = 15;  // 4/mmm > -1
-    runChain(g, testing::subgroupPosition(g, "-1"));
+    const Descent d = analysed(g, "-1");
+    ASSERT_FALSE(d.twinLaws.empty());
     // A twinning group smaller than G that is neither F(1,j) nor J(1,j) of any pair, so that
     // its lookup is the first to fail.
-    auto foundBefore = [g](int sub) {
-        for (int x = 1; x <= repCount; ++x) {
-            if (repFijSub[x] == sub) return true;
-            if (repTransPos[x] != 0 && !repJIsG[x] && tables.subGroup[g][repJSub[x]] == sub) return true;
+    auto foundBefore = [&d](FamilySubgroupNo sub) {
+        for (const TwinLaw& law : d.twinLaws) {
+            if (law.fij == sub) return true;
+            if (law.exchanging.valid() && !law.J.isG && law.J.sub == sub) return true;
         }
         return false;
     };
-    int target = 0;
-    for (int x = 1; x <= repCount && !target; ++x)
-        if (!repKIsG[x] && !foundBefore(repKSub[x])) target = repKSub[x];
-    ASSERT_NE(target, 0);
-    // Replace the group in G's list by a listed subgroup of another order.
+    FamilySubgroupNo target;
+    for (const TwinLaw& law : d.twinLaws) {
+        if (!target.valid() && !law.K.isG && !foundBefore(law.K.sub)) target = law.K.sub;
+    }
+    ASSERT_TRUE(target.valid());
+    // The tables with the group replaced in G's list by a listed subgroup of another order.
+    auto t = std::make_unique<Tables>(testing::shippedTables());
+    const int fam = t->pgType[g];
     int replacement = 0;
-    for (int k = 1; k <= tables.numSub[g] && !replacement; ++k) {
-        const int s = tables.subGroup[g][k];
-        if (tables.subSize[fam()][s] != tables.subSize[fam()][target]) replacement = s;
+    for (int k = 1; k <= t->numSub[g] && !replacement; ++k) {
+        const int s = t->subGroup[g][k];
+        if (t->subSize[fam][s] != t->subSize[fam][target.value()]) replacement = s;
     }
     ASSERT_NE(replacement, 0);
-    for (int k = 1; k <= tables.numSub[g]; ++k)
-        if (tables.subGroup[g][k] == target) tables.subGroup[g][k] = static_cast<std::int16_t>(replacement);
+    for (int k = 1; k <= t->numSub[g]; ++k) {
+        if (t->subGroup[g][k] == target.value()) t->subGroup[g][k] = static_cast<std::int16_t>(replacement);
+    }
+    t->index();
     try {
-        computeRepTwinLaws();
+        (void)analyse(*t, d.g, d.f);
         ADD_FAILURE() << "K(1,j) was not found and no error was reported";
     } catch (const platform::FatalExit& e) {
         EXPECT_EQ(e.code(), 201);
         const std::string msg = e.what();
         EXPECT_EQ(msg.rfind("error 201: ", 0), 0u) << msg;
-        EXPECT_NE(msg.find("K(1,j)"), std::string::npos) << msg;
+        EXPECT_NE(msg.find("K(1,"), std::string::npos) << msg;
+        EXPECT_NE(msg.find("of the domain pair {S(1),S("), std::string::npos) << msg;
     }
-    testing::loadShippedTables();
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ TEST(Atlas, WritesEveryPageOnceAndTheSameBytesEveryTime) {
 
 // BaTiO3, m-3m > 4z mx mxy (the guide's example): six polar states along +-x, +-y, +-z; the
 // 180-degree pair {S(1),S(2)} with J = K = 4/mmm, the 90-degree pair {S(1),S(3)} with
-// F(1,j) = my, J = 2zx mz-x my, K = m-3m, and its two {101} walls, the head-to-tail one
-// (1 0 1) neutral.
+// F(1,j) = my, J = 2zx mz-x my, K = m-3m, a pseudo-merohedral twin (the strains differ), and
+// its two {101} walls, the head-to-tail one (1 0 1) neutral.
 TEST(Atlas, DescentPageShowsTheTetragonalBariumTitanateDescent) {
     const std::string dir = freshDir("batio3");
     ASSERT_EQ(runCatalogue({"--atlas", dir}).exitCode, 0);
@@ -88,9 +88,9 @@ TEST(Atlas, DescentPageShowsTheTetragonalBariumTitanateDescent) {
     const auto pairs = tableRows(doc.root, "pairs");
     ASSERT_EQ(pairs.size(), 3u);
     EXPECT_EQ(pairs[1], (std::vector<std::string>{"2", "{S(1),S(2)}", "6", "4z mx mxy", "2y", "4z/mz mx mxy",
-                                                  "4z/mz mx mxy", "P, d", "180.00\u00b0"}));
+                                                  "4z/mz mx mxy", "P, d", "merohedral", "180.00\u00b0"}));
     EXPECT_EQ(pairs[2], (std::vector<std::string>{"3", "{S(1),S(3)}", "24", "my", "2zx", "2zx mz-x my", "m-3m",
-                                                  "P, e, d", "90.00\u00b0"}));
+                                                  "P, e, d", "pseudo-merohedral", "90.00\u00b0"}));
     const auto walls = tableRows(doc.root, "walls");
     ASSERT_EQ(walls.size(), 2u);
     EXPECT_EQ(walls[0], (std::vector<std::string>{"2", "{S(1),S(2)}", "no", "any"}));

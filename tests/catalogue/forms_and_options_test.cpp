@@ -18,16 +18,16 @@ namespace {
 // What the interactive program sends to the printer for menu option k with output option 2
 // (printer only), after the printing note.
 std::string printedByTheProgram(int groupG, int subF, int notation, int k) {
-    loadShippedTables();
-    select(groupG, subF, notation);
+    Shell shell(shippedTables());
+    shell.select(PointGroupNo{groupG}, ListPosition{subF});
+    shell.selection.notation = static_cast<Notation>(notation);
     ScriptedSession session("2p");
-    runAnalysis(static_cast<std::int16_t>(k));
+    shell.runAnalysis(k);
     EXPECT_EQ(session.console.unread(), 0u);
     return session.printer.printed;
 }
 
 TEST(CatalogueForms, EachFormIsWhatTheProgramPrints) {
-    loadShippedTables();
     struct Case {
         int groupG;
         std::string f;  // International symbol
@@ -35,8 +35,7 @@ TEST(CatalogueForms, EachFormIsWhatTheProgramPrints) {
     };
     const Case cases[] = {{32, "4z mx mxy", 1}, {32, "4z mx mxy", 2}, {27, "mx my mz", 2}, {15, "2z", 1}};
     for (const Case& c : cases) {
-        loadShippedTables();
-        const int subF = subgroupPosition(c.groupG, c.f);
+        const int subF = subgroupPosition(shippedTables(), c.groupG, c.f).value();
         ASSERT_GT(subF, 0) << c.f;
         SCOPED_TRACE(std::to_string(c.groupG) + " > " + c.f + " notation " + std::to_string(c.notation));
         const std::vector<std::string> pair = {"--group", std::to_string(c.groupG), "--subgroup", c.f,
@@ -81,8 +80,7 @@ TEST(CatalogueForms, EveryPairFillsWholePrinterPages) {
 }
 
 TEST(CatalogueOptions, OneSelectionByNumberOrSymbolInEitherNotation) {
-    loadShippedTables();
-    const std::string position = std::to_string(subgroupPosition(32, "4z mx mxy"));
+    const std::string position = std::to_string(subgroupPosition(shippedTables(), 32, "4z mx mxy").value());
     const std::vector<std::vector<std::string>> same = {
         {"--group", "32", "--subgroup", position},
         {"--group", "m-3m", "--subgroup", "4z mx mxy"},

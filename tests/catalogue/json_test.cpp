@@ -55,7 +55,8 @@ def fields(obj, expected, what):
 ELEMENT = ["number", "international", "schoenflies"]
 GROUP = ["isG", "subgroup", "position", "order", "international", "schoenflies"]
 TOP = ["G", "F", "index", "sameSymmetryStates", "classCount", "cosets", "doubleCosets",
-       "states", "permutations", "classes"]
+       "states", "permutations", "classes", "ferroic"]
+PAIR_FERROIC = ["differs", "ferroelectric", "ferroelastic", "angle", "twin", "walls", "twinOperations"]
 
 for o in objs:
     fields(o, TOP, "the object")
@@ -72,7 +73,7 @@ for o in objs:
         if c["trivial"]:
             fields(c, ["class", "trivial", "j", "pairs"], "the trivial class")
         else:
-            fields(c, ["class", "trivial", "j", "pairs", "F1j", "exchanging", "J", "g", "K"], "a class")
+            fields(c, ["class", "trivial", "j", "pairs", "F1j", "exchanging", "J", "g", "K"] + PAIR_FERROIC, "a class")
             for k in ("F1j", "K") + (("J",) if c["J"] is not None else ()):
                 fields(c[k], GROUP, k)
             for k in ("g",) + (("exchanging",) if c["exchanging"] is not None else ()):

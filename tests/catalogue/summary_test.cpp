@@ -39,28 +39,30 @@ const SummaryRow* findRow(const SummaryTable& t, const std::string& g, const std
 std::string trimmedSymbol(std::string_view s) { return trimmedCopy(std::string(s)); }
 
 // Computations on the shipped tables, independent of the analysis code.
+const Tables& data() { return shippedTables(); }
+
 struct Group {
     int g = 0, fam = 0;
     std::vector<int> elements;
 };
 
 Group groupOf(int g) {
-    Group G{g, tables.pgType[g], {}};
-    for (int e = 1; e <= tables.pgSize[g]; ++e) G.elements.push_back(tables.pgNum[g][e]);
+    Group G{g, data().pgType[g], {}};
+    for (int e = 1; e <= data().pgSize[g]; ++e) G.elements.push_back(data().pgNum[g][e]);
     return G;
 }
 
 std::set<int> subgroupElements(int fam, int s) {
     std::set<int> set;
-    for (int a = 1; a <= tables.subSize[fam][s]; ++a) set.insert(tables.elSub[fam][s][a]);
+    for (int a = 1; a <= data().subSize[fam][s]; ++a) set.insert(data().elSub[fam][s][a]);
     return set;
 }
 
-int mul(int fam, int a, int b) { return tables.mulTable[fam][a][b]; }
+int mul(int fam, int a, int b) { return data().mulTable[fam][a][b]; }
 
 std::set<int> conjugate(int fam, int x, const std::set<int>& h) {
     std::set<int> c;
-    for (int e : h) c.insert(mul(fam, mul(fam, x, e), tables.invTable[fam][x]));
+    for (int e : h) c.insert(mul(fam, mul(fam, x, e), data().invTable[fam][x]));
     return c;
 }
 
@@ -88,7 +90,6 @@ int normaliserIndex(const Group& G, const std::set<int>& f) {
 }
 
 TEST(CatalogueSummary, HeaderIsTheDocumentedOneAndEveryListedPairHasARow) {
-    loadShippedTables();
     const SummaryTable& t = table({});
     EXPECT_EQ(t.header, kHeader);
     EXPECT_EQ(table({"--summary"}).rows.size(), t.rows.size()) << "--summary is the default";
@@ -100,12 +101,12 @@ TEST(CatalogueSummary, HeaderIsTheDocumentedOneAndEveryListedPairHasARow) {
     std::size_t r = 0;
     int listed = 0;
     for (int g = 1; g <= kPointGroups; ++g) {
-        const int fam = tables.pgType[g];
-        for (int k = 1; k <= tables.numSub[g]; ++k, ++r) {
+        const int fam = data().pgType[g];
+        for (int k = 1; k <= data().numSub[g]; ++k, ++r) {
             ++listed;
             ASSERT_LT(r, t.rows.size());
-            EXPECT_EQ(t.rows[r].g, trimmedSymbol(tables.pgSymbol[1][g].view()));
-            EXPECT_EQ(t.rows[r].f, trimmedSymbol(tables.subSymbol[(fam - 1) * 2 + 1][tables.subGroup[g][k]].view()));
+            EXPECT_EQ(t.rows[r].g, trimmedSymbol(data().pgSymbol[1][g].view()));
+            EXPECT_EQ(t.rows[r].f, trimmedSymbol(data().subSymbol[(fam - 1) * 2 + 1][data().subGroup[g][k]].view()));
         }
     }
     EXPECT_EQ(listed, 433);
@@ -174,20 +175,19 @@ TEST(CatalogueSummary, TrivialFInCubicG) {
 }
 
 TEST(CatalogueSummary, InvariantsOfEveryRow) {
-    loadShippedTables();
     const SummaryTable& t = table({});
     ASSERT_EQ(t.rows.size(), 433u);
     std::size_t r = 0;
     for (int g = 1; g <= kPointGroups; ++g) {
         const Group G = groupOf(g);
-        const std::string gSymbol = trimmedSymbol(tables.pgSymbol[1][g].view());
-        for (int k = 1; k <= tables.numSub[g]; ++k, ++r) {
+        const std::string gSymbol = trimmedSymbol(data().pgSymbol[1][g].view());
+        for (int k = 1; k <= data().numSub[g]; ++k, ++r) {
             const SummaryRow& row = t.rows[r];
             SCOPED_TRACE(row.line);
-            const int s = tables.subGroup[g][k];
+            const int s = data().subGroup[g][k];
             const std::set<int> f = subgroupElements(G.fam, s);
             EXPECT_EQ(row.order, static_cast<int>(f.size()));
-            EXPECT_EQ(row.index * row.order, tables.pgSize[g]);
+            EXPECT_EQ(row.index * row.order, data().pgSize[g]);
             EXPECT_EQ(row.sameSymmetry, normaliserIndex(G, f));
             EXPECT_EQ(row.index % row.sameSymmetry, 0);
             EXPECT_EQ(row.classes, doubleCosetCount(G, f)) << "classes of domain pairs = double cosets";
@@ -212,7 +212,6 @@ TEST(CatalogueSummary, InvariantsOfEveryRow) {
 // The --classes selection: one F per class of conjugate subgroups, computed here from the
 // tables by conjugating the elements of each listed subgroup.
 TEST(CatalogueClasses, OneRowPerConjugacyClassAgreeingWithTheFullTable) {
-    loadShippedTables();
     for (const std::vector<std::string>& notation :
          {std::vector<std::string>{}, std::vector<std::string>{"--notation", "schoenflies"}}) {
         std::vector<std::string> classesArgs = notation;
@@ -230,11 +229,11 @@ TEST(CatalogueClasses, OneRowPerConjugacyClassAgreeingWithTheFullTable) {
         std::size_t r = 0;
         for (int g = 1; g <= kPointGroups; ++g) {
             const Group G = groupOf(g);
-            for (int k = 1; k <= tables.numSub[g]; ++k, ++r) {
-                const std::set<int> f = subgroupElements(G.fam, tables.subGroup[g][k]);
+            for (int k = 1; k <= data().numSub[g]; ++k, ++r) {
+                const std::set<int> f = subgroupElements(G.fam, data().subGroup[g][k]);
                 bool first = true;
                 for (int earlier = 1; earlier < k && first; ++earlier) {
-                    const std::set<int> h = subgroupElements(G.fam, tables.subGroup[g][earlier]);
+                    const std::set<int> h = subgroupElements(G.fam, data().subGroup[g][earlier]);
                     for (int x : G.elements) {
                         if (conjugate(G.fam, x, h) == f) {
                             first = false;

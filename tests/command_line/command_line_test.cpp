@@ -78,14 +78,70 @@ TEST(CommandLine, WrongCommandLinesEndWith64AndAMessage) {
     }
 }
 
-// Help that cannot be written is a failure, on a full device and on a closed descriptor.
-TEST(CommandLine, HelpThatCannotBeWrittenEndsWith160AndAMessage) {
+// Output that cannot be written is a failure: help on a full device or on a closed
+// descriptor, and the catalogue's output on a closed descriptor. A closed standard output is
+// named as such, although /dev/null stands in for it so that no file takes its number.
+TEST(CommandLine, OutputThatCannotBeWrittenEndsWith160AndAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* redirect;
+        const char* reason;
+    };
+    const std::vector<Case> common = {
+        {{"--help"}, " >/dev/full", "cannot write the output (device write fault): No space left on device"},
+        {{"--version"}, " >/dev/full", "cannot write the output (device write fault): No space left on device"},
+        {{"--help"}, " >&-", "cannot write the output: the standard output is closed"},
+        {{"--version"}, " >&-", "cannot write the output: the standard output is closed"},
+    };
+    const std::vector<Case> catalogueOnly = {
+        {{"--group", "32"}, " >&-", "cannot write the output: the standard output is closed"},
+        {{"--json", "--group", "4"}, " >&-", "cannot write the output: the standard output is closed"},
+    };
     for (const Program& p : kPrograms) {
-        for (const char* redirect : {" >/dev/full", " >&-"}) {
-            const std::string cmd = commandLine(p.exe, {"--help"}) + redirect;
+        std::vector<Case> cases = common;
+        if (p.name == "orvantis-catalogue") cases.insert(cases.end(), catalogueOnly.begin(), catalogueOnly.end());
+        for (const Case& c : cases) {
+            const std::string cmd = commandLine(p.exe, c.args) + c.redirect;
             CommandResult r = runShell(cmd);
             EXPECT_EQ(r.exitCode, 160) << cmd;
-            EXPECT_EQ(r.err.rfind(p.name + ": error 160: ", 0), 0u) << cmd << ": " << r.err;
+            EXPECT_EQ(r.err, p.name + ": error 160: " + c.reason + "\n") << cmd;
+        }
+    }
+}
+
+// A data folder without its files: both programs name the folder they looked in and the rule
+// that chose it, the current directory by its absolute path.
+TEST(DataFolder, AFileThatCannotBeOpenedIsReportedWithTheFolderAndWhyItWasChosen) {
+    const std::string dir = ::testing::TempDir() + "orvantis_stray_" + std::to_string(::getpid()) + "/";
+    ASSERT_EQ(runShell("rm -rf " + quotedForShell(dir) + " && mkdir -p " + quotedForShell(dir) +
+                       " && : >" + quotedForShell(dir + "PGSIZE.DAT"))
+                  .exitCode,
+              0);
+    const std::string empty = ::testing::TempDir() + "orvantis_empty_" + std::to_string(::getpid()) + "/";
+    ASSERT_EQ(runShell("mkdir -p " + quotedForShell(empty)).exitCode, 0);
+    struct Case {
+        std::string prefix;  // before the program on the shell command line
+        std::vector<std::string> args;
+        std::string message;  // after "<program>: "
+    };
+    const Case cases[] = {
+        {"cd " + quotedForShell(dir) + " && ORVANTIS_DATA= ", {},
+         "error 2: cannot open data file CUBELSY.DAT (file not found); the data folder is " + dir +
+             " because it is the current directory and holds PGSIZE.DAT"},
+        {"ORVANTIS_DATA=" + quotedForShell(empty) + " ", {},
+         "error 2: cannot open data file " + empty + "CUBELSY.DAT (file not found); the data folder is " + empty +
+             " because it is named by ORVANTIS_DATA"},
+        // --data comes before the environment variable and the current directory.
+        {"cd " + quotedForShell(dir) + " && ORVANTIS_DATA=/nowhere ", {"--data", empty},
+         "error 2: cannot open data file " + empty + "CUBELSY.DAT (file not found); the data folder is " + empty +
+             " because it was given with --data"},
+    };
+    for (const Program& p : kPrograms) {
+        for (const Case& c : cases) {
+            const std::string cmd = c.prefix + commandLine(p.exe, c.args) + " >/dev/null";
+            CommandResult r = runShell(cmd);
+            EXPECT_EQ(r.exitCode, 2) << cmd;
+            EXPECT_EQ(r.err, p.name + ": " + c.message + "\n") << cmd;
         }
     }
 }

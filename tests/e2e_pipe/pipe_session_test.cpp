@@ -18,8 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/stream_console.hpp"
 #include "shell/menu.hpp"
 #include "tables/tables.hpp"
+#include "tests/support/prerequisite_screens.hpp"
 #include "tests/support/scripted.hpp"
 
 namespace {
@@ -27,6 +29,8 @@ namespace {
 using namespace orv;
 using orv::testing::printedLines;
 using orv::testing::ScriptedSession;
+using orv::testing::shippedTables;
+using orv::testing::subgroupPosition;
 using Lines = std::vector<std::string>;
 
 namespace fs = std::filesystem;
@@ -78,8 +82,9 @@ RunResult runProgramThroughPipe(const fs::path& dir, const std::string& input) {
 
 // The answers to the subgroup dialogue: an Enter for every paging prompt, then the number.
 std::string chooseF(int groupG, std::string_view fSymbol) {
-    const int n = tables.numSub[groupG];
-    const int k = orv::testing::subgroupPosition(groupG, fSymbol);
+    const Tables& t = shippedTables();
+    const int n = t.listCount(PointGroupNo{groupG});
+    const int k = subgroupPosition(t, groupG, fSymbol).value();
     if (k == 0) throw std::runtime_error("no subgroup " + std::string(fSymbol));
     int breaks = 0;
     for (int c = 1; c <= n; ++c)
@@ -118,11 +123,11 @@ std::vector<std::string> expectedPrintouts(int notation) {
     std::vector<std::string> out;
     for (const Phase& phase : phases()) {
         for (const Request& r : phase.requests) {
-            orv::testing::loadShippedTables();
-            orv::testing::select(phase.groupG, orv::testing::subgroupPosition(phase.groupG, phase.f),
-                                 notation);
+            Shell shell(shippedTables());
+            shell.select(PointGroupNo{phase.groupG}, subgroupPosition(shippedTables(), phase.groupG, phase.f));
+            shell.selection.notation = static_cast<Notation>(notation);
             ScriptedSession session(r.answers);
-            runAnalysis(static_cast<std::int16_t>(r.option));
+            shell.runAnalysis(r.option);
             EXPECT_EQ(session.console.unread(), 0u) << "option " << r.option;
             out.push_back(session.printer.printed);
         }
@@ -131,7 +136,6 @@ std::vector<std::string> expectedPrintouts(int notation) {
 }
 
 std::string sessionScript(int notation) {
-    orv::testing::loadShippedTables();
     std::string s = "x";  // the title screen
     auto ph = phases();
     s += "5\n" + chooseF(5, ph[0].f);
@@ -214,6 +218,48 @@ TEST_P(PipeSession, EveryOptionOnScreenAndPrinterEndsWithE) {
          p != std::string::npos; p = run.screen.find(" Press p to print (Any", p + 1))
         ++printPrompts;
     EXPECT_EQ(printPrompts, 7);
+}
+
+// The screens the real program writes between the main menu and a request's first screen of
+// its own: the prerequisites of each option clear the screen as the silent screen forms of the
+// options before it did, with the one line end of option 2's form, whether or not an earlier
+// request already computed what they need.
+TEST(PipeScreens, PrerequisitesWriteTheClearsOfTheSilentScreenForms) {
+    // Option 3 first, then every option, then option 3 again after everything was computed.
+    const std::vector<orv::testing::PrerequisiteScreens> each = orv::testing::prerequisiteScreens();
+    std::vector<orv::testing::PrerequisiteScreens> steps = {each[2]};
+    steps.insert(steps.end(), each.begin(), each.end());
+    steps.push_back(each[2]);
+    std::string script = "x15\n" + chooseF(15, "2x my mz");
+    for (const orv::testing::PrerequisiteScreens& step : steps) script += std::to_string(step.option) + step.answers;
+    script += "E";
+
+    TempDir dir;
+    const RunResult run = runProgramThroughPipe(dir.path, script);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_FALSE(run.printerFileExists);
+
+    std::string screen;
+    for (std::size_t p = 0; p < run.screen.size();) {
+        if (run.screen.compare(p, platform::kClearScreen.size(), platform::kClearScreen) == 0) {
+            screen += '\f';
+            p += platform::kClearScreen.size();
+        } else {
+            screen += run.screen[p++];
+        }
+    }
+    const std::string menuEnd = " Choose 1-8, A, B, or E\n";
+    std::vector<std::string> afterMenu;
+    for (std::size_t p = screen.find(menuEnd); p != std::string::npos; p = screen.find(menuEnd, p)) {
+        p += menuEnd.size();
+        afterMenu.push_back(screen.substr(p, screen.find(menuEnd, p) - p));
+    }
+    ASSERT_EQ(afterMenu.size(), steps.size() + 1);  // and the menu that E answered
+    for (std::size_t n = 0; n < steps.size(); ++n) {
+        EXPECT_EQ(afterMenu[n].substr(0, steps[n].expected.size()), steps[n].expected)
+            << "request " << n + 1 << ", option " << steps[n].option;
+    }
+    EXPECT_EQ(afterMenu.back(), "\f");  // the program clears the screen as it ends
 }
 
 INSTANTIATE_TEST_SUITE_P(BothNotations, PipeSession, ::testing::Values(1, 2),

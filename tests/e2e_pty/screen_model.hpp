@@ -61,7 +61,7 @@ public:
 private:
     void clear() {
         for (auto& r : cells_) {
-            for (auto& c : r) c = " ";
+            for (auto& c : r) c.assign(1, ' ');
         }
         for (auto& r : written_) {
             for (auto& w : r) w = false;
@@ -80,7 +80,7 @@ private:
             }
         }
         for (int c = 0; c < kCols; ++c) {
-            cells_[kRows - 1][c] = " ";
+            cells_[kRows - 1][c].assign(1, ' ');
             written_[kRows - 1][c] = false;
         }
         ++scrolled_;

@@ -40,7 +40,8 @@ TEST(AizuSpecies, TwoHundredTwelveSpeciesWithAizusFerroicCounts) {
             EXPECT_EQ(classes[first].value(), static_cast<int>(first) + 1);
             if (first != k) continue;
             ++species;
-            const GroupPair d{testing::familyOf(g), testing::groupElements(g), testing::subgroupElements(g, static_cast<int>(k) + 1)};
+            const GroupPair d{testing::familyOf(g), testing::groupElements(g),
+                              testing::subgroupElements(g, static_cast<int>(k) + 1)};
             const Distinction p = distinguish(d, Tensor::Polarization).kind;
             const Distinction e = distinguish(d, Tensor::Strain).kind;
             ++electric[p];
@@ -90,15 +91,20 @@ TEST(AizuSpecies, DescentsOfOneSpeciesShareEveryFerroicProperty) {
         const std::vector<ListPosition> classes = classesOf(g);
         std::map<int, Key> seen;
         for (std::size_t k = 0; k < classes.size(); ++k) {
-            const GroupPair d{testing::familyOf(g), testing::groupElements(g), testing::subgroupElements(g, static_cast<int>(k) + 1)};
+            const GroupPair d{testing::familyOf(g), testing::groupElements(g),
+                              testing::subgroupElements(g, static_cast<int>(k) + 1)};
             const auto t = distinguishAll(d);
             const WallCounts w = wallCounts(d, t[1]);
             const Key key{{t[0].dimension, t[1].dimension, t[2].dimension, t[3].dimension},
                           {t[0].states, t[1].states, t[2].states, t[3].states},
-                          w.pairs, w.w, w.s, w.none};
+                          w.pairs,
+                          w.w,
+                          w.s,
+                          w.none};
             const auto [it, fresh] = seen.emplace(classes[k].value(), key);
             EXPECT_TRUE(fresh || it->second == key) << "G " << g << " F " << k + 1;
-            EXPECT_EQ(pointGroupType(d.family, d.f), pointGroupType(d.family, testing::subgroupElements(g, classes[k].value())));
+            EXPECT_EQ(pointGroupType(d.family, d.f),
+                      pointGroupType(d.family, testing::subgroupElements(g, classes[k].value())));
         }
     }
 }
@@ -136,11 +142,8 @@ TEST(PointGroupType, SpeciesSymbols) {
         std::string_view symbol;
     };
     const Case cases[] = {
-        {32, "4z mx mxy", "m-3mF4mm"},
-        {15, "-4z 2x mxy", "4/mmmF-42m"},
-        {27, "-6z mx 2y", "6/mmmF-6m2"},
-        {32, "1", "m-3mF1"},
-        {32, "2xy mx-y mz", "m-3mFmm2"},
+        {32, "4z mx mxy", "m-3mF4mm"}, {15, "-4z 2x mxy", "4/mmmF-42m"}, {27, "-6z mx 2y", "6/mmmF-6m2"},
+        {32, "1", "m-3mF1"},           {32, "2xy mx-y mz", "m-3mFmm2"},
     };
     for (const Case& c : cases) {
         const GroupPair d = testing::descent(c.groupG, c.f);

@@ -17,6 +17,15 @@ std::string_view trim(std::string_view s) {
 
 const Tables& shipped() { return orv::testing::shippedTables(); }
 
+const SpeciesTable& species() {
+    static const SpeciesTable table = speciesTable(shipped());
+    return table;
+}
+
+Descent analysed(int groupG, std::string_view fSymbol) {
+    return analyse(shipped(), PointGroupNo{groupG}, ListPosition{positionOf(groupG, fSymbol)});
+}
+
 Family familyOf(int groupG) { return shipped().family(PointGroupNo{groupG}); }
 
 ElementSet groupElements(int groupG) { return shipped().elements(PointGroupNo{groupG}); }

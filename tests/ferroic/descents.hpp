@@ -6,14 +6,19 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/aizu_species.hpp"
+#include "analysis/descent.hpp"
 #include "analysis/tensor_distinction.hpp"
 #include "tables/element_set.hpp"
 #include "tables/tables.hpp"
 
 namespace orv::ferroic::testing {
 
-// The shipped tables, loaded once.
+// The shipped tables, loaded once, and their species table.
 const Tables& shipped();
+const SpeciesTable& species();
+// G > F analysed to its twin laws, F given by its International symbol in G's list.
+Descent analysed(int groupG, std::string_view fSymbol);
 
 Family familyOf(int groupG);
 // G's elements in its standard orientation.

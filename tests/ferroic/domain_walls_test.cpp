@@ -9,6 +9,7 @@
 #include "analysis/crystal_directions.hpp"
 #include "analysis/domain_walls.hpp"
 #include "analysis/element_products.hpp"
+#include "analysis/ferroic_properties.hpp"
 #include "analysis/polarization.hpp"
 #include "analysis/twin_operations.hpp"
 #include "tests/ferroic/descents.hpp"
@@ -16,30 +17,30 @@
 namespace orv::ferroic {
 namespace {
 
-// One class of domain pairs {S(1), g S(1)} with everything the tests look at.
+// The representative pair {S(1), S(j)} of one class of domain pairs, as the ferroic properties
+// of the descent give it.
 struct PairClass {
-    ElementNo g;
+    ElementNo g;        // g(j)
     std::string angle;  // "" when P is not one-dimensional
     Vec3 p1{}, pj{};
     PairWalls walls;
-    std::vector<TwinOperation> twins;
+    std::vector<std::string> twins;  // the twin operations' three-index texts
 };
 
 std::vector<PairClass> pairClasses(int groupG, std::string_view f) {
-    const GroupPair d = testing::descent(groupG, f);
-    const TensorDistinction p = distinguish(d, Tensor::Polarization);
-    const TensorDistinction e = distinguish(d, Tensor::Strain);
+    const Descent d = testing::analysed(groupG, f);
+    const FerroicProperties p = ferroicProperties(testing::shipped(), testing::species(), d);
     std::vector<PairClass> out;
-    for (ElementNo g : testing::doubleCosetRepresentatives(d.family, d.g, d.f)) {
+    for (const FerroicPair& x : p.pairs) {
         PairClass c;
-        c.g = g;
-        if (const auto first = firstStatePolarization(p)) {
-            c.p1 = *first;
-            c.pj = multiply(matrixOf(d.family, g), *first);
-            c.angle = angleText(cosineBetween(d.family, c.p1, c.pj));
+        c.g = d.rep(x.j);
+        if (x.cosine) {
+            c.p1 = p.polarization.front();
+            c.pj = p.polarization.at(static_cast<std::size_t>(x.j.value() - 1));
+            c.angle = angleText(*x.cosine);
         }
-        c.walls = pairWalls(d.family, e, p, g);
-        c.twins = twinOperations(d.family, testing::exchangingElements(d.family, g, d.f));
+        c.walls = x.walls;
+        for (ElementNo e : x.twinOperations) c.twins.push_back(describe(d.family, e).geometryText);
         out.push_back(std::move(c));
     }
     return out;
@@ -48,8 +49,10 @@ std::vector<PairClass> pairClasses(int groupG, std::string_view f) {
 bool isForm(const Vec3& h, int zeros) {
     int z = 0;
     for (Int x : h) {
-        if (x == 0) ++z;
-        else if (x != 1 && x != -1) return false;
+        if (x == 0)
+            ++z;
+        else if (x != 1 && x != -1)
+            return false;
     }
     return z == zeros;
 }
@@ -81,11 +84,7 @@ const Wall& neutralWall(const PairClass& c) {
     return c.walls.walls.front();
 }
 
-std::set<std::string> twinTexts(const PairClass& c) {
-    std::set<std::string> s;
-    for (const TwinOperation& t : c.twins) s.insert(t.geometryText);
-    return s;
-}
+std::set<std::string> twinTexts(const PairClass& c) { return {c.twins.begin(), c.twins.end()}; }
 
 TEST(DomainWalls, TetragonalBariumTitanate) {
     const std::vector<PairClass> classes = pairClasses(32, "4z mx mxy");
@@ -105,8 +104,9 @@ TEST(DomainWalls, TetragonalBariumTitanate) {
             for (const Wall& w : c.walls.walls) EXPECT_TRUE(is110(w.normal)) << planeText(w.normal);
             // The twin operations: the mirror that exchanges the two polarizations and the
             // twofold axis along their sum.
-            EXPECT_EQ(twinTexts(c), (std::set<std::string>{"m " + planeText(conventionalPlane(subtract(c.p1, c.pj))),
-                                                           "2 " + directionText(conventionalDirection(sum(c.p1, c.pj)))}));
+            EXPECT_EQ(twinTexts(c),
+                      (std::set<std::string>{"m " + planeText(conventionalPlane(subtract(c.p1, c.pj))),
+                                             "2 " + directionText(conventionalDirection(sum(c.p1, c.pj)))}));
         }
     }
     EXPECT_EQ(seen180, 1);
@@ -263,9 +263,7 @@ TEST(DomainWalls, WallCountsOfTheBariumTitanateDescents) {
     const Case cases[] = {
         {32, "4z mx mxy", {3, 6, 0, 0}},  // 3 tetragonal strain states, every pair two W walls
         {32, "3p mx-y", {6, 12, 0, 0}},   // 4 rhombohedral strain states
-        {15, "mx my mz", {1, 2, 0, 0}},
-        {5, "-1", {1, 1, 1, 0}},
-        {16, "1", {3, 0, 0, 3}},
+        {15, "mx my mz", {1, 2, 0, 0}},  {5, "-1", {1, 1, 1, 0}}, {16, "1", {3, 0, 0, 3}},
     };
     for (const Case& c : cases) {
         const GroupPair d = testing::descent(c.groupG, c.f);

@@ -29,10 +29,10 @@ TEST(CheckedIntegers, GcdAndPerfectSquares) {
         bool square;
         Int root;
     };
-    const Case cases[] = {{0, true, 0},         {1, true, 1},        {2, false, 0},
-                          {16, true, 4},        {15, false, 0},      {17, false, 0},
-                          {-4, false, 0},       {3037000499LL * 3037000499LL, true, 3037000499LL},
-                          {INT64_MAX, false, 0}};
+    const Case cases[] = {
+        {0, true, 0},         {1, true, 1},   {2, false, 0},  {16, true, 4},
+        {15, false, 0},       {17, false, 0}, {-4, false, 0}, {3037000499LL * 3037000499LL, true, 3037000499LL},
+        {INT64_MAX, false, 0}};
     for (const Case& c : cases) {
         Int root = -1;
         EXPECT_EQ(isPerfectSquare(c.n, root), c.square) << c.n;

@@ -26,7 +26,8 @@ States statesOf(int groupG, std::string_view f) {
     const std::vector<ElementNo> reps = testing::cosetRepresentatives(d.family, d.g, d.f);
     States s;
     s.p = statePolarizations(d.family, *first, reps);
-    for (std::size_t j = 1; j < s.p.size(); ++j) s.anglesToFirst.insert(angleText(cosineBetween(d.family, s.p[0], s.p[j])));
+    for (std::size_t j = 1; j < s.p.size(); ++j)
+        s.anglesToFirst.insert(angleText(cosineBetween(d.family, s.p[0], s.p[j])));
     return s;
 }
 
@@ -48,8 +49,8 @@ TEST(Polarization, RhombohedralBariumTitanateHasEightBodyDiagonals) {
     for (const Vec3& v : all)
         for (Int x : v) EXPECT_TRUE(x == 1 || x == -1);
     // cos = -1, -1/3 (three states), +1/3 (three states).
-    EXPECT_EQ(s.anglesToFirst, (std::multiset<std::string>{"180.00", "109.47", "109.47", "109.47", "70.53", "70.53",
-                                                           "70.53"}));
+    EXPECT_EQ(s.anglesToFirst,
+              (std::multiset<std::string>{"180.00", "109.47", "109.47", "109.47", "70.53", "70.53", "70.53"}));
 }
 
 TEST(Polarization, HexagonalBasalDirectionsMakeSixtyAndHundredTwentyDegrees) {
@@ -85,7 +86,7 @@ TEST(Polarization, ExactCosinesAndTheirLimits) {
 }
 
 TEST(Polarization, OnlyOneDimensionalPolarizationHasADirection) {
-    EXPECT_FALSE(firstStatePolarization(distinguish(testing::descent(32, "mz"), Tensor::Polarization)));  // a plane
+    EXPECT_FALSE(firstStatePolarization(distinguish(testing::descent(32, "mz"), Tensor::Polarization)));   // a plane
     EXPECT_FALSE(firstStatePolarization(distinguish(testing::descent(32, "432"), Tensor::Polarization)));  // none
     EXPECT_FALSE(firstStatePolarization(distinguish(testing::descent(32, "4z mx mxy"), Tensor::Strain)));
     // The sign convention: the threefold axis q as the data name it, [-1 -1 1].

@@ -1,5 +1,5 @@
 // Which states differ in P, e, d and g: the textbook numbers of independent components for
-// the 32 point groups, the worked examples of the issue, and checks over all 433 descents
+// the 32 point groups, the published worked examples, and checks over all 433 descents
 // against the character formula dim V^F = (1/|F|) sum over F of the trace.
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST(TensorDistinction, EveryDescentAgreesWithTheCharacterFormulaAndIsAGroupBetw
             EXPECT_TRUE(x.stabiliser.isSubsetOf(d.g));
             EXPECT_TRUE(isSubgroup(d.family, x.stabiliser));
             EXPECT_EQ(x.states * x.stabiliser.size(), d.g.size());
-            const Distinction kind = x.states == 1 ? Distinction::Non
+            const Distinction kind = x.states == 1           ? Distinction::Non
                                      : x.states == d.index() ? Distinction::Full
                                                              : Distinction::Partial;
             EXPECT_EQ(x.kind, kind);
@@ -109,7 +109,7 @@ TEST(TensorDistinction, EveryDescentAgreesWithTheCharacterFormulaAndIsAGroupBetw
     EXPECT_EQ(descents, 433);
 }
 
-TEST(TensorDistinction, WorkedExamplesOfTheIssue) {
+TEST(TensorDistinction, PublishedWorkedExamples) {
     struct Case {
         int groupG;
         std::string_view f;

@@ -19,13 +19,13 @@ using testing::elementSymbol;
 // The named directions in the family's direct axes.
 const std::map<std::string, Vec3, std::less<>>& directions(Family f) {
     static const std::map<std::string, Vec3, std::less<>> cubic = {
-        {"z", {0, 0, 1}},   {"x", {1, 0, 0}},    {"y", {0, 1, 0}},    {"xy", {1, 1, 0}},  {"x-y", {1, -1, 0}},
-        {"yz", {0, 1, 1}},  {"y-z", {0, 1, -1}}, {"zx", {1, 0, 1}},   {"z-x", {-1, 0, 1}}, {"p", {1, 1, 1}},
+        {"z", {0, 0, 1}},   {"x", {1, 0, 0}},    {"y", {0, 1, 0}},   {"xy", {1, 1, 0}},   {"x-y", {1, -1, 0}},
+        {"yz", {0, 1, 1}},  {"y-z", {0, 1, -1}}, {"zx", {1, 0, 1}},  {"z-x", {-1, 0, 1}}, {"p", {1, 1, 1}},
         {"q", {-1, -1, 1}}, {"r", {1, -1, -1}},  {"s", {-1, 1, -1}},
     };
     static const std::map<std::string, Vec3, std::less<>> hexagonal = {
-        {"z", {0, 0, 1}},   {"x", {1, 0, 0}},   {"x'", {0, 1, 0}},   {"x''", {-1, -1, 0}},
-        {"y", {1, 2, 0}},   {"y'", {-2, -1, 0}}, {"y''", {1, -1, 0}},
+        {"z", {0, 0, 1}}, {"x", {1, 0, 0}},    {"x'", {0, 1, 0}},   {"x''", {-1, -1, 0}},
+        {"y", {1, 2, 0}}, {"y'", {-2, -1, 0}}, {"y''", {1, -1, 0}},
     };
     return f == Family::Cubic ? cubic : hexagonal;
 }
@@ -157,13 +157,14 @@ TEST(ReflectionAction, ExamplesAndInvarianceOfThePhase) {
         std::string_view hkl;
     };
     const Case cases[] = {
-        {Family::Cubic, "1", "h,k,l"},         {Family::Cubic, "4z", "-k,h,l"},
-        {Family::Cubic, "4z^3", "k,-h,l"},     {Family::Cubic, "3p", "l,h,k"},
-        {Family::Cubic, "mxy", "-k,-h,l"},     {Family::Cubic, "-1", "-h,-k,-l"},
-        {Family::Hexagonal, "6z", "-k,h+k,l"}, {Family::Hexagonal, "3z", "-h-k,h,l"},
+        {Family::Cubic, "1", "h,k,l"},          {Family::Cubic, "4z", "-k,h,l"},
+        {Family::Cubic, "4z^3", "k,-h,l"},      {Family::Cubic, "3p", "l,h,k"},
+        {Family::Cubic, "mxy", "-k,-h,l"},      {Family::Cubic, "-1", "-h,-k,-l"},
+        {Family::Hexagonal, "6z", "-k,h+k,l"},  {Family::Hexagonal, "3z", "-h-k,h,l"},
         {Family::Hexagonal, "2x", "h,-h-k,-l"}, {Family::Hexagonal, "mx", "-h,h+k,l"},
     };
-    for (const Case& c : cases) EXPECT_EQ(reflectionAction(c.f, testing::elementNamed(c.f, c.symbol)), c.hkl) << c.symbol;
+    for (const Case& c : cases)
+        EXPECT_EQ(reflectionAction(c.f, testing::elementNamed(c.f, c.symbol)), c.hkl) << c.symbol;
 
     // Whatever the element, the new indices of the turned crystal keep h·x: (h W^-1)·(W x) =
     // h·x. Read the triplet back and check it on a few (h k l) and x.
@@ -174,9 +175,12 @@ TEST(ReflectionAction, ExamplesAndInvarianceOfThePhase) {
             Mat3 m{};
             int column = 0, sign = 1;
             for (char ch : text) {
-                if (ch == ',') ++column, sign = 1;
-                else if (ch == '-') sign = -1;
-                else if (ch == '+') sign = 1;
+                if (ch == ',')
+                    ++column, sign = 1;
+                else if (ch == '-')
+                    sign = -1;
+                else if (ch == '+')
+                    sign = 1;
                 else {
                     m[ch == 'h' ? 0 : ch == 'k' ? 1 : 2][column] += sign;
                     sign = 1;
@@ -185,7 +189,8 @@ TEST(ReflectionAction, ExamplesAndInvarianceOfThePhase) {
             const Mat3& w = matrixOf(f, ElementNo{e});
             for (const Vec3& h : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{1, 2, 3}})
                 for (const Vec3& x : {Vec3{0, 0, 1}, Vec3{2, -1, 5}})
-                    EXPECT_EQ(dot(applyFromLeft(h, m), multiply(w, x)), dot(h, x)) << static_cast<int>(f) << " " << e << " " << text;
+                    EXPECT_EQ(dot(applyFromLeft(h, m), multiply(w, x)), dot(h, x))
+                        << static_cast<int>(f) << " " << e << " " << text;
         }
     }
 }
@@ -197,8 +202,8 @@ TEST(CrystalDirections, SignConventionsAndFourIndices) {
         Vec3 plane;
     };
     const DirectionCase cases[] = {
-        {{0, 0, -2}, {0, 0, 1}, {0, 0, 1}},     {{-1, 1, 0}, {1, -1, 0}, {1, -1, 0}},
-        {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}},      {{1, 1, -1}, {-1, -1, 1}, {1, 1, -1}},
+        {{0, 0, -2}, {0, 0, 1}, {0, 0, 1}},      {{-1, 1, 0}, {1, -1, 0}, {1, -1, 0}},
+        {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}},       {{1, 1, -1}, {-1, -1, 1}, {1, 1, -1}},
         {{2, -2, -2}, {1, -1, -1}, {1, -1, -1}}, {{1, -2, 3}, {-1, 2, -3}, {1, -2, 3}},
         {{0, -3, 6}, {0, 1, -2}, {0, 1, -2}},
     };
@@ -217,21 +222,26 @@ TEST(CrystalDirections, SignConventionsAndFourIndices) {
     EXPECT_EQ(planeText(std::array<Int, 4>{1, 1, -2, 0}), "(1 1 -2 0)");
 }
 
-TEST(TwinOperations, OneEntryPerExchangingElementInOrder) {
-    const Family f = Family::Cubic;
-    const ElementSet set{testing::elementNamed(f, "mxy"), testing::elementNamed(f, "2z"), testing::elementNamed(f, "4z")};
-    const std::vector<TwinOperation> ops = twinOperations(f, set);
-    ASSERT_EQ(ops.size(), 3u);
-    EXPECT_EQ(ops[0].geometryText, "2 [0 0 1]");
-    EXPECT_EQ(ops[0].hkl, "-h,-k,l");
-    EXPECT_EQ(ops[1].geometryText, "4+ [0 0 1]");
-    EXPECT_EQ(ops[2].geometryText, "m (1 1 0)");
-    EXPECT_EQ(ops[2].hkl, "-k,-h,l");
-    EXPECT_LT(ops[0].element, ops[1].element);
-    EXPECT_LT(ops[1].element, ops[2].element);
-    const std::vector<TwinOperation> hex = twinOperations(Family::Hexagonal, {testing::elementNamed(Family::Hexagonal, "2y")});
-    ASSERT_EQ(hex.size(), 1u);
-    EXPECT_EQ(hex[0].geometryText, "2 [0 1 -1 0]");
+TEST(OperationDescription, BothTextsAndTheReflectionAction) {
+    struct Case {
+        Family f;
+        std::string_view symbol;
+        std::string_view geometry, display, hkl;
+    };
+    const Case cases[] = {
+        {Family::Cubic, "2z", "2 [0 0 1]", "2 [0 0 1]", "-h,-k,l"},
+        {Family::Cubic, "4z", "4+ [0 0 1]", "4+ [0 0 1]", "-k,h,l"},
+        {Family::Cubic, "mxy", "m (1 1 0)", "m (1 1 0)", "-k,-h,l"},
+        {Family::Hexagonal, "2y", "2 [1 2 0]", "2 [0 1 -1 0]", "-h,h+k,-l"},
+        {Family::Hexagonal, "6z", "6+ [0 0 1]", "6+ [0 0 0 1]", "-k,h+k,l"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.symbol));
+        const OperationDescription& d = describe(c.f, testing::elementNamed(c.f, c.symbol));
+        EXPECT_EQ(d.geometryText, c.geometry);
+        EXPECT_EQ(d.displayText, c.display);
+        EXPECT_EQ(d.hkl, c.hkl);
+    }
 }
 
 }  // namespace

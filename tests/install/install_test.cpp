@@ -70,7 +70,9 @@ TEST_F(Installed, WithoutItsDataEndsWithError2) {
     PtyProgram p(exe(), elsewhere.str());
     EXPECT_EQ(p.waitExit(), 2);
     // It names the installed data folder it looked in, not the current directory.
-    const std::string expected = "error 2: cannot open data file " + (prefix / "share/orvantis/CUBELSY.DAT");
+    const std::string expected = "error 2: cannot open data file " + (prefix / "share/orvantis/CUBELSY.DAT") +
+                                 " (file not found); the data folder is " + (prefix / "share/orvantis/") +
+                                 " because it is the installed data folder";
     EXPECT_NE(p.transcript().find(expected), std::string::npos) << p.transcript();
 }
 

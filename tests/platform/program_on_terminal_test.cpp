@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -23,16 +24,24 @@ const std::string kAskF = " and press enter: ";
 const std::string kMenu = " Choose 1-8, A, B, or E";
 
 // The program started in an empty folder (it finds the data beside itself) on a fresh
-// pseudo-terminal, as the session leader with that terminal as its controlling terminal.
+// pseudo-terminal, as the session leader with that terminal as its controlling terminal;
+// its standard output is the terminal too, or a full device.
 class ProgramOnTerminal {
 public:
-    ProgramOnTerminal() : pty(orv::testing::unusualSettings) {
+    enum class Screen { Terminal, FullDevice };
+    explicit ProgramOnTerminal(Screen screen = Screen::Terminal) : pty(orv::testing::unusualSettings) {
         before = pty.settings();
         pid = ::fork();
         if (pid == 0) {
             ::setsid();
             ::ioctl(pty.slave(), TIOCSCTTY, 0);
             for (int fd = 0; fd < 3; ++fd) ::dup2(pty.slave(), fd);
+            if (screen == Screen::FullDevice) {
+                int full = ::open("/dev/full", O_WRONLY);
+                if (full < 0) ::_exit(125);
+                ::dup2(full, 1);
+                ::close(full);
+            }
             ::close(pty.slave());
             ::close(pty.master());
             if (::chdir(folder.path().c_str()) != 0) ::_exit(126);
@@ -189,6 +198,17 @@ TEST(ProgramOnTerminal, CtrlDAtTheChoiceOfGEndsTheInputWithTheTerminalPutBack) {
     ASSERT_TRUE(WIFEXITED(st)) << st;
     EXPECT_EQ(WEXITSTATUS(st), 1);
     EXPECT_TRUE(run.expect("input ended"));
+    run.expectSettingsAsBefore();
+}
+
+TEST(ProgramOnTerminal, AScreenThatCannotBeWrittenEndsItWithError160AndTheTerminalPutBack) {
+    ProgramOnTerminal run(ProgramOnTerminal::Screen::FullDevice);
+    // The message comes on standard error, which is still the terminal.
+    EXPECT_TRUE(run.expect("orvantis: error 160: cannot write the screen (standard output): "
+                           "No space left on device\r\n"));
+    int st = run.status();
+    ASSERT_TRUE(WIFEXITED(st)) << st;
+    EXPECT_EQ(WEXITSTATUS(st), 160);
     run.expectSettingsAsBefore();
 }
 

@@ -22,6 +22,13 @@ using orv::testing::Pty;
 // A terminal console on the slave side of a fresh pseudo-terminal. The reads run on another
 // thread; the test types only once the console has put the terminal into the read's mode,
 // as a user at the keyboard would.
+// CR CR LF shows as CR LF: the console's own line ends are CR LF, which the terminal's ONLCR
+// sends as CR CR LF, while the terminal echoes the end of a typed line as CR LF.
+std::string sameLineEnds(std::string text) {
+    for (std::size_t at; (at = text.find("\r\r\n")) != std::string::npos;) text.erase(at, 1);
+    return text;
+}
+
 class TerminalTest : public ::testing::Test {
 protected:
     explicit TerminalTest(void (*adjust)(termios&) = [](termios&) {}) : pty(adjust) {
@@ -61,6 +68,38 @@ protected:
     std::function<bool(const termios&)> lineMode = [this](const termios& t) {
         return orv::testing::sameSettings(t, lineModeSettings(found), nullptr);
     };
+
+    // A continue (noteContinued(), as the SIGCONT handler calls it) while a key is read draws
+    // the screen again byte for byte as the terminal itself showed it since the last clear,
+    // the echo of a typed line included: an arrow and Ctrl-A, which the terminal echoes as
+    // ^[[A^A with ECHOCTL and as themselves without it.
+    void expectTheScreenDrawnAgainOnContinue() {
+        console->clearScreen();
+        console->write("  Please choose i (1-2) and press enter: ");
+        auto line = std::async(std::launch::async, [&] { return console->readLine(); });
+        EXPECT_TRUE(pty.waitForSettings(lineMode));
+        ASSERT_NE(pty.waitFor("press enter: "), std::string::npos);  // the echo comes after it
+        pty.type("5\x1b[A\x01\r");
+        EXPECT_EQ(finish(line), "5\x1b[A\x01");
+        console->write("  Please choose j");
+        console->lineEnd();
+        console->write("  and press a key: ");
+        auto key = std::async(std::launch::async, [&] { return console->readKey(); });
+        EXPECT_TRUE(pty.waitForSettings(keyMode));
+        ASSERT_NE(pty.waitFor("press a key: "), std::string::npos);
+        pty.drain(50);
+        const std::string& shown = pty.shown();
+        const std::string before = shown.substr(shown.rfind(kClearScreen));
+
+        const std::size_t from = shown.size();
+        noteContinued();
+        EXPECT_NE(pty.waitFor("press a key: ", from), std::string::npos);
+        pty.drain(50);
+        EXPECT_EQ(::testing::PrintToString(sameLineEnds(pty.shown().substr(from))),
+                  ::testing::PrintToString(sameLineEnds(before)));
+        pty.type("k");
+        EXPECT_EQ(finish(key), (Key{false, 'k'}));
+    }
 
     Pty pty;
     termios found{};
@@ -145,6 +184,10 @@ TEST_F(TerminalTest, TheScreenIsOutBeforeEachReadWithLineEndsBackAtTheLeftMargin
     finish(key);
 }
 
+TEST_F(TerminalTest, AContinueDrawsTheScreenAgainAsTheTerminalShowedIt) {
+    expectTheScreenDrawnAgainOnContinue();
+}
+
 void expectInputEnded(std::future<void>& read) {
     if (read.wait_for(std::chrono::milliseconds(orv::testing::kGiveUpMs)) !=
         std::future_status::ready) {
@@ -207,6 +250,10 @@ TEST_F(UnusualTerminalTest, TheUsersKeysStayAndTheSettingsAsFoundComeBack) {
     EXPECT_NE(pty.waitFor("last screen"), std::string::npos);
     console->restoreTerminal();  // twice is harmless
     EXPECT_TRUE(orv::testing::sameSettings(pty.settings(), found, &difference)) << difference;
+}
+
+TEST_F(UnusualTerminalTest, AContinueDrawsTheScreenAgainAsTheTerminalShowedIt) {
+    expectTheScreenDrawnAgainOnContinue();
 }
 
 TEST_F(UnusualTerminalTest, TheConsoleGoingAwayPutsTheTerminalBack) {

@@ -9,9 +9,10 @@
 
 namespace {
 
-using orv::selection;
-using orv::tables;
-using orv::testing::installDialogueFixture;
+using orv::ListPosition;
+using orv::Notation;
+using orv::PointGroupNo;
+using orv::testing::dialogueTables;
 using orv::testing::ScriptedConsole;
 using orv::testing::ScriptedSession;
 
@@ -31,10 +32,9 @@ TEST(NumberLine, JudgesTheWholeLine) {
 }
 
 TEST(ChooseGroupG, ListsThe32GroupsInTwoColumns) {
-    installDialogueFixture();
+    const auto t = dialogueTables();
     ScriptedSession session("7\n");
-    orv::chooseGroupG();
-    EXPECT_EQ(selection.groupG, 7);
+    EXPECT_EQ(orv::chooseGroupG(*t, Notation::International), PointGroupNo{7});
     auto screens = session.console.screens();
     ASSERT_EQ(screens.size(), 2u);
     auto lines = ScriptedConsole::lines(screens[1]);
@@ -53,10 +53,9 @@ TEST(ChooseGroupG, ListsThe32GroupsInTwoColumns) {
 }
 
 TEST(ChooseGroupG, RefusesOtherNumbersWithoutAMessage) {
-    installDialogueFixture();
+    const auto t = dialogueTables();
     ScriptedSession session("0\n33\n-1\nabc\n\n5 \n99999999999\n  5\n");
-    orv::chooseGroupG();
-    EXPECT_EQ(selection.groupG, 5);
+    EXPECT_EQ(orv::chooseGroupG(*t, Notation::International), PointGroupNo{5});
     auto screens = session.console.screens();
     EXPECT_EQ(screens.size(), 9u);  // the list drawn once per answer
     for (std::size_t i = 1; i < screens.size(); ++i) {
@@ -65,15 +64,13 @@ TEST(ChooseGroupG, RefusesOtherNumbersWithoutAMessage) {
 }
 
 TEST(ChooseGroupG, PointGroupOneGetsANoteInTheCurrentNotation) {
-    for (int notation : {1, 2}) {
-        installDialogueFixture();
-        selection.notation = static_cast<std::int16_t>(notation);
+    for (Notation notation : {Notation::International, Notation::Schoenflies}) {
+        const auto t = dialogueTables();
         ScriptedSession session("1\n\n2\n");
-        orv::chooseGroupG();
-        EXPECT_EQ(selection.groupG, 2);
+        EXPECT_EQ(orv::chooseGroupG(*t, notation), PointGroupNo{2});
         auto screens = session.console.screens();
         ASSERT_EQ(screens.size(), 4u);
-        std::string name = notation == 1 ? "G1     " : "S1     ";
+        std::string name = notation == Notation::International ? "G1     " : "S1     ";
         EXPECT_EQ(screens[2], "\n   Note: The point group " + name +
                                   " has no subgroups, please pick another\n"
                                   "         point group.\n\n"
@@ -83,11 +80,9 @@ TEST(ChooseGroupG, PointGroupOneGetsANoteInTheCurrentNotation) {
 }
 
 TEST(ChooseSubgroupF, ListsTheSubgroupsOfG) {
-    installDialogueFixture(3);
-    selection.groupG = 4;
+    const auto t = dialogueTables(3);
     ScriptedSession session("4\n0\n3\n");
-    orv::chooseSubgroupF();
-    EXPECT_EQ(selection.subF, 3);
+    EXPECT_EQ(orv::chooseSubgroupF(*t, Notation::International, PointGroupNo{4}), ListPosition{3});
     auto screens = session.console.screens();
     ASSERT_EQ(screens.size(), 4u);  // refused 4 and 0 redraw from the first page
     EXPECT_EQ(screens[3],
@@ -97,23 +92,18 @@ TEST(ChooseSubgroupF, ListsTheSubgroupsOfG) {
 }
 
 TEST(ChooseSubgroupF, OneSubgroupAsksForOne) {
-    installDialogueFixture(1);
-    selection.groupG = 2;
-    selection.notation = 2;
+    const auto t = dialogueTables(1);
     ScriptedSession session("2\n1\n");
-    orv::chooseSubgroupF();
-    EXPECT_EQ(selection.subF, 1);
+    EXPECT_EQ(orv::chooseSubgroupF(*t, Notation::Schoenflies, PointGroupNo{2}), ListPosition{1});
     auto lines = ScriptedConsole::lines(session.console.screens().back());
     EXPECT_EQ(lines[4], " 1) K1              ");
     EXPECT_EQ(lines.back(), "             Type 1 and press enter: ");
 }
 
 TEST(ChooseSubgroupF, NineteenSubgroupsFillTheFirstPageExactly) {
-    installDialogueFixture(19);
-    selection.groupG = 9;
+    const auto t = dialogueTables(19);
     ScriptedSession session("\n19\n");
-    orv::chooseSubgroupF();
-    EXPECT_EQ(selection.subF, 19);
+    EXPECT_EQ(orv::chooseSubgroupF(*t, Notation::International, PointGroupNo{9}), ListPosition{19});
     auto screens = session.console.screens();
     ASSERT_EQ(screens.size(), 3u);
     auto first = ScriptedConsole::lines(screens[1]);
@@ -124,10 +114,9 @@ TEST(ChooseSubgroupF, NineteenSubgroupsFillTheFirstPageExactly) {
 }
 
 TEST(ChooseSubgroupF, LaterPagesHoldTwentyThreeWithoutHeader) {
-    installDialogueFixture(45);
-    selection.groupG = 9;
+    const auto t = dialogueTables(45);
     ScriptedSession session("\n\n45\n");
-    orv::chooseSubgroupF();
+    EXPECT_EQ(orv::chooseSubgroupF(*t, Notation::International, PointGroupNo{9}), ListPosition{45});
     auto screens = session.console.screens();
     ASSERT_EQ(screens.size(), 4u);
     auto second = ScriptedConsole::lines(screens[2]);
@@ -139,10 +128,10 @@ TEST(ChooseSubgroupF, LaterPagesHoldTwentyThreeWithoutHeader) {
 }
 
 TEST(Dialogues, EndOfInputEndsTheProgramWithStatusOne) {
-    installDialogueFixture();
+    const auto t = dialogueTables();
     ScriptedSession session("abc\n");
     try {
-        orv::chooseGroupG();
+        (void)orv::chooseGroupG(*t, Notation::International);
         FAIL() << "returned";
     } catch (const orv::platform::FatalExit& e) {
         EXPECT_EQ(e.code(), 1);

@@ -1,6 +1,8 @@
 // The title screen, the main menu and the dispatch of its keys.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/fatal.hpp"
 #include "shell/menu.hpp"
 #include "tests/shell/fixture.hpp"
@@ -8,8 +10,11 @@
 
 namespace {
 
-using orv::selection;
-using orv::testing::installDialogueFixture;
+using orv::ListPosition;
+using orv::Notation;
+using orv::PointGroupNo;
+using orv::Shell;
+using orv::testing::dialogueTables;
 using orv::testing::ScriptedConsole;
 using orv::testing::ScriptedSession;
 
@@ -28,67 +33,70 @@ const char* const kMenuInternational =
     " E) Exit program.\n\n"
     " Choose 1-8, A, B, or E\n";
 
-void chooseFixturePair() {
-    installDialogueFixture();
-    selection.groupG = 32;
-    selection.subF = 4;
-}
+// A shell on the invented tables with G32 > H4 chosen.
+struct FixturePair {
+    std::unique_ptr<orv::Tables> tables = dialogueTables();
+    Shell shell{*tables};
+    FixturePair() { shell.select(PointGroupNo{32}, ListPosition{4}); }
+};
 
 TEST(MainMenu, DrawsEighteenLinesForTheCurrentPair) {
-    chooseFixturePair();
+    FixturePair p;
     ScriptedSession session("e");
-    orv::showMainMenu();
+    p.shell.showMainMenu();
     EXPECT_EQ(session.console.output, std::string("\f") + kMenuInternational);
-    EXPECT_EQ(selection.menuChoice, 'e');
+    EXPECT_EQ(p.shell.selection.menuChoice, 'e');
+    EXPECT_TRUE(p.shell.ended());
 }
 
 TEST(MainMenu, AcceptsOnlyItsElevenKeysInBothCases) {
     for (char key : std::string("12345678ABEabe")) {
-        chooseFixturePair();
+        FixturePair p;
         ScriptedSession session(std::string(1, key));
-        orv::showMainMenu();
-        EXPECT_EQ(selection.menuChoice, key);
+        p.shell.showMainMenu();
+        EXPECT_EQ(p.shell.selection.menuChoice, key);
+        EXPECT_EQ(p.shell.ended(), key == 'E' || key == 'e') << key;
         EXPECT_EQ(session.console.screens().size(), 2u) << key;
     }
     // Every refused key, and a key that sends an escape sequence, redraws the menu once.
     const std::string refused = "09CcDdZz \r\n\x7f-\x1b";
-    chooseFixturePair();
+    FixturePair p;
     ScriptedSession session(refused + "B");
-    orv::showMainMenu();
-    EXPECT_EQ(selection.menuChoice, 'B');
+    p.shell.showMainMenu();
+    EXPECT_EQ(p.shell.selection.menuChoice, 'B');
     auto screens = session.console.screens();
     ASSERT_EQ(screens.size(), refused.size() + 2);
     for (std::size_t i = 1; i < screens.size(); ++i) EXPECT_EQ(screens[i], kMenuInternational);
 }
 
 TEST(MainMenu, KeyEightSwitchesTheNotationAndBack) {
-    chooseFixturePair();
+    FixturePair p;
     ScriptedSession session("88");
-    for (int n : {2, 1}) {
-        orv::showMainMenu();
-        orv::dispatchMenuKey();
-        EXPECT_EQ(selection.notation, n);
+    for (Notation n : {Notation::Schoenflies, Notation::International}) {
+        p.shell.showMainMenu();
+        p.shell.dispatchMenuKey();
+        EXPECT_EQ(p.shell.selection.notation, n);
     }
     session.console.output.clear();
     session.console.feed("8");
-    orv::showMainMenu();
+    p.shell.showMainMenu();
     EXPECT_EQ(session.console.output, std::string("\f") + kMenuInternational);
-    orv::dispatchMenuKey();
+    p.shell.dispatchMenuKey();
     session.console.output.clear();
     session.console.feed("E");
-    orv::showMainMenu();
+    p.shell.showMainMenu();
     auto lines = ScriptedConsole::lines(session.console.screens().back());
     EXPECT_EQ(lines[1], " G= S32      F= K4              ");
     EXPECT_EQ(lines[10], " 8) Change from Schoenflies to International notation.");
 }
 
 TEST(MainMenu, KeyAChoosesGAndThenAlwaysANewF) {
-    chooseFixturePair();
+    FixturePair p;
     ScriptedSession session("a" "9\n" "2\n");
-    orv::showMainMenu();
-    orv::dispatchMenuKey();
-    EXPECT_EQ(selection.groupG, 9);
-    EXPECT_EQ(selection.subF, 2);
+    p.shell.showMainMenu();
+    p.shell.dispatchMenuKey();
+    EXPECT_EQ(p.shell.selection.g, PointGroupNo{9});
+    EXPECT_EQ(p.shell.selection.f, ListPosition{2});
     auto screens = session.console.screens();
     ASSERT_EQ(screens.size(), 4u);
     EXPECT_EQ(ScriptedConsole::lines(screens[3])[1],
@@ -96,19 +104,19 @@ TEST(MainMenu, KeyAChoosesGAndThenAlwaysANewF) {
 }
 
 TEST(MainMenu, KeyBChoosesOnlyANewF) {
-    chooseFixturePair();
+    FixturePair p;
     ScriptedSession session("b" "5\n");
-    orv::showMainMenu();
-    orv::dispatchMenuKey();
-    EXPECT_EQ(selection.groupG, 32);
-    EXPECT_EQ(selection.subF, 5);
+    p.shell.showMainMenu();
+    p.shell.dispatchMenuKey();
+    EXPECT_EQ(p.shell.selection.g, PointGroupNo{32});
+    EXPECT_EQ(p.shell.selection.f, ListPosition{5});
 }
 
 TEST(TitleScreen, AnyKeyContinuesAndIsNotPassedOn) {
     for (char key : std::string("1E \x1b")) {
-        chooseFixturePair();
+        FixturePair p;
         ScriptedSession session(std::string(1, key) + "2");
-        orv::showTitle();
+        p.shell.showTitle();
         auto lines = ScriptedConsole::lines(session.console.screens()[1]);
         ASSERT_EQ(lines.size(), 16u);
         EXPECT_EQ(lines[2], "                             ORVANTIS");
@@ -118,8 +126,8 @@ TEST(TitleScreen, AnyKeyContinuesAndIsNotPassedOn) {
             EXPECT_FALSE(lines[credit].empty());
             EXPECT_LE(lines[credit].size(), 80u);
         }
-        orv::showMainMenu();
-        EXPECT_EQ(selection.menuChoice, '2');  // the title's key did not reach the menu
+        p.shell.showMainMenu();
+        EXPECT_EQ(p.shell.selection.menuChoice, '2');  // the title's key did not reach the menu
     }
 }
 

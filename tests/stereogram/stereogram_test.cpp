@@ -6,12 +6,12 @@
 #include <set>
 
 #include "analysis/descent.hpp"
-#include "catalogue/atlas_ferroic.hpp"
+#include "analysis/ferroic_properties.hpp"
 #include "output/stereogram.hpp"
 #include "output/svg_writer.hpp"
 #include "tables/operations.hpp"
-#include "tests/support/xml_checker.hpp"
 #include "tests/support/scripted.hpp"
+#include "tests/support/xml_checker.hpp"
 
 namespace orv::testing {
 namespace {
@@ -32,16 +32,16 @@ TEST(XmlChecker, RefusesMalformedDocuments) {
     } cases[] = {
         {"<svg a=\"1\"><g/><text>x &amp; &lt;y&gt; &#39;</text></svg>", true},
         {"<!DOCTYPE html>\n<html><!-- c --><p>a</p></html>\n", true},
-        {"<svg><g></svg>", false},                  // not closed
-        {"<svg><g></h></g></svg>", false},          // wrong end tag
-        {"<svg a=1/>", false},                      // unquoted
-        {"<svg a=\"1\" a=\"2\"/>", false},          // repeated attribute
-        {"<svg a=\"x<y\"/>", false},                // '<' in a value
-        {"<svg>AT&T</svg>", false},                 // bare '&'
-        {"<svg>&nbsp;</svg>", false},               // not a predefined entity
-        {"<svg/><svg/>", false},                    // two roots
-        {"<svg><!-- a -- b --></svg>", false},      // '--' in a comment
-        {"<svg a=\"1\"b=\"2\"/>", false},           // no blank between attributes
+        {"<svg><g></svg>", false},              // not closed
+        {"<svg><g></h></g></svg>", false},      // wrong end tag
+        {"<svg a=1/>", false},                  // unquoted
+        {"<svg a=\"1\" a=\"2\"/>", false},      // repeated attribute
+        {"<svg a=\"x<y\"/>", false},            // '<' in a value
+        {"<svg>AT&T</svg>", false},             // bare '&'
+        {"<svg>&nbsp;</svg>", false},           // not a predefined entity
+        {"<svg/><svg/>", false},                // two roots
+        {"<svg><!-- a -- b --></svg>", false},  // '--' in a comment
+        {"<svg a=\"1\"b=\"2\"/>", false},       // no blank between attributes
     };
     for (const auto& c : cases) EXPECT_EQ(parseXml(c.text).ok(), c.ok) << c.text;
 }
@@ -49,8 +49,9 @@ TEST(XmlChecker, RefusesMalformedDocuments) {
 TEST(SvgWriter, EscapesTextAndAttributesAndRoundsNumbers) {
     svg::Writer w(90, 117.5, 360, 470, {{"data-group", "x''<&>\""}});
     w.text("title", {}, "6z > 2x'' & <my>");
-    w.element("circle", {{"r", svg::number(-0.004)}, {"cx", svg::number(2.005)}, {"cy", svg::number(-12.3456)},
-                         {"data-empty", ""}});
+    w.element(
+        "circle",
+        {{"r", svg::number(-0.004)}, {"cx", svg::number(2.005)}, {"cy", svg::number(-12.3456)}, {"data-empty", ""}});
     w.comment("a -- b");
     const XmlElement root = parsed(w.finish());
     EXPECT_EQ(*root.attribute("data-group"), "x''<&>\"");
@@ -246,13 +247,13 @@ TEST(Stereogram, StateColoursAreDistinctForUpTo48States) {
 TEST(Stereogram, PolesAndWallsOfTheTetragonalBariumTitanateDescent) {
     const Tables& t = shippedTables();
     const Descent d = analyse(t, PointGroupNo{32}, subgroupPosition(t, 32, "4z mx mxy"));
-    const catalogue::AtlasFerroic a = catalogue::atlasFerroic(t, d, catalogue::speciesOfSubgroups(t, d.g));
+    const FerroicProperties a = ferroicProperties(t, speciesTable(t), d);
     ASSERT_EQ(a.polarization.size(), 6u);
     StereogramOptions o;
     o.polarization = a.polarization;
     // Class 3 is the 90-degree pair {S(1), S(3)}: P along [0 0 1] and [1 0 0].
     ASSERT_EQ(d.classes.size(), 2u);
-    const catalogue::AtlasPair& ninety = a.pairs[1];
+    const FerroicPair& ninety = a.pairs[1];
     for (const ferroic::Wall& w : ninety.walls.walls)
         if (w.kind == ferroic::WallKind::W) o.walls.push_back(w.normal);
     o.wallPair = ninety.j;

@@ -30,7 +30,10 @@ inline std::string quotedForShell(const std::string& s) {
 // The program with its arguments, as a shell command.
 inline std::string commandLine(const std::string& exe, const std::vector<std::string>& args) {
     std::string cmd = quotedForShell(exe);
-    for (const std::string& a : args) cmd += " " + quotedForShell(a);
+    for (const std::string& a : args) {
+        cmd += ' ';
+        cmd += quotedForShell(a);
+    }
     return cmd;
 }
 

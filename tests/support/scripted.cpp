@@ -10,7 +10,7 @@
 namespace orv::testing {
 
 platform::Key ScriptedConsole::readKey() {
-    if (pos_ >= input_.size()) platform::fatal(platform::kExitInputEnded, "input ended");
+    if (pos_ >= input_.size()) platform::endProgram(platform::kExitInputEnded, "input ended");
     ++keysRead;
     char c = input_[pos_++];
     if (c == '\x1b') return platform::Key{true, 0};
@@ -18,7 +18,7 @@ platform::Key ScriptedConsole::readKey() {
 }
 
 std::string ScriptedConsole::readLine() {
-    if (pos_ >= input_.size()) platform::fatal(platform::kExitInputEnded, "input ended");
+    if (pos_ >= input_.size()) platform::endProgram(platform::kExitInputEnded, "input ended");
     ++linesRead;
     std::size_t end = input_.find('\n', pos_);
     std::string line;

@@ -77,12 +77,14 @@ private:
     void misc() {
         for (;;) {
             spaces();
-            if (at("<!--")) comment();
+            if (at("<!--"))
+                comment();
             else if (at("<?")) {
                 const std::size_t end = s_.find("?>", pos_);
                 if (end == std::string_view::npos) fail("unterminated processing instruction");
                 pos_ = end + 2;
-            } else return;
+            } else
+                return;
         }
     }
     void prolog() {
@@ -100,21 +102,28 @@ private:
         if (end == std::string_view::npos || end - pos_ > 10) fail("'&' that starts no reference");
         const std::string_view r = s_.substr(pos_, end - pos_);
         pos_ = end + 1;
-        if (r == "amp") out += '&';
-        else if (r == "lt") out += '<';
-        else if (r == "gt") out += '>';
-        else if (r == "quot") out += '"';
-        else if (r == "apos") out += '\'';
+        if (r == "amp")
+            out += '&';
+        else if (r == "lt")
+            out += '<';
+        else if (r == "gt")
+            out += '>';
+        else if (r == "quot")
+            out += '"';
+        else if (r == "apos")
+            out += '\'';
         else if (r.size() > 1 && r[0] == '#') {
             const bool hex = r[1] == 'x';
             const std::string_view digits = r.substr(hex ? 2 : 1);
             if (digits.empty()) fail("empty character reference");
             unsigned long code = 0;
             for (char c : digits) {
-                const bool ok = hex ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c));
+                const bool ok =
+                    hex ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c));
                 if (!ok) fail("bad character reference &" + std::string(r) + ";");
-                code = code * (hex ? 16 : 10) +
-                       static_cast<unsigned long>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::tolower(c) - 'a' + 10));
+                code = code * (hex ? 16 : 10) + static_cast<unsigned long>(std::isdigit(static_cast<unsigned char>(c))
+                                                                               ? c - '0'
+                                                                               : (std::tolower(c) - 'a' + 10));
             }
             if (code == 0 || code > 0x10FFFF) fail("character reference out of range");
             appendUtf8(out, code);
@@ -150,8 +159,10 @@ private:
             while (pos_ < s_.size() && s_[pos_] != quote) {
                 const char c = s_[pos_++];
                 if (c == '<') fail("'<' in the value of " + n);
-                if (c == '&') reference(value);
-                else value += c;
+                if (c == '&')
+                    reference(value);
+                else
+                    value += c;
             }
             if (pos_ >= s_.size()) fail("unterminated attribute " + n);
             ++pos_;

@@ -75,7 +75,10 @@ TEST(Loader, LayoutsThatReadTheSame) {
              }
          }},
         {"a product above 48 is reduced by 48",
-         [](DataCopy& d) { d.rewrite("DOUCUBM.DAT", [](std::string s) { return "49" + s.substr(s.find('1') + 1); }); }},
+         [](DataCopy& d) { d.rewrite("DOUCUBM.DAT", [](std::string s) {
+             const std::size_t first = s.find("1");
+             return "49" + s.substr(first + 1);
+         }); }},
         {"text after the number in the one-value-a-line files",
          [](DataCopy& d) {
              for (const char* name : {"PGSIZE.DAT", "PGTYPE.DAT", "NUMSUB.DAT"}) {
@@ -167,7 +170,10 @@ TEST(Loader, AMissingSymbolEndsLoadingWithError100) {
          [](std::string s) { return s.replace(s.find("Oh     "), 7, "       "); },
          "Schoenflies symbol of point group 32: field 10 of line 6 holds only blanks"},
         {"a line cut after three fields", "CUBELSY.DAT",
-         [](std::string s) { return s.erase(36, s.find('\r') - 36); },
+         [](std::string s) {
+             const std::size_t lineEnd = s.find("\r");
+             return s.erase(36, lineEnd - 36);
+         },
          "International symbol of cubic operation 4: field 4 of line 1 is empty"},
         {"the last line missing", "CUBELSY.DAT", [](std::string s) { return s.substr(0, 15 * 74); },
          "Schoenflies symbol of cubic operation 43: the file ends before field 1 of line 16"},

@@ -158,7 +158,7 @@ TEST(TableChecks, AnAssociativeTableWithoutInversesIsNoGroup) {
         t->invTable[2][a] = static_cast<std::int16_t>(a);
     }
     EXPECT_EQ(orv::groupTableFault(*t, orv::Family::Hexagonal).value_or(""),
-              "error 201: data file DOUHEXM.DAT gives element 2 no inverse: no product 2*b is "
+              "data file DOUHEXM.DAT gives element 2 no inverse: no product 2*b is "
               "the identity");
 }
 

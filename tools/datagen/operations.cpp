@@ -190,7 +190,12 @@ bool perpendicular(const Family& f, int a, int b) {
 // ---------------------------------------------------------------------------------------
 // Operations: geometry and symbols
 
-std::string powerSuffix(int k) { return k == 1 ? "" : "^" + std::to_string(k); }
+std::string powerSuffix(int k) {
+    if (k == 1) return "";
+    std::string s = "^";
+    s += std::to_string(k);
+    return s;
+}
 
 void describeOperation(Family& f, int e) {
     Operation& op = f.ops[e - 1];
@@ -279,7 +284,10 @@ void describeOperation(Family& f, int e) {
     int j = 1;
     while (j < rotoOrder && !(j % 2 == 1 && j % n == k)) ++j;
     check(j < rotoOrder, label + ": no power of the rotoinversion");
-    op.intl = "-" + std::to_string(n) + d + powerSuffix(j);
+    op.intl.assign(1, '-');
+    op.intl += std::to_string(n);
+    op.intl += d;
+    op.intl += powerSuffix(j);
     // Rotoreflection: -1 * R(phi) = sigma * R(phi + 180); S_m^j = sigma * R(360 j / m), j odd.
     const int phi = 360 * k / n;
     const int alpha = (phi + 180) % 360;
@@ -288,7 +296,10 @@ void describeOperation(Family& f, int e) {
     const int sOrder = m % 2 == 0 ? m : 2 * m;
     while (jj < sOrder && !(jj % 2 == 1 && (jj * 360 / m) % 360 == alpha)) ++jj;
     check(jj < sOrder, label + ": no power of the rotoreflection");
-    op.schoen = "S" + std::to_string(m) + d + powerSuffix(jj);
+    op.schoen.assign(1, 'S');
+    op.schoen += std::to_string(m);
+    op.schoen += d;
+    op.schoen += powerSuffix(jj);
 }
 
 void buildOperations(Family& f, const char* const symbolCheck[][2]) {

@@ -1,0 +1,150 @@
+// The ferroic table: one block per descent, written from its ferroic properties. Directions,
+// planes and axes are in the parent's axes, with four indices in the hexagonal family.
+#include <algorithm>
+
+#include "analysis/crystal_directions.hpp"
+#include "analysis/polarization.hpp"
+#include "analysis/twin_operations.hpp"
+#include "catalogue/catalogue.hpp"
+
+namespace orv::catalogue {
+
+namespace {
+
+using namespace ferroic;
+
+constexpr std::string_view kTensorSymbols[] = {"P", "e", "d", "g"};
+
+void appendPadded(std::string& out, std::string_view s, std::size_t width) {
+    out += s;
+    if (s.size() < width) out.append(width - s.size(), ' ');
+}
+
+void appendRight(std::string& out, std::string_view s, std::size_t width) {
+    if (s.size() < width) out.append(width - s.size(), ' ');
+    out += s;
+}
+
+std::string direction(Family f, const Vec3& v) {
+    return f == Family::Hexagonal ? directionText(weberIndices(v)) : directionText(v);
+}
+
+std::string plane(Family f, const Vec3& h) {
+    return f == Family::Hexagonal ? planeText(bravaisMillerIndices(h)) : planeText(h);
+}
+
+std::string differsText(const FerroicPair& p) {
+    std::string s;
+    for (std::size_t k = 0; k < kTensors.size(); ++k) {
+        if (!p.differs[k]) continue;
+        if (!s.empty()) s += ' ';
+        s += kTensorSymbols[k];
+    }
+    return s.empty() ? "-" : s;
+}
+
+std::string wallsText(Family f, const FerroicPair& p) {
+    if (!p.walls.ferroelastic) return "any";
+    if (p.walls.walls.empty()) return "none";
+    std::string s;
+    for (const Wall& w : p.walls.walls) {
+        if (!s.empty()) s += ", ";
+        if (w.kind == WallKind::S) {
+            s += "S";
+            continue;
+        }
+        s += "W " + plane(f, w.normal);
+        if (w.neutral) s += *w.neutral ? " neutral" : " charged";
+    }
+    return s;
+}
+
+std::string twinOperationsText(Family f, const FerroicPair& p) {
+    if (p.twinOperations.empty()) return "none";
+    std::string s;
+    for (ElementNo e : p.twinOperations) {
+        if (!s.empty()) s += ", ";
+        s += describe(f, e).displayText;
+    }
+    return s;
+}
+
+}  // namespace
+
+void appendFerroicBlock(const Tables& t, const Descent& d, const FerroicProperties& p, Notation n, std::string& out) {
+    const Family f = d.family;
+    const std::string_view g = trimmed(t.symbol(n, d.g));
+    auto group = [&](const GroupOfG& x) { return x.isG ? g : trimmed(t.symbol(f, n, x.sub)); };
+
+    out += g;
+    out += " > ";
+    out += trimmed(t.symbol(f, n, d.famF));
+    out += "\n  species          ";
+    out += p.species.symbol;
+    out += " (number " + std::to_string(p.species.number) + ")\n  domain states    ";
+    out += std::to_string(d.stateCount);
+    out += "\n  tensor           dim  states  kind     G_T\n";
+    for (const FerroicTensor& x : p.tensors) {
+        out += "  ";
+        appendPadded(out, tensorName(x.tensor), 15);
+        appendRight(out, std::to_string(x.dimension), 5);
+        appendRight(out, std::to_string(x.states), 8);
+        out += "  ";
+        appendPadded(out, distinctionName(x.kind), 9);
+        out += group(x.stabiliser);
+        out += '\n';
+    }
+    if (!p.polarization.empty()) {
+        out += "  polarization   ";
+        for (std::size_t i = 0; i < p.polarization.size(); ++i) {
+            out += "  S(" + std::to_string(i + 1) + ") ";
+            out += direction(f, p.polarization[i]);
+        }
+        out += '\n';
+    }
+    const WallCounts& w = p.wallCounts;
+    out += "  strain states    " + std::to_string(p.tensor(Tensor::Strain).states) + " (pairs " +
+           std::to_string(w.pairs) + ": W walls " + std::to_string(w.w) + ", S walls " + std::to_string(w.s) +
+           ", no wall " + std::to_string(w.none) + ")\n";
+
+    // One row per class of pairs, the columns as wide as their widest entry.
+    struct Row {
+        std::string j, angle, differs, twin, walls, operations;
+    };
+    std::vector<Row> rows;
+    Row header{"S(j)", "angle", "differs", "twin", "walls", "twin operations"};
+    std::array<std::size_t, 5> width{header.j.size(), header.angle.size(), header.differs.size(), header.twin.size(),
+                                     header.walls.size()};
+    for (const FerroicPair& x : p.pairs) {
+        Row r{"S(" + std::to_string(x.j.value()) + ")",
+              x.cosine ? angleText(*x.cosine) : "-",
+              differsText(x),
+              x.twin == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral",
+              wallsText(f, x),
+              twinOperationsText(f, x)};
+        width = {std::max(width[0], r.j.size()), std::max(width[1], r.angle.size()),
+                 std::max(width[2], r.differs.size()), std::max(width[3], r.twin.size()),
+                 std::max(width[4], r.walls.size())};
+        rows.push_back(std::move(r));
+    }
+    auto appendRow = [&](const Row& r) {
+        out += "  ";
+        appendPadded(out, r.j, width[0]);
+        out += "  ";
+        appendRight(out, r.angle, width[1]);
+        out += "  ";
+        appendPadded(out, r.differs, width[2]);
+        out += "  ";
+        appendPadded(out, r.twin, width[3]);
+        out += "  ";
+        appendPadded(out, r.walls, width[4]);
+        out += "  ";
+        out += r.operations;
+        out += '\n';
+    };
+    appendRow(header);
+    for (const Row& r : rows) appendRow(r);
+    out += '\n';
+}
+
+}  // namespace orv::catalogue
