@@ -3,13 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 
 #include "analysis/descent.hpp"
+#include "catalogue/atlas.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/sinks.hpp"
 #include "output/reports.hpp"
+#include "output/stereogram.hpp"
 #include "tables/loader.hpp"
 #include "tables/tables.hpp"
 
@@ -147,6 +151,29 @@ void BM_Catalogue_AllPrinterForms(benchmark::State& state) {
     runCatalogue(state, o);
 }
 BENCHMARK(BM_Catalogue_AllPrinterForms)->Unit(benchmark::kMillisecond);
+
+// The stereograms of the largest descent, and the whole atlas written to a temporary folder.
+void BM_Stereograms_M3m_1(benchmark::State& state) {
+    const Tables& t = shipped();
+    const Descent d = analyse(t, PointGroupNo{32}, ListPosition{t.listCount(PointGroupNo{32})});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stereogram(t, d, StereogramKind::SymmetryElements));
+        benchmark::DoNotOptimize(stereogram(t, d, StereogramKind::GeneralPositions));
+    }
+}
+BENCHMARK(BM_Stereograms_M3m_1)->Unit(benchmark::kMicrosecond);
+
+void BM_Atlas(benchmark::State& state) {
+    const Tables& t = shipped();
+    char folder[] = "/tmp/orvantis-atlas-bench-XXXXXX";
+    if (::mkdtemp(folder) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(writeAtlas(t, folder));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_Atlas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orv::catalogue

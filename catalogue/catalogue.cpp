@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "catalogue/atlas.hpp"
 #include "platform/fatal.hpp"
 #include "platform/standard_descriptors.hpp"
 #include "platform/stream_console.hpp"
@@ -46,6 +47,7 @@ void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& 
                     appendDelimitedFerroic(t, d, ferroicProperties(t, species, d), o.notation, o.format, text);
                 }
                 break;
+            case Mode::Atlas: break;  // written by writeAtlas, not pair by pair
         }
         out.write(text);
     }
@@ -71,6 +73,13 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
     InstalledSinks sinks(console, printer);
     Tables t;
     loadTablesFrom(findDataFolder(o.dataDir), t);
+    if (o.mode == Mode::Atlas) {
+        const AtlasReport r = writeAtlas(t, o.atlasDir);
+        out.write("orvantis-catalogue: wrote the atlas, " + std::to_string(r.files) + " files, into " + o.atlasDir +
+                  "; open " + o.atlasDir + "/index.html\n");
+        out.flush();
+        return platform::kExitOk;
+    }
     std::vector<Pair> pairs;
     PointGroupNo g;
     try {

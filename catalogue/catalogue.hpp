@@ -21,7 +21,7 @@ namespace orv::catalogue {
 
 using platform::UsageError;
 
-enum class Mode { Summary, Json, Forms, Ferroic };
+enum class Mode { Summary, Json, Forms, Ferroic, Atlas };
 // How the summary, the ferroic table and the element table are written: aligned in
 // blank-separated columns for reading, or with one value a cell for programs.
 enum class Format { Text, Tsv, Csv };
@@ -37,6 +37,7 @@ struct Options {
     Format format = Format::Text;
     bool elements = false;  // the elements of G (or of both families) instead of the descents
     std::string dataDir;   // --data as typed, "" when not given
+    std::string atlasDir;  // --atlas DIR
     bool help = false;
     bool version = false;
 };

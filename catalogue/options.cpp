@@ -18,7 +18,7 @@ int wholeNumber(std::string_view s) {
 }
 
 void setMode(Options& o, Mode mode, bool& modeGiven) {
-    if (modeGiven && o.mode != mode) throw UsageError("choose one of --summary, --json, --forms and --ferroic");
+    if (modeGiven && o.mode != mode) throw UsageError("choose one of --summary, --json, --forms, --ferroic and --atlas");
     o.mode = mode;
     modeGiven = true;
 }
@@ -43,6 +43,7 @@ void setForms(Options& o, std::string_view list) {
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
     bool modeGiven = false;
+    bool notationGiven = false;
     platform::CommandLine line(args);
     std::string value;
     bool hasValue = false;
@@ -74,7 +75,11 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (line.optionalValue("--forms", value, hasValue)) {
             setMode(o, Mode::Forms, modeGiven);
             if (hasValue) setForms(o, value);
+        } else if (line.value("--atlas", o.atlasDir)) {
+            setMode(o, Mode::Atlas, modeGiven);
+            if (o.atlasDir.empty()) throw UsageError("--atlas needs the folder to write the atlas into");
         } else if (line.value("--notation", value)) {
+            notationGiven = true;
             if (value == "international") {
                 o.notation = Notation::International;
             } else if (value == "schoenflies") {
@@ -88,10 +93,17 @@ Options parseOptions(const std::vector<std::string>& args) {
             line.unknown();
         }
     }
+    if (o.mode == Mode::Atlas && (!o.group.empty() || !o.subgroup.empty() || o.classes || o.species || notationGiven)) {
+        throw UsageError(
+            "--atlas writes every G and F in both notations: no --group, --subgroup, --classes, --species or --notation");
+    }
+    if (o.mode == Mode::Atlas && (o.elements || o.format != Format::Text)) {
+        throw UsageError("--atlas writes web pages: not with --elements or --format");
+    }
     if (!o.subgroup.empty() && o.group.empty()) throw UsageError("--subgroup needs --group");
     if (!o.subgroup.empty() && o.classes) throw UsageError("--classes and --subgroup exclude each other");
     if (o.format != Format::Text && o.mode != Mode::Summary && o.mode != Mode::Ferroic) {
-        throw UsageError("--format writes the summary, the ferroic table or the element table, not --json or --forms");
+        throw UsageError("--format writes the summary, the ferroic table or the element table, not --json, --forms or --atlas");
     }
     if (o.elements) {
         if (o.mode == Mode::Forms) throw UsageError("--elements and --forms exclude each other");

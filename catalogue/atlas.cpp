@@ -1,0 +1,563 @@
+// The pages of the atlas. Each page is a function of the analysis values of its descent (the
+// Descent, its FerroicProperties, the stereograms' SVG text): nothing is computed here but
+// the layout.
+#include "catalogue/atlas.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "analysis/crystal_directions.hpp"
+#include "analysis/ferroic_properties.hpp"
+#include "analysis/polarization.hpp"
+#include "analysis/twin_operations.hpp"
+#include "catalogue/atlas_docs.hpp"
+#include "catalogue/catalogue.hpp"
+#include "catalogue/markdown.hpp"
+#include "output/stereogram.hpp"
+#include "output/svg_writer.hpp"
+#include "platform/command_line.hpp"
+#include "platform/fatal.hpp"
+#include "platform/stream_console.hpp"
+
+namespace orv::catalogue {
+
+namespace {
+
+using svg::escape;
+
+// ---- files
+
+class SiteWriter {
+public:
+    explicit SiteWriter(std::string dir) : dir_(std::move(dir)) {
+        while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
+        makeFolder(dir_);
+        makeFolder(dir_ + "/groups");
+        makeFolder(dir_ + "/descents");
+    }
+
+    void write(const std::string& relative, std::string_view content) {
+        const std::string path = dir_ + "/" + relative;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) fail(path, errno);
+        const bool ok = platform::writeAll(fd, content);
+        const int error = errno;
+        if (::close(fd) != 0 && ok) fail(path, errno);
+        if (!ok) fail(path, error);
+        ++report.files;
+        report.bytes += static_cast<long>(content.size());
+    }
+
+    AtlasReport report;
+
+private:
+    static void makeFolder(const std::string& path) {
+        if (::mkdir(path.c_str(), 0755) == 0) return;
+        const int error = errno;
+        struct stat st {};
+        if (error == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
+        fail(path, error);
+    }
+    [[noreturn]] static void fail(const std::string& path, int error) {
+        platform::fatal(platform::kExitDeviceWriteFault,
+                        "error 160: cannot write the atlas: " + path + ": " + std::strerror(error));
+    }
+    std::string dir_;
+};
+
+// ---- names and links
+
+std::string suffix(Notation n) { return n == Notation::Schoenflies ? "-s" : ""; }
+Notation other(Notation n) { return n == Notation::Schoenflies ? Notation::International : Notation::Schoenflies; }
+std::string notationName(Notation n) { return n == Notation::Schoenflies ? "Schoenflies" : "International"; }
+
+std::string groupFile(PointGroupNo g, Notation n) { return std::to_string(g.value()) + suffix(n) + ".html"; }
+std::string descentFile(PointGroupNo g, ListPosition k, Notation n) {
+    return std::to_string(g.value()) + "-" + std::to_string(k.value()) + suffix(n) + ".html";
+}
+
+std::string gSymbol(const Tables& t, Notation n, PointGroupNo g) { return std::string(trimmed(t.symbol(n, g))); }
+std::string subSymbol(const Tables& t, Notation n, Family f, FamilySubgroupNo s) {
+    return std::string(trimmed(t.symbol(f, n, s)));
+}
+std::string elSymbol(const Tables& t, Notation n, Family f, ElementNo e) {
+    return std::string(trimmed(t.symbol(f, n, e)));
+}
+std::string groupOfG(const Tables& t, Notation n, PointGroupNo g, const GroupOfG& x) {
+    if (x.isG) return gSymbol(t, n, g);
+    return x.sub.valid() ? subSymbol(t, n, t.family(g), x.sub) : "?";
+}
+
+// The reference pages, and where a table's definition sits in them: the physics page when
+// the source tree had one with that section, else the notation page.
+struct Docs {
+    std::vector<std::pair<std::string, MarkdownPage>> pages;  // name, page
+
+    const MarkdownPage* find(std::string_view name) const {
+        for (const auto& [n, p] : pages)
+            if (n == name) return &p;
+        return nullptr;
+    }
+    // A link from a page `up` folders below the top to a section, or to the notation page.
+    std::string link(std::string_view page, std::string_view anchor, int up) const {
+        std::string prefix;
+        for (int i = 0; i < up; ++i) prefix += "../";
+        if (const MarkdownPage* p = find(page)) {
+            for (const std::string& a : p->anchors)
+                if (a == anchor) return prefix + std::string(page) + ".html#" + std::string(anchor);
+            return prefix + std::string(page) + ".html";
+        }
+        return prefix + "notation.html";
+    }
+};
+
+std::string docTarget(std::string_view target, const std::vector<std::string>& names) {
+    if (target.starts_with("http://") || target.starts_with("https://")) return std::string(target);
+    std::string_view file = target, fragment;
+    if (const std::size_t hash = target.find('#'); hash != std::string_view::npos) {
+        file = target.substr(0, hash);
+        fragment = target.substr(hash);
+    }
+    if (const std::size_t slash = file.rfind('/'); slash != std::string_view::npos) file = file.substr(slash + 1);
+    if (file.empty() && !fragment.empty()) return std::string(fragment);
+    for (const std::string& n : names)
+        if (file == n + ".md") return n + ".html" + std::string(fragment);
+    return {};  // a file the atlas does not hold: the text stays, without a link
+}
+
+Docs readDocs() {
+    Docs docs;
+    std::vector<std::string> names;
+    for (const EmbeddedDoc& d : embeddedDocs()) names.emplace_back(d.name);
+    for (const EmbeddedDoc& d : embeddedDocs())
+        docs.pages.emplace_back(std::string(d.name),
+                                markdownToHtml(d.markdown, [&](std::string_view t) { return docTarget(t, names); }));
+    return docs;
+}
+
+// ---- page frame
+
+struct Crumb {
+    std::string href, text;  // an empty href: the current page
+};
+
+std::string pageStart(const std::string& title, int up, const std::vector<Crumb>& crumbs,
+                      const std::string& counterpart, Notation n, const Docs& docs) {
+    const std::string prefix = up == 0 ? "" : "../";
+    std::string s = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" + escape(title) +
+                    " - orvantis atlas</title>\n<link rel=\"stylesheet\" href=\"" + prefix +
+                    "atlas.css\"/>\n</head>\n<body>\n<nav>";
+    for (std::size_t i = 0; i < crumbs.size(); ++i) {
+        if (i > 0) s += " <span class=\"sep\">&#8250;</span> ";
+        if (crumbs[i].href.empty())
+            s += "<span>" + escape(crumbs[i].text) + "</span>";
+        else
+            s += "<a href=\"" + escape(crumbs[i].href) + "\">" + escape(crumbs[i].text) + "</a>";
+    }
+    s += "<span class=\"right\">";
+    if (!counterpart.empty()) s += "<a href=\"" + escape(counterpart) + "\">" + notationName(other(n)) + "</a> | ";
+    s += "<a href=\"" + prefix + "notation.html\">notation</a>";
+    if (docs.find("physics")) s += " | <a href=\"" + prefix + "physics.html\">physics</a>";
+    s += "</span></nav>\n<main>\n";
+    return s;
+}
+
+std::string pageEnd() {
+    return "</main>\n<footer>Written by orvantis-catalogue " + std::string(platform::version()) +
+           " --atlas from the program's own analyses.</footer>\n</body>\n</html>\n";
+}
+
+// A table: the heading, the line that says how it is defined, the head row, the rows.
+class Table {
+public:
+    Table(std::string& out, std::string_view id, std::string_view heading, const std::string& definition,
+          std::initializer_list<std::string_view> columns)
+        : out_(out) {
+        out_ += "<section id=\"" + std::string(id) + "\">\n<h2>" + escape(heading) + "</h2>\n<p class=\"def\">" +
+                definition + "</p>\n<table>\n<thead><tr>";
+        for (std::string_view c : columns) out_ += "<th>" + escape(c) + "</th>";
+        out_ += "</tr></thead>\n<tbody>\n";
+    }
+    ~Table() { out_ += "</tbody>\n</table>\n</section>\n"; }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    // Cells are given as HTML.
+    void row(std::initializer_list<std::string> cells, std::string_view cls = {}) {
+        out_ += cls.empty() ? "<tr>" : "<tr class=\"" + std::string(cls) + "\">";
+        for (const std::string& c : cells) out_ += "<td>" + c + "</td>";
+        out_ += "</tr>\n";
+    }
+
+private:
+    std::string& out_;
+};
+
+std::string definition(const std::string& text, const std::string& href, std::string_view where) {
+    return escape(text) + " <a href=\"" + escape(href) + "\">" + escape(where) + "</a>";
+}
+
+std::string tensorLetter(ferroic::Tensor t) {
+    switch (t) {
+        case ferroic::Tensor::Polarization: return "P";
+        case ferroic::Tensor::Strain: return "e";
+        case ferroic::Tensor::Piezoelectric: return "d";
+        case ferroic::Tensor::OpticalActivity: return "g";
+    }
+    return "?";
+}
+
+std::string directionOf(Family f, const ferroic::Vec3& v) {
+    return f == Family::Hexagonal ? ferroic::directionText(ferroic::weberIndices(v)) : ferroic::directionText(v);
+}
+std::string planeOf(Family f, const ferroic::Vec3& h) {
+    return f == Family::Hexagonal ? ferroic::planeText(ferroic::bravaisMillerIndices(h)) : ferroic::planeText(h);
+}
+
+// "ferroelectric (full), ferroelastic (partial)", from the distinctions in P and e.
+std::string ferroicKinds(const FerroicProperties& a) {
+    std::string s;
+    const char* names[2] = {"ferroelectric", "ferroelastic"};
+    for (int i = 0; i < 2; ++i) {
+        const FerroicTensor& d = a.tensors[static_cast<std::size_t>(i)];
+        if (d.kind == ferroic::Distinction::Non) continue;
+        if (!s.empty()) s += ", ";
+        s += std::string(distinctionName(d.kind)) + " " + names[i];
+    }
+    return s.empty() ? "neither ferroelectric nor ferroelastic" : s;
+}
+
+// ---- the pages
+
+struct DescentData {
+    Descent d;
+    FerroicProperties ferroic;
+};
+
+constexpr std::pair<std::string_view, std::pair<int, int>> kSystems[] = {
+    {"Triclinic", {1, 2}},  {"Monoclinic", {3, 5}},  {"Orthorhombic", {6, 8}}, {"Tetragonal", {9, 15}},
+    {"Trigonal", {16, 20}}, {"Hexagonal", {21, 27}}, {"Cubic", {28, 32}},
+};
+
+std::string indexPage(const Tables& t, Notation n, const Docs& docs) {
+    std::string s = pageStart("The 32 point groups", 0, {{"", "Atlas of the descents G > F"}},
+                              n == Notation::International ? "index-s.html" : "index.html", n, docs);
+    s += "<h1>Atlas of the symmetry descents G &gt; F</h1>\n<p class=\"def\">Every parent point group G with every "
+         "subgroup F the program lists for it: the stereograms, the coset decomposition, the domain states, the "
+         "classes of domain pairs with their twin laws, and the ferroic properties. Symbols in " +
+         notationName(n) + " notation; " +
+         definition("groups stand in the orientation of", docs.link("notation", "the-32-point-groups", 0),
+                    "the notation page") +
+         ".</p>\n";
+    for (const auto& [name, range] : kSystems) {
+        s += "<section class=\"system\">\n<h2>" + std::string(name) + "</h2>\n<div class=\"cards\">\n";
+        for (int gi = range.first; gi <= range.second; ++gi) {
+            const PointGroupNo g{gi};
+            s += "<a class=\"card\" href=\"groups/" + groupFile(g, n) + "\">" +
+                 groupStereogram(t, g, StereogramKind::SymmetryElements, n) + "<span class=\"name\">" +
+                 escape(gSymbol(t, n, g)) + "</span><span class=\"meta\">No. " + std::to_string(gi) + ", order " +
+                 std::to_string(t.order(g)) + ", " + std::to_string(t.listCount(g)) + " subgroups</span></a>\n";
+        }
+        s += "</div>\n</section>\n";
+    }
+    return s + pageEnd();
+}
+
+std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<DescentData>& descents,
+                      const SpeciesTable& speciesTable, Notation n, const Docs& docs) {
+    const Family f = t.family(g);
+    const std::string name = gSymbol(t, n, g);
+    std::string s = pageStart("G = " + name, 1, {{"../index" + suffix(n) + ".html", "Atlas"}, {"", "G = " + name}},
+                              groupFile(g, other(n)), n, docs);
+    s += "<h1>G = " + escape(name) + " <span class=\"aside\">(" + escape(gSymbol(t, other(n), g)) + ", No. " +
+         std::to_string(g.value()) + ")</span></h1>\n<p class=\"facts\">order " + std::to_string(t.order(g)) + ", " +
+         std::to_string(t.listCount(g)) + " subgroups listed, " + (f == Family::Cubic ? "cubic" : "hexagonal") +
+         " family</p>\n<div class=\"figures\">\n" + groupStereogram(t, g, StereogramKind::SymmetryElements, n) +
+         groupStereogram(t, g, StereogramKind::GeneralPositions, n) + "</div>\n";
+    {
+        Table table(s, "subgroups", "Subgroups F",
+                    definition("The subgroups F of G in the order of the program's F list. Index [G:F]: the number of "
+                               "domain states. Species: Aizu's symbol G F F', F' the type of F, with its number "
+                               "among the 212 species; F of the same species as an earlier F of G name the first. "
+                               "P, e: how the states differ in "
+                               "polarization and strain (full, partial or non), with n_T the number of different "
+                               "values; ",
+                               docs.link("physics", "aizu-species", 1), "definitions"),
+                    {"#", "F", "|F|", "[G:F]", "species", "P (n_P)", "e (n_e)", "ferroic kinds"});
+        for (const DescentData& x : descents) {
+            const Descent& d = x.d;
+            const FerroicProperties& a = x.ferroic;
+            const ListPosition first = speciesTable.firsts[g.value()][static_cast<std::size_t>(d.f.value() - 1)];
+            std::string species =
+                escape(a.species.symbol) + " <span class=\"aside\">No. " + std::to_string(a.species.number);
+            if (first != d.f)
+                species += ", as <a href=\"../descents/" + descentFile(g, first, n) + "\">" +
+                           std::to_string(first.value()) + "</a>";
+            species += "</span>";
+            auto kind = [&](int i) {
+                const FerroicTensor& td = a.tensors[static_cast<std::size_t>(i)];
+                return std::string(distinctionName(td.kind)) + " (" + std::to_string(td.states) + ")";
+            };
+            table.row({std::to_string(d.f.value()),
+                       "<a href=\"../descents/" + descentFile(g, d.f, n) + "\">" + escape(subSymbol(t, n, f, d.famF)) +
+                           "</a>",
+                       std::to_string(d.orderF), std::to_string(d.stateCount), species, kind(0), kind(1),
+                       escape(ferroicKinds(a))});
+        }
+    }
+    return s + pageEnd();
+}
+
+std::string descentPage(const Tables& t, const DescentData& x, Notation n, const Docs& docs) {
+    const Descent& d = x.d;
+    const FerroicProperties& a = x.ferroic;
+    const Family f = d.family;
+    const PointGroupNo g = d.g;
+    const std::string gName = gSymbol(t, n, g), fName = subSymbol(t, n, f, d.famF);
+    auto state = [](StateNo i) { return "S(" + std::to_string(i.value()) + ")"; };
+    auto element = [&](ElementNo e) { return escape(elSymbol(t, n, f, e)); };
+    auto sub = [&](FamilySubgroupNo s) { return escape(subSymbol(t, n, f, s)); };
+
+    std::string s = pageStart(gName + " > " + fName, 1,
+                              {{"../index" + suffix(n) + ".html", "Atlas"},
+                               {"../groups/" + groupFile(g, n), "G = " + gName},
+                               {"", "F = " + fName}},
+                              descentFile(g, d.f, other(n)), n, docs);
+    s += "<h1>" + escape(gName) + " &gt; " + escape(fName) + " <span class=\"aside\">(" +
+         escape(gSymbol(t, other(n), g)) + " &gt; " + escape(subSymbol(t, other(n), f, d.famF)) + ")</span></h1>\n";
+    s += "<p class=\"facts\">|F| = " + std::to_string(d.orderF) + ", [G:F] = " + std::to_string(d.stateCount) +
+         " domain states, " + std::to_string(statesWithSymmetryOfF(d)) + " with the symmetry of S(1), " +
+         std::to_string(d.classCount()) + " classes of domain pairs (the trivial one included); Aizu species " +
+         escape(a.species.symbol) + " (No. " + std::to_string(a.species.number) + "); " + escape(ferroicKinds(a)) +
+         ".</p>\n";
+
+    // Stereograms: the elements, the positions by state, the poles, and the W walls of each
+    // class that has any.
+    StereogramOptions o;
+    o.notation = n;
+    o.polarization = a.polarization;
+    s += "<div class=\"figures\">\n" + stereogram(t, d, StereogramKind::SymmetryElements, o) +
+         stereogram(t, d, StereogramKind::GeneralPositions, o);
+    bool poles = !a.polarization.empty();
+    for (const FerroicPair& p : a.pairs) {
+        StereogramOptions w = o;
+        for (const ferroic::Wall& wall : p.walls.walls)
+            if (wall.kind == ferroic::WallKind::W) w.walls.push_back(wall.normal);
+        if (w.walls.empty()) continue;
+        w.wallPair = p.j;
+        s += stereogram(t, d, StereogramKind::DomainStates, w);
+        poles = false;
+    }
+    if (poles) s += stereogram(t, d, StereogramKind::DomainStates, o);
+    s += "</div>\n";
+
+    {
+        Table table(s, "cosets", "Cosets",
+                    definition("The left cosets g(i)F of F in G, one for each domain state, in the order of the "
+                               "decomposition (menu option 1); the cosets of one double coset FgF share its number.",
+                               docs.link("notation", "symbols-of-operations", 1), "symbols"),
+                    {"i", "g(i)F", "double coset"});
+        int doubleCoset = 1;
+        for (int c = 1; c <= d.stateCount; ++c) {
+            std::string elements;
+            for (int k = 1; k <= d.orderF; ++k) {
+                if (k > 1) elements += ' ';
+                elements += element(d.coset(StateNo{c}, k));
+            }
+            const CosetSeparator sep = d.separatorAfter(StateNo{c});
+            table.row({std::to_string(c), elements, std::to_string(doubleCoset)},
+                      sep == CosetSeparator::SameDoubleCoset ? "" : "end");
+            if (sep != CosetSeparator::SameDoubleCoset) ++doubleCoset;
+        }
+    }
+    {
+        Table table(s, "states", "Domain states",
+                    definition("S(i) = g(i)S(1), g(i) the first element of the i-th coset, with its symmetry "
+                               "F(i) = g(i)Fg(i)^-1 (option 2); P(i) = g(i)P(1), the polarization direction, when F "
+                               "allows one polar direction only.",
+                               docs.link("physics", "domain-states-and-tensors", 1), "definitions"),
+                    {"state", "g(i)", "F(i)", "P(i)"});
+        for (int i = 1; i <= d.stateCount; ++i) {
+            const StateNo si{i};
+            const std::string p = a.polarization.empty() ? "-" : directionOf(f, a.polarization[i - 1]);
+            table.row({state(si), element(d.rep(si)), sub(d.stabiliserOf(si)), p});
+        }
+    }
+    {
+        Table table(
+            s, "pairs", "Classes of domain pairs and their twin laws",
+            definition("The orbits of G on ordered pairs of states (option 4), each with the twin law of its "
+                       "representative pair {S(1),S(j)} (option 5): F(1,j) = F(1) ∩ F(j); g* the first "
+                       "element exchanging S(1) and S(j); J = F(1,j) + g*F(1,j), the symmetry of the pair "
+                       "(None when no element exchanges them); K = <F(1), g(j)>, the twinning group. "
+                       "Differs in: the tensors whose values in S(1) and S(j) differ; twin: merohedral "
+                       "when the two states have the same strain, else pseudo-merohedral; angle: between "
+                       "P(1) and P(j).",
+                       docs.link("physics", "pairs-of-domain-states", 1), "definitions"),
+            {"class", "pair", "ordered pairs", "F(1,j)", "g*", "J(1,j)", "K(1,j)", "differs in", "twin", "angle"});
+        table.row({"1", "{S(1),S(1)}", std::to_string(d.stateCount), sub(d.famF), "-", "-", "-", "-", "-", "-"});
+        for (std::size_t c = 0; c < d.classes.size(); ++c) {
+            const TwinLaw& law = d.twinLaws[c];
+            const FerroicPair& p = a.pairs[c];
+            std::string differs;
+            for (std::size_t k = 0; k < ferroic::kTensors.size(); ++k)
+                if (p.differs[k]) {
+                    if (!differs.empty()) differs += ", ";
+                    differs += tensorLetter(ferroic::kTensors[k]);
+                }
+            table.row({std::to_string(c + 2), "{S(1)," + state(law.j) + "}", std::to_string(d.classes[c].count),
+                       sub(law.fij), law.exchanging.valid() ? element(t.element(g, law.exchanging)) : "-",
+                       law.exchanging.valid() ? escape(groupOfG(t, n, g, law.J)) : "None",
+                       escape(groupOfG(t, n, g, law.K)), differs.empty() ? "none" : differs,
+                       p.twin == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral",
+                       p.cosine ? ferroic::angleText(*p.cosine) + "&#176;" : "-"});
+        }
+    }
+    if (!d.classes.empty()) {
+        Table table(s, "twins", "Twin operations",
+                    definition("The elements of G that exchange S(1) and S(j): kind, sense and axis [u v w] or mirror "
+                               "plane (h k l) (four indices in the hexagonal family), and the action on reflection "
+                               "indices, h' = hW^-1.",
+                               docs.link("physics", "conventions", 1), "conventions"),
+                    {"class", "pair", "element", "operation", "reflections h'"});
+        for (std::size_t c = 0; c < a.pairs.size(); ++c) {
+            const FerroicPair& p = a.pairs[c];
+            if (p.twinOperations.empty()) {
+                table.row({std::to_string(c + 2), "{S(1)," + state(p.j) + "}", "-", "no element exchanges them", "-"});
+                continue;
+            }
+            for (ElementNo e : p.twinOperations) {
+                const ferroic::OperationDescription& op = ferroic::describe(f, e);
+                table.row({std::to_string(c + 2), "{S(1)," + state(p.j) + "}", element(e), escape(op.displayText),
+                           escape(op.hkl)});
+            }
+        }
+    }
+    {
+        Table table(s, "ferroic", "Ferroic properties",
+                    definition("V^F(T): the values of the tensor T that F leaves unchanged; G_T: the elements of G "
+                               "that fix all of them; n_T = [G:G_T] of the states differ in T: full when n_T = [G:F], "
+                               "non when n_T = 1, partial between.",
+                               docs.link("physics", "domain-states-and-tensors", 1), "definitions"),
+                    {"tensor", "dim V^F(T)", "G_T", "n_T", "distinction"});
+        const char* names[4] = {"P polarization", "e strain", "d piezoelectric", "g optical activity"};
+        for (std::size_t k = 0; k < a.tensors.size(); ++k) {
+            const FerroicTensor& td = a.tensors[k];
+            table.row({names[k], std::to_string(td.dimension), escape(groupOfG(t, n, g, td.stabiliser)),
+                       std::to_string(td.states), std::string(distinctionName(td.kind))});
+        }
+    }
+    {
+        const ferroic::WallCounts& w = a.wallCounts;
+        Table table(s, "walls", "Domain walls",
+                    definition("Stress-free planar walls between S(1) and S(j): W walls of fixed Miller indices "
+                               "(neutral when n.(P(j) - P(1)) = 0), S walls turning with the strain; any: the two "
+                               "states have the same strain; none: no compatible wall. Over the " +
+                                   std::to_string(w.pairs) +
+                                   " pairs of different ferroelastic states: " + std::to_string(w.w) + " W and " +
+                                   std::to_string(w.s) + " S walls, " + std::to_string(w.none) + " pairs without one.",
+                               docs.link("physics", "permissible-domain-walls", 1), "definitions"),
+                    {"class", "pair", "ferroelastic", "walls"});
+        for (std::size_t c = 0; c < a.pairs.size(); ++c) {
+            const FerroicPair& p = a.pairs[c];
+            std::string walls;
+            if (!p.walls.ferroelastic) {
+                walls = "any";
+            } else if (p.walls.walls.empty()) {
+                walls = "none";
+            } else {
+                for (const ferroic::Wall& wall : p.walls.walls) {
+                    if (!walls.empty()) walls += "; ";
+                    if (wall.kind == ferroic::WallKind::S) {
+                        walls += "S";
+                        continue;
+                    }
+                    walls += "W " + escape(planeOf(f, wall.normal));
+                    if (wall.neutral) walls += *wall.neutral ? " neutral" : " charged";
+                }
+            }
+            table.row({std::to_string(c + 2), "{S(1)," + state(p.j) + "}", p.walls.ferroelastic ? "yes" : "no", walls});
+        }
+    }
+    return s + pageEnd();
+}
+
+std::string docPage(const MarkdownPage& page, const Docs& docs) {
+    std::string s =
+        pageStart(page.title, 0, {{"index.html", "Atlas"}, {"", page.title}}, "", Notation::International, docs);
+    s += "<article class=\"doc\">\n" + page.html + "</article>\n";
+    return s + pageEnd();
+}
+
+constexpr std::string_view kStyle = R"(/* orvantis atlas */
+body { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; font-size: 15px; color: #1a1a1a;
+       margin: 0; background: #fafafa; }
+nav { background: #24344d; color: #dfe6f0; padding: 8px 16px; font-size: 14px; }
+nav a { color: #ffffff; }
+nav .sep { color: #9fb0c8; }
+nav .right { float: right; }
+main { max-width: 1200px; margin: 0 auto; padding: 8px 20px 24px; background: #ffffff; }
+footer { max-width: 1200px; margin: 0 auto; padding: 8px 20px; color: #777777; font-size: 12px; }
+h1 { font-size: 24px; margin: 14px 0 6px; }
+h2 { font-size: 18px; margin: 22px 0 4px; border-bottom: 1px solid #d8dde6; }
+.aside { color: #666666; font-weight: normal; font-size: 80%; }
+p.def { color: #444444; font-size: 13px; margin: 2px 0 8px; max-width: 60em; }
+p.facts { margin: 4px 0 10px; }
+.figures { display: flex; flex-wrap: wrap; gap: 10px; }
+.figures svg { border: 1px solid #e2e2e2; background: #ffffff; }
+table { border-collapse: collapse; font-size: 13px; }
+th, td { border: 1px solid #cfd5de; padding: 3px 7px; text-align: left; vertical-align: top; }
+th { background: #eef1f6; }
+tr.end td { border-bottom: 2px solid #6b7a90; }
+.cards { display: flex; flex-wrap: wrap; gap: 10px; }
+a.card { display: flex; flex-direction: column; align-items: center; width: 150px; padding: 6px;
+         border: 1px solid #d8dde6; border-radius: 4px; text-decoration: none; color: #1a1a1a; background: #ffffff; }
+a.card:hover { border-color: #1f5fbf; }
+a.card svg { width: 140px; height: auto; }
+a.card .name { font-weight: bold; font-size: 16px; }
+a.card .meta { font-size: 11px; color: #666666; }
+article.doc table { margin: 6px 0; }
+article.doc pre { background: #f3f3f3; padding: 6px; overflow-x: auto; }
+@media print {
+  nav, footer { display: none; }
+  main { max-width: none; padding: 0; }
+  .figures svg { border: none; }
+  section { break-inside: avoid-page; }
+}
+)";
+
+}  // namespace
+
+AtlasReport writeAtlas(const Tables& t, const std::string& dir) {
+    SiteWriter site(dir);
+    const Docs docs = readDocs();
+    const SpeciesTable species = speciesTable(t);
+    site.write("atlas.css", kStyle);
+    for (const auto& [name, page] : docs.pages) site.write(name + ".html", docPage(page, docs));
+    for (Notation n : {Notation::International, Notation::Schoenflies})
+        site.write(n == Notation::International ? "index.html" : "index-s.html", indexPage(t, n, docs));
+    for (int gi = 1; gi <= kPointGroups; ++gi) {
+        const PointGroupNo g{gi};
+        std::vector<DescentData> descents;
+        descents.reserve(static_cast<std::size_t>(t.listCount(g)));
+        for (int k = 1; k <= t.listCount(g); ++k) {
+            DescentData x{analyse(t, g, ListPosition{k}), {}};
+            x.ferroic = ferroicProperties(t, species, x.d);
+            descents.push_back(std::move(x));
+        }
+        for (Notation n : {Notation::International, Notation::Schoenflies}) {
+            site.write("groups/" + groupFile(g, n), groupPage(t, g, descents, species, n, docs));
+            for (const DescentData& x : descents)
+                site.write("descents/" + descentFile(g, x.d.f, n), descentPage(t, x, n, docs));
+        }
+    }
+    return site.report;
+}
+
+}  // namespace orv::catalogue

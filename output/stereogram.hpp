@@ -1,0 +1,55 @@
+// Stereograms of a descent G > F as SVG text, drawn as International Tables Vol. A draws the
+// point groups: the stereographic projection of the upper hemisphere on the plane normal to z,
+// x (a1 in the hexagonal family) to the right, y up.
+//
+//  - SymmetryElements: G's axes by their graphical symbols (2 lens, 3 triangle, 4 square, 6
+//    hexagon, -3 triangle with an open circle, -4 square with a lens, -6 hexagon with a
+//    triangle), the centre of symmetry as a small open circle in the middle, mirrors as heavy
+//    great circles (the primitive circle heavy for a mirror normal to z). An axis in the
+//    projection plane has its symbol at both ends on the primitive, an inclined one at its upper
+//    end. What F keeps is drawn in one colour, what G loses in F in another; an axis that F
+//    keeps in part shows G's symbol in the second colour with F's inside it in the first.
+//  - GeneralPositions: one mark for each element g of G at g·p, a dot above the projection
+//    plane and an open circle below it, coloured by the domain state S(i) of g's coset, with the
+//    legend S(1) ... S(n).
+//  - DomainStates: the polarization direction of each state as a labelled pole, and W walls as
+//    great circles labelled with their Miller indices.
+//
+// The geometry is the analyses' (symmetry_elements.hpp, general_positions.hpp, exact
+// integer vectors); only the drawing coordinates are floating point. The picture has one size
+// (90 mm x 117.5 mm, two fit side by side on A4) and symbols of one size for every group.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/descent.hpp"
+#include "analysis/exact_arithmetic.hpp"
+
+namespace orv {
+
+enum class StereogramKind : std::int8_t { SymmetryElements, GeneralPositions, DomainStates };
+// "elements", "positions", "states".
+std::string_view stereogramKindName(StereogramKind k);
+
+struct StereogramOptions {
+    Notation notation = Notation::International;
+    // DomainStates: the polarization direction P(i) of every state S(i), i = 1..[G:F], in the
+    // family's axes; empty when the states have no single polar direction (dim V^F(P) != 1).
+    std::vector<ferroic::Vec3> polarization;
+    // DomainStates: the W walls, as planes (h k l), of the pair {S(1), S(wallPair)}.
+    std::vector<ferroic::Vec3> walls;
+    StateNo wallPair;
+};
+
+// The stereogram of a descent analysed at least to its cosets.
+std::string stereogram(const Tables& t, const Descent& d, StereogramKind kind, const StereogramOptions& options = {});
+// The stereogram of G alone (SymmetryElements or GeneralPositions), in the ink of ITA.
+std::string groupStereogram(const Tables& t, PointGroupNo g, StereogramKind kind, Notation n);
+
+// The fill of the marks of domain state i of n: n different colours for any n up to 48.
+std::string stateColour(int i, int n);
+
+}  // namespace orv
