@@ -339,18 +339,13 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
 
     // Stereograms: the elements, the positions by state, the poles, and the W walls of each
     // class that has any.
-    StereogramOptions o;
-    o.notation = n;
-    o.polarization = a.polarization;
+    const StereogramOptions o = stereogramOptions(a, n);
     s += "<div class=\"figures\">\n" + stereogram(t, d, StereogramKind::SymmetryElements, o) +
          stereogram(t, d, StereogramKind::GeneralPositions, o);
     bool poles = !a.polarization.empty();
     for (const FerroicPair& p : a.pairs) {
-        StereogramOptions w = o;
-        for (const ferroic::Wall& wall : p.walls.walls)
-            if (wall.kind == ferroic::WallKind::W) w.walls.push_back(wall.normal);
+        const StereogramOptions w = stereogramOptions(a, n, p.j);
         if (w.walls.empty()) continue;
-        w.wallPair = p.j;
         s += stereogram(t, d, StereogramKind::DomainStates, w);
         poles = false;
     }

@@ -582,6 +582,21 @@ std::string hsl(double h, double s, double l) {
 
 }  // namespace
 
+StereogramOptions stereogramOptions(const FerroicProperties& a, Notation n, StateNo wallPair) {
+    StereogramOptions o;
+    o.notation = n;
+    o.polarization = a.polarization;
+    if (!wallPair.valid()) return o;
+    for (const FerroicPair& p : a.pairs) {
+        if (p.j != wallPair) continue;
+        for (const ferroic::Wall& wall : p.walls.walls) {
+            if (wall.kind == ferroic::WallKind::W) o.walls.push_back(wall.normal);
+        }
+        o.wallPair = wallPair;
+    }
+    return o;
+}
+
 std::string_view stereogramKindName(StereogramKind k) {
     switch (k) {
         case StereogramKind::SymmetryElements: return "elements";

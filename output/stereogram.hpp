@@ -27,6 +27,7 @@
 
 #include "analysis/descent.hpp"
 #include "analysis/exact_arithmetic.hpp"
+#include "analysis/ferroic_properties.hpp"
 
 namespace orv {
 
@@ -46,6 +47,9 @@ struct StereogramOptions {
 
 // The stereogram of a descent analysed at least to its cosets.
 std::string stereogram(const Tables& t, const Descent& d, StereogramKind kind, const StereogramOptions& options = {});
+// The options that draw what the ferroic properties say: the poles of the states'
+// polarization and, when `wallPair` is valid, the W walls of the class of {S(1),S(wallPair)}.
+StereogramOptions stereogramOptions(const FerroicProperties& a, Notation n, StateNo wallPair = {});
 // The stereogram of G alone (SymmetryElements or GeneralPositions), in the ink of ITA.
 std::string groupStereogram(const Tables& t, PointGroupNo g, StereogramKind kind, Notation n);
 

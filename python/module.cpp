@@ -10,6 +10,7 @@
 #include "analysis/twin_operations.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/lookup.hpp"
+#include "output/stereogram.hpp"
 #include "python/data.hpp"
 #include "python/values.hpp"
 
@@ -369,6 +370,28 @@ PYBIND11_MODULE(orvantis, m) {
         .def_property_readonly("international", [](const PointGroup& g) { return g.symbol(Notation::International); })
         .def_property_readonly("schoenflies", [](const PointGroup& g) { return g.symbol(Notation::Schoenflies); })
         .def_property_readonly("order", [](const PointGroup& g) { return g.t().order(g.number); })
+        .def(
+            "stereogram",
+            [](const PointGroup& g, const std::string& kind, const std::string& notation) {
+                if (kind != "elements" && kind != "positions") {
+                    throw py::value_error("no stereogram '" + kind + "' of a point group: give 'elements' or 'positions'");
+                }
+                if (notation != "international" && notation != "schoenflies") {
+                    throw py::value_error("no notation '" + notation + "': give 'international' or 'schoenflies'");
+                }
+                return groupStereogram(g.t(), g.number,
+                                       kind == "elements" ? StereogramKind::SymmetryElements
+                                                          : StereogramKind::GeneralPositions,
+                                       notation == "international" ? Notation::International : Notation::Schoenflies);
+            },
+            py::arg("kind") = "elements", py::arg("notation") = "international",
+            "The stereogram as SVG text: 'elements' (the symmetry elements) or 'positions' (the general positions).")
+        .def(
+            "_repr_svg_",
+            [](const PointGroup& g) {
+                return groupStereogram(g.t(), g.number, StereogramKind::SymmetryElements, Notation::International);
+            },
+            "The symmetry elements, for a notebook.")
         .def_property_readonly("family",
                                [](const PointGroup& g) { return std::string(familyName(g.t().family(g.number))); })
         .def_property_readonly("elements", &PointGroup::elements, "Its elements in G's order, as orvantis lists them.")
@@ -722,6 +745,56 @@ PYBIND11_MODULE(orvantis, m) {
                 return jsonLoads(line);
             },
             "The descent's object of orvantis-catalogue --json, from the same writer.")
+        .def(
+            "stereogram",
+            [](const DescentValue& v, const std::string& kind, const std::string& notation, long wallsOf) {
+                StereogramKind k;
+                if (kind == "elements") {
+                    k = StereogramKind::SymmetryElements;
+                } else if (kind == "positions") {
+                    k = StereogramKind::GeneralPositions;
+                } else if (kind == "states") {
+                    k = StereogramKind::DomainStates;
+                } else {
+                    throw py::value_error("no stereogram '" + kind + "': give 'elements', 'positions' or 'states'");
+                }
+                Notation n;
+                if (notation == "international") {
+                    n = Notation::International;
+                } else if (notation == "schoenflies") {
+                    n = Notation::Schoenflies;
+                } else {
+                    throw py::value_error("no notation '" + notation + "': give 'international' or 'schoenflies'");
+                }
+                StateNo pair;
+                if (wallsOf != 0) {
+                    if (k != StereogramKind::DomainStates) {
+                        throw py::value_error("walls_of draws walls on the stereogram 'states' only");
+                    }
+                    bool representative = false;
+                    for (const PairClass& c : v.d->classes) representative = representative || c.j.value() == wallsOf;
+                    if (!representative) {
+                        std::string js;
+                        for (const PairClass& c : v.d->classes) js += (js.empty() ? "" : ", ") + std::to_string(c.j.value());
+                        throw py::value_error("walls_of = " + std::to_string(wallsOf) +
+                                              " is no representative pair {S(1),S(j)}: give j among " +
+                                              (js.empty() ? std::string("none (one state)") : js));
+                    }
+                    pair = StateNo{static_cast<int>(wallsOf)};
+                }
+                return stereogram(v.t(), *v.d, k, stereogramOptions(*v.ferroic, n, pair));
+            },
+            py::arg("kind") = "positions", py::arg("notation") = "international", py::arg("walls_of") = 0,
+            "The stereogram as SVG text: 'elements' (the symmetry elements of G, those F keeps in one colour), "
+            "'positions' (the general positions of G coloured by domain state) or 'states' (the poles of the "
+            "states' polarization; walls_of=j adds the W walls of the class of {S(1),S(j)}).")
+        .def(
+            "_repr_svg_",
+            [](const DescentValue& v) {
+                return stereogram(v.t(), *v.d, StereogramKind::GeneralPositions, stereogramOptions(*v.ferroic,
+                                                                                            Notation::International));
+            },
+            "The general positions of G by domain state, for a notebook.")
         .def("__repr__", &DescentValue::repr);
 
     py::class_<CatalogueIterator>(m, "CatalogueIterator")
