@@ -51,16 +51,6 @@ struct WallView {
     ferroic::Wall wall;
 };
 
-// Appended piece by piece: GCC 12 misreads "'" + s + "'" as an overlapping copy.
-std::string quoted(std::string_view s) {
-    std::string q;
-    q.reserve(s.size() + 2);
-    q += '\'';
-    q += s;
-    q += '\'';
-    return q;
-}
-
 std::string gSymbol(const Tables& t, PointGroupNo g) { return symbolText(t.symbol(Notation::International, g)); }
 
 // G from a PointGroup, a number 1..32 or a symbol.

@@ -8,20 +8,6 @@
 
 namespace orv::python {
 
-namespace {
-
-// Appended piece by piece: GCC 12 misreads "'" + s + "'" as an overlapping copy.
-std::string quoted(std::string_view s) {
-    std::string q;
-    q.reserve(s.size() + 2);
-    q += '\'';
-    q += s;
-    q += '\'';
-    return q;
-}
-
-}  // namespace
-
 std::string_view familyName(Family f) { return f == Family::Cubic ? "cubic" : "hexagonal"; }
 
 std::string symbolText(std::string_view padded) { return std::string(catalogue::trimmed(padded)); }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/descent.hpp"
@@ -80,6 +81,17 @@ struct DescentValue {
     Element at(PositionInG p) const { return element(t().element(d->g, p)); }
     std::string repr() const;
 };
+
+// 's' in quotes, for messages. Appended piece by piece: GCC 12 misreads "'" + s + "'" as an
+// overlapping copy.
+inline std::string quoted(std::string_view s) {
+    std::string q;
+    q.reserve(s.size() + 2);
+    q += '\'';
+    q += s;
+    q += '\'';
+    return q;
+}
 
 std::string twinLawRepr(const DescentValue& v, const TwinLaw& law);
 
