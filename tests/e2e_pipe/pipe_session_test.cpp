@@ -23,6 +23,7 @@
 #include "tables/tables.hpp"
 #include "tests/support/prerequisite_screens.hpp"
 #include "tests/support/scripted.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
@@ -35,25 +36,8 @@ using Lines = std::vector<std::string>;
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "orvantis-e2e-XXXXXX").string();
-        if (!mkdtemp(t.data())) throw std::runtime_error("mkdtemp failed");
-        path = t;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using orv::testing::readFile;
+using orv::testing::TempDir;
 
 struct RunResult {
     int status = -1;
