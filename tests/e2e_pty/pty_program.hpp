@@ -223,6 +223,8 @@ public:
     }
 
     void signal(int sig) const { ::kill(pid_, sig); }
+    // The program's state letter in /proc (R, S, T stopped, ...), for the message of a failure.
+    char state() const { return processState(); }
 
     std::string screen() const { return model_.text(); }
     const ScreenModel& model() const { return model_; }

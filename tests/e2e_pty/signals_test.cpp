@@ -157,7 +157,8 @@ TEST(Stop, TheTerminalIsAsFoundWhileStoppedAndTheScreenIsDrawnAgainOnContinue) {
 
         p.mark();
         p.signal(SIGCONT);
-        ASSERT_TRUE(p.waitShown("\x1b[H\x1b[2J")) << "not drawn again: " << p.sinceKeys();
+        ASSERT_TRUE(p.waitShown("\x1b[H\x1b[2J"))
+            << "not drawn again (process state " << p.state() << "): " << p.sinceKeys();
         EXPECT_EQ(p.clearsSinceKeys(), 1);
         EXPECT_EQ(p.screen(), before) << lineDifference(before, p.screen());
 
