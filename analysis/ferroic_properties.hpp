@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/aizu_species.hpp"
+#include "analysis/aizu_classification.hpp"
 #include "analysis/descent.hpp"
 #include "analysis/domain_walls.hpp"
 #include "analysis/exact_arithmetic.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/aizu_species.hpp"
+#include "analysis/aizu_classification.hpp"
 #include "analysis/descent.hpp"
 #include "analysis/domain_walls.hpp"
 #include "analysis/ferroic_properties.hpp"

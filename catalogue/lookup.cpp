@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "analysis/aizu_species.hpp"
+#include "analysis/aizu_classification.hpp"
 #include "analysis/descent.hpp"
 #include "catalogue/catalogue.hpp"
 

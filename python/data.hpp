@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "analysis/aizu_species.hpp"
+#include "analysis/aizu_classification.hpp"
 #include "tables/tables.hpp"
 
 namespace orv::python {

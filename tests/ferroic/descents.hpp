@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/aizu_species.hpp"
+#include "analysis/aizu_classification.hpp"
 #include "analysis/descent.hpp"
 #include "analysis/tensor_distinction.hpp"
 #include "tables/element_set.hpp"

@@ -1,4 +1,4 @@
-#include "analysis/aizu_species.hpp"
+#include "analysis/aizu_classification.hpp"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "analysis/aizu_species.hpp"
+#include "analysis/aizu_classification.hpp"
 #include "analysis/domain_walls.hpp"
 #include "tables/tables.hpp"
 #include "tests/ferroic/descents.hpp"
