@@ -54,4 +54,11 @@ std::string planeText(const Vec3& hkl) { return bracketed('(', hkl, ')'); }
 std::string directionText(const std::array<Int, 4>& uvtw) { return bracketed('[', uvtw, ']'); }
 std::string planeText(const std::array<Int, 4>& hkil) { return bracketed('(', hkil, ')'); }
 
+std::string displayDirection(Family f, const Vec3& uvw) {
+    return f == Family::Hexagonal ? directionText(weberIndices(uvw)) : directionText(uvw);
+}
+std::string displayPlane(Family f, const Vec3& hkl) {
+    return f == Family::Hexagonal ? planeText(bravaisMillerIndices(hkl)) : planeText(hkl);
+}
+
 }  // namespace orv::ferroic

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "analysis/exact_arithmetic.hpp"
+#include "tables/indices.hpp"
 
 namespace orv::ferroic {
 
@@ -37,5 +38,8 @@ std::string directionText(const Vec3& uvw);
 std::string planeText(const Vec3& hkl);
 std::string directionText(const std::array<Int, 4>& uvtw);
 std::string planeText(const std::array<Int, 4>& hkil);
+// As the text tables write them: three indices in the cubic family, four in the hexagonal.
+std::string displayDirection(Family f, const Vec3& uvw);
+std::string displayPlane(Family f, const Vec3& hkl);
 
 }  // namespace orv::ferroic

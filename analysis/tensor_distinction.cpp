@@ -130,6 +130,16 @@ std::string_view tensorName(Tensor t) {
     return "";
 }
 
+std::string_view tensorSymbol(Tensor t) {
+    switch (t) {
+        case Tensor::Polarization: return "P";
+        case Tensor::Strain: return "e";
+        case Tensor::Piezoelectric: return "d";
+        case Tensor::OpticalActivity: return "g";
+    }
+    return "";
+}
+
 int componentCount(Tensor t) {
     switch (t) {
         case Tensor::Polarization: return 3;

@@ -43,6 +43,8 @@ inline constexpr std::array<Tensor, 4> kTensors = {Tensor::Polarization, Tensor:
                                                    Tensor::OpticalActivity};
 // "polarization", "strain", "piezoelectric", "opticalActivity".
 std::string_view tensorName(Tensor t);
+// The symbol of the literature: "P", "e", "d", "g".
+std::string_view tensorSymbol(Tensor t);
 // The number of components: 3, 6, 18, 6.
 int componentCount(Tensor t);
 

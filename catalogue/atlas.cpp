@@ -2,6 +2,7 @@
 // Descent, its FerroicProperties, the stereograms' SVG text): nothing is computed here but
 // the layout.
 #include "catalogue/atlas.hpp"
+#include "catalogue/ferroic_text.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -203,22 +204,6 @@ std::string definition(const std::string& text, const std::string& href, std::st
     return escape(text) + " <a href=\"" + escape(href) + "\">" + escape(where) + "</a>";
 }
 
-std::string tensorLetter(ferroic::Tensor t) {
-    switch (t) {
-        case ferroic::Tensor::Polarization: return "P";
-        case ferroic::Tensor::Strain: return "e";
-        case ferroic::Tensor::Piezoelectric: return "d";
-        case ferroic::Tensor::OpticalActivity: return "g";
-    }
-    return "?";
-}
-
-std::string directionOf(Family f, const ferroic::Vec3& v) {
-    return f == Family::Hexagonal ? ferroic::directionText(ferroic::weberIndices(v)) : ferroic::directionText(v);
-}
-std::string planeOf(Family f, const ferroic::Vec3& h) {
-    return f == Family::Hexagonal ? ferroic::planeText(ferroic::bravaisMillerIndices(h)) : ferroic::planeText(h);
-}
 
 // "ferroelectric (full), ferroelastic (partial)", from the distinctions in P and e.
 std::string ferroicKinds(const FerroicProperties& a) {
@@ -380,7 +365,7 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
                     {"state", "g(i)", "F(i)", "P(i)"});
         for (int i = 1; i <= d.stateCount; ++i) {
             const StateNo si{i};
-            const std::string p = a.polarization.empty() ? "-" : directionOf(f, a.polarization[i - 1]);
+            const std::string p = a.polarization.empty() ? "-" : ferroic::displayDirection(f, a.polarization[i - 1]);
             table.row({state(si), element(d.rep(si)), sub(d.stabiliserOf(si)), p});
         }
     }
@@ -404,7 +389,7 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
             for (std::size_t k = 0; k < ferroic::kTensors.size(); ++k)
                 if (p.differs[k]) {
                     if (!differs.empty()) differs += ", ";
-                    differs += tensorLetter(ferroic::kTensors[k]);
+                    differs += ferroic::tensorSymbol(ferroic::kTensors[k]);
                 }
             table.row({std::to_string(c + 2), "{S(1)," + state(law.j) + "}", std::to_string(d.classes[c].count),
                        sub(law.fij), law.exchanging.valid() ? element(t.element(g, law.exchanging)) : "-",
@@ -461,22 +446,8 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
                     {"class", "pair", "ferroelastic", "walls"});
         for (std::size_t c = 0; c < a.pairs.size(); ++c) {
             const FerroicPair& p = a.pairs[c];
-            std::string walls;
-            if (!p.walls.ferroelastic) {
-                walls = "any";
-            } else if (p.walls.walls.empty()) {
-                walls = "none";
-            } else {
-                for (const ferroic::Wall& wall : p.walls.walls) {
-                    if (!walls.empty()) walls += "; ";
-                    if (wall.kind == ferroic::WallKind::S) {
-                        walls += "S";
-                        continue;
-                    }
-                    walls += "W " + escape(planeOf(f, wall.normal));
-                    if (wall.neutral) walls += *wall.neutral ? " neutral" : " charged";
-                }
-            }
+            const std::string walls =
+                wallsText(p, "; ", [f](const ferroic::Vec3& h) { return escape(ferroic::displayPlane(f, h)); });
             table.row({std::to_string(c + 2), "{S(1)," + state(p.j) + "}", p.walls.ferroelastic ? "yes" : "no", walls});
         }
     }

@@ -1,8 +1,10 @@
 // The summary and the ferroic table for programs: TSV or CSV, one value a cell.
 #include <vector>
 
+#include "analysis/crystal_directions.hpp"
 #include "analysis/polarization.hpp"
 #include "catalogue/catalogue.hpp"
+#include "catalogue/ferroic_text.hpp"
 
 namespace orv::catalogue {
 
@@ -77,22 +79,10 @@ std::string differsText(const FerroicPair& p) {
     return s;
 }
 
-// "any" (the same strain), "none", or the walls: "W (1 0 -1) charged, W (1 0 1) neutral, S",
-// planes with three indices in the family's axes as in the JSON.
+// "W (1 0 -1) charged, W (1 0 1) neutral, S": planes with three indices in the family's axes,
+// as in the JSON.
 std::string wallsText(const FerroicPair& p) {
-    if (!p.walls.ferroelastic) return "any";
-    if (p.walls.walls.empty()) return "none";
-    std::string s;
-    for (const Wall& w : p.walls.walls) {
-        if (!s.empty()) s += ", ";
-        if (w.kind == WallKind::S) {
-            s += 'S';
-            continue;
-        }
-        s += "W (" + vectorText(w.normal) + ')';
-        if (w.neutral) s += *w.neutral ? " neutral" : " charged";
-    }
-    return s;
+    return catalogue::wallsText(p, ", ", [](const Vec3& h) { return planeText(h); });
 }
 
 }  // namespace

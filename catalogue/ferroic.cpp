@@ -6,6 +6,7 @@
 #include "analysis/polarization.hpp"
 #include "analysis/twin_operations.hpp"
 #include "catalogue/catalogue.hpp"
+#include "catalogue/ferroic_text.hpp"
 #include "catalogue/columns.hpp"
 
 namespace orv::catalogue {
@@ -14,40 +15,18 @@ namespace {
 
 using namespace ferroic;
 
-constexpr std::string_view kTensorSymbols[] = {"P", "e", "d", "g"};
-
-std::string direction(Family f, const Vec3& v) {
-    return f == Family::Hexagonal ? directionText(weberIndices(v)) : directionText(v);
-}
-
-std::string plane(Family f, const Vec3& h) {
-    return f == Family::Hexagonal ? planeText(bravaisMillerIndices(h)) : planeText(h);
-}
-
 std::string differsText(const FerroicPair& p) {
     std::string s;
     for (std::size_t k = 0; k < kTensors.size(); ++k) {
         if (!p.differs[k]) continue;
         if (!s.empty()) s += ' ';
-        s += kTensorSymbols[k];
+        s += tensorSymbol(kTensors[k]);
     }
     return s.empty() ? "-" : s;
 }
 
 std::string wallsText(Family f, const FerroicPair& p) {
-    if (!p.walls.ferroelastic) return "any";
-    if (p.walls.walls.empty()) return "none";
-    std::string s;
-    for (const Wall& w : p.walls.walls) {
-        if (!s.empty()) s += ", ";
-        if (w.kind == WallKind::S) {
-            s += "S";
-            continue;
-        }
-        s += "W " + plane(f, w.normal);
-        if (w.neutral) s += *w.neutral ? " neutral" : " charged";
-    }
-    return s;
+    return catalogue::wallsText(p, ", ", [f](const Vec3& h) { return displayPlane(f, h); });
 }
 
 std::string twinOperationsText(Family f, const FerroicPair& p) {
@@ -89,7 +68,7 @@ void appendFerroicBlock(const Tables& t, const Descent& d, const FerroicProperti
         out += "  polarization   ";
         for (std::size_t i = 0; i < p.polarization.size(); ++i) {
             out += "  S(" + std::to_string(i + 1) + ") ";
-            out += direction(f, p.polarization[i]);
+            out += displayDirection(f, p.polarization[i]);
         }
         out += '\n';
     }

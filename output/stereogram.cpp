@@ -237,13 +237,6 @@ void axisSymbol(svg::Writer& w, Family f, const SymmetryAxis& a, const Vec3& end
     w.close();
 }
 
-std::string directionLabel(Family f, const Vec3& v) {
-    return f == Family::Hexagonal ? ferroic::directionText(ferroic::weberIndices(v)) : ferroic::directionText(v);
-}
-
-std::string planeLabel(Family f, const Vec3& h) {
-    return f == Family::Hexagonal ? ferroic::planeText(ferroic::bravaisMillerIndices(h)) : ferroic::planeText(h);
-}
 
 // ---- the frame: title, primitive, axis labels
 
@@ -323,7 +316,7 @@ void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool desc
         const std::string_view ink = !descent ? kInk : m.kept ? kKept : kLost;
         greatCircle(w, f, m.plane,
                     {{"class", std::string("mirror ") + (m.kept || !descent ? "kept" : "lost")},
-                     {"data-plane", planeLabel(f, m.plane)},
+                     {"data-plane", ferroic::displayPlane(f, m.plane)},
                      {"stroke", std::string(ink)}});
     }
     w.close();
@@ -333,7 +326,7 @@ void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool desc
         w.open("g", {{"class", std::string("axis ") + (a.kept == a.symbol || !descent ? "kept" : "lost")},
                      {"data-symbol", std::string(axisSymbolText(a.symbol))},
                      {"data-kept", std::string(axisSymbolText(a.kept))},
-                     {"data-direction", directionLabel(f, a.direction)}});
+                     {"data-direction", ferroic::displayDirection(f, a.direction)}});
         if (a.direction[2] == 0) {
             axisSymbol(w, f, a, a.direction, descent);
             axisSymbol(w, f, a, ferroic::negated(a.direction), descent);
@@ -440,7 +433,7 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
                      {"stroke", std::string(kWallInk)},
                      {"stroke-width", "2"},
                      {"stroke-dasharray", "7 4"}});
-        for (const Vec3& h : o.walls) greatCircle(w, f, h, {{"class", "wall"}, {"data-plane", planeLabel(f, h)}});
+        for (const Vec3& h : o.walls) greatCircle(w, f, h, {{"class", "wall"}, {"data-plane", ferroic::displayPlane(f, h)}});
         w.close();
         // Labels at the pole of each wall's normal would be off the picture for vertical walls,
         // so the labels are listed in the legend.
@@ -464,7 +457,7 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
             label += std::to_string(i);
         }
         w.open("g", {{"class", std::string("pole ") + (below ? "below" : "above")},
-                     {"data-direction", directionLabel(f, v)}});
+                     {"data-direction", ferroic::displayDirection(f, v)}});
         w.element("path", {{"d", "M 0 -6 L 6 0 L 0 6 L -6 0 Z"},
                            {"transform", translate(at)},
                            {"fill", below ? "#ffffff" : colour},
@@ -507,7 +500,7 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
         std::string planes;
         for (const Vec3& h : o.walls) {
             if (!planes.empty()) planes += ", ";
-            planes += planeLabel(f, h);
+            planes += ferroic::displayPlane(f, h);
         }
         w.element("path", {{"d", "M 24 " + number(y - 4) + " H 40"},
                            {"stroke", std::string(kWallInk)},

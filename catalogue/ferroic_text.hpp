@@ -1,0 +1,32 @@
+// How the catalogue's tables and pages write the walls of a domain pair.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "analysis/ferroic_properties.hpp"
+
+namespace orv::catalogue {
+
+// "any" when the two states have the same strain, "none" when no wall is compatible, else the
+// walls joined by `separator`: "W (1 0 -1) charged", "W (1 1 0)" (a pair that is not
+// ferroelectric), "S"; `plane` writes the normal of a W wall.
+template <class PlaneText>
+std::string wallsText(const FerroicPair& p, std::string_view separator, PlaneText plane) {
+    if (!p.walls.ferroelastic) return "any";
+    if (p.walls.walls.empty()) return "none";
+    std::string s;
+    for (const ferroic::Wall& w : p.walls.walls) {
+        if (!s.empty()) s += separator;
+        if (w.kind == ferroic::WallKind::S) {
+            s += 'S';
+            continue;
+        }
+        s += "W ";
+        s += plane(w.normal);
+        if (w.neutral) s += *w.neutral ? " neutral" : " charged";
+    }
+    return s;
+}
+
+}  // namespace orv::catalogue
