@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/temp_dir.hpp"
+
 namespace orv::testing {
 
 struct CatalogueRun {
@@ -29,13 +31,6 @@ inline std::string shellQuoted(const std::string& s) {
         }
     }
     return q + "'";
-}
-
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // Runs the catalogue with these arguments, in `dir` when given.

@@ -138,7 +138,7 @@ TEST_P(PipeSession, EveryOptionOnScreenAndPrinterEndsWithE) {
     const std::vector<std::string> expected = expectedPrintouts(notation);
 
     TempDir dir;
-    const RunResult run = runProgramThroughPipe(dir.path, script);
+    const RunResult run = runProgramThroughPipe(dir.path(), script);
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.errors, "");
     ASSERT_TRUE(run.printerFileExists);
@@ -219,7 +219,7 @@ TEST(PipeScreens, PrerequisitesWriteTheClearsOfTheSilentScreenForms) {
     script += "E";
 
     TempDir dir;
-    const RunResult run = runProgramThroughPipe(dir.path, script);
+    const RunResult run = runProgramThroughPipe(dir.path(), script);
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_FALSE(run.printerFileExists);
 

@@ -127,7 +127,7 @@ int exitCode(int waitStatus) { return WIFEXITED(waitStatus) ? WEXITSTATUS(waitSt
 
 TEST(ClosedStandardDescriptors, PrinterTxtHoldsOnlyThePrintedPages) {
     TempDir reference;
-    const Outcome whole = run(reference.path, printThenEndTheInput(), Sink::File, Sink::File);
+    const Outcome whole = run(reference.path(), printThenEndTheInput(), Sink::File, Sink::File);
     ASSERT_EQ(exitCode(whole.waitStatus), 1) << whole.err;
     EXPECT_EQ(whole.err, "orvantis: input ended\n");
     ASSERT_TRUE(whole.printerExists);
@@ -143,7 +143,7 @@ TEST(ClosedStandardDescriptors, PrinterTxtHoldsOnlyThePrintedPages) {
                           Case{"both closed", Sink::Closed, Sink::Closed}}) {
         SCOPED_TRACE(c.what);
         TempDir dir;
-        const Outcome o = run(dir.path, printThenEndTheInput(), c.out, c.err);
+        const Outcome o = run(dir.path(), printThenEndTheInput(), c.out, c.err);
         EXPECT_EQ(exitCode(o.waitStatus), 1) << o.waitStatus;
         ASSERT_TRUE(o.printerExists);
         EXPECT_EQ(o.printed.size(), whole.printed.size());
@@ -167,7 +167,7 @@ TEST(UnwritableScreen, EndsTheProgramWithError160AndAMessage) {
                           Case{"a pipe without a reader", Sink::ReaderGone, "Broken pipe"}}) {
         SCOPED_TRACE(c.what);
         TempDir dir;
-        const Outcome o = run(dir.path, printThenEndTheInput(), c.out, Sink::File);
+        const Outcome o = run(dir.path(), printThenEndTheInput(), c.out, Sink::File);
         ASSERT_TRUE(WIFEXITED(o.waitStatus)) << "ended by signal " << WTERMSIG(o.waitStatus);
         EXPECT_EQ(WEXITSTATUS(o.waitStatus), 160);
         EXPECT_EQ(o.err, std::string("orvantis: error 160: cannot write the screen (standard output): ") +
@@ -198,7 +198,7 @@ std::string readBytes(int fd, std::size_t count) {
 TEST(PrinterWriteFailure, IsTheFailureDialogueNotADeathBySignal) {
     const std::string failure = " An error has occured with the printer, please check that the printer";
     TempDir reference;
-    const Outcome whole = run(reference.path, printThenEndTheInput(), Sink::File, Sink::File);
+    const Outcome whole = run(reference.path(), printThenEndTheInput(), Sink::File, Sink::File);
     ASSERT_EQ(exitCode(whole.waitStatus), 1) << whole.err;
     ASSERT_FALSE(whole.printed.empty());
     ASSERT_EQ(whole.out.find(failure), std::string::npos);
@@ -206,7 +206,7 @@ TEST(PrinterWriteFailure, IsTheFailureDialogueNotADeathBySignal) {
     for (bool fifo : {false, true}) {
         SCOPED_TRACE(fifo ? "a FIFO whose reader quits" : "past the file size limit");
         TempDir dir;
-        const fs::path printer = dir.path / "PRINTER.TXT";
+        const fs::path printer = dir.path() / "PRINTER.TXT";
         Extra extra;
         std::string before;  // what the file held before the run
         int reader = -1;
@@ -221,7 +221,7 @@ TEST(PrinterWriteFailure, IsTheFailureDialogueNotADeathBySignal) {
                 ::close(reader);
             };
             extra.moreKeys = "12p\n";
-            const Outcome o = run(dir.path, printThenEndTheInput(), Sink::File, Sink::File, extra);
+            const Outcome o = run(dir.path(), printThenEndTheInput(), Sink::File, Sink::File, extra);
             EXPECT_TRUE(first == whole.printed) << "the first printout did not come through the FIFO";
             ASSERT_TRUE(WIFEXITED(o.waitStatus)) << "ended by signal " << WTERMSIG(o.waitStatus);
             EXPECT_EQ(WEXITSTATUS(o.waitStatus), 1) << o.err;
@@ -233,7 +233,7 @@ TEST(PrinterWriteFailure, IsTheFailureDialogueNotADeathBySignal) {
             for (int i = 0; i < 20000; ++i) before += "an earlier printout\r\n";
             std::ofstream(printer, std::ios::binary) << before;
             extra.fileSizeLimit = before.size() + 100;
-            const Outcome o = run(dir.path, printThenEndTheInput() + "\n", Sink::File, Sink::File, extra);
+            const Outcome o = run(dir.path(), printThenEndTheInput() + "\n", Sink::File, Sink::File, extra);
             ASSERT_LT(o.out.size(), before.size());
             ASSERT_TRUE(WIFEXITED(o.waitStatus)) << "ended by signal " << WTERMSIG(o.waitStatus);
             EXPECT_EQ(WEXITSTATUS(o.waitStatus), 1) << o.err;
@@ -251,8 +251,8 @@ TEST(UnwritableScreen, DoesNotHideTheErrorThatEndsTheProgram) {
     // One data file in the current directory makes it the data folder, where the others are
     // missing: error 2 comes before the first screen is written, and stays the error.
     TempDir dir;
-    fs::copy_file(orv::testing::shippedDataDir() + "PGSIZE.DAT", dir.path / "PGSIZE.DAT");
-    const Outcome o = run(dir.path, "x", Sink::Full, Sink::File);
+    fs::copy_file(orv::testing::shippedDataDir() + "PGSIZE.DAT", dir.path() / "PGSIZE.DAT");
+    const Outcome o = run(dir.path(), "x", Sink::Full, Sink::File);
     ASSERT_TRUE(WIFEXITED(o.waitStatus)) << o.waitStatus;
     EXPECT_EQ(WEXITSTATUS(o.waitStatus), 2) << o.err;
     EXPECT_EQ(o.err.find("160"), std::string::npos) << o.err;

@@ -15,35 +15,16 @@
 #include <gtest/gtest.h>
 
 #include "pty_program.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace orv::e2e {
 
-class WorkDir {
+class WorkDir : public orv::testing::TempDir {
 public:
-    WorkDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvantis-e2e-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~WorkDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    WorkDir(const WorkDir&) = delete;
-    WorkDir& operator=(const WorkDir&) = delete;
-    std::string str() const { return path_.string(); }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
+    std::string str() const { return path().string(); }
 };
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using orv::testing::readFile;
 
 inline void writeFile(const std::string& path, const std::string& text) {
     std::ofstream f(path, std::ios::binary);

@@ -14,7 +14,7 @@
 #include <functional>
 #include <sstream>
 
-#include "temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "tests/support/scripted.hpp"
 
 namespace orv::platform {
@@ -23,12 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using orv::testing::TempDir;
 
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using orv::testing::readFile;
 
 TEST(FilePrinter, CreatesTheFileOnlyAtTheFirstAppendAndAppendsUntranslated) {
     TempDir dir;
@@ -44,14 +39,14 @@ TEST(FilePrinter, CreatesTheFileOnlyAtTheFirstAppendAndAppendsUntranslated) {
         EXPECT_TRUE(fs::exists(path));
         EXPECT_TRUE(p.append(page.substr(10)));
     }
-    EXPECT_EQ(contents(path), page);
+    EXPECT_EQ(readFile(path), page);
 
     // A later run adds its pages after the earlier ones.
     {
         FilePrinter p(path);
         EXPECT_TRUE(p.append("second\r\n"));
     }
-    EXPECT_EQ(contents(path), page + "second\r\n");
+    EXPECT_EQ(readFile(path), page + "second\r\n");
 }
 
 TEST(FilePrinter, AFileThatCannotBeCreatedFailsUntilItCanBe) {
@@ -68,7 +63,7 @@ TEST(FilePrinter, AFileThatCannotBeCreatedFailsUntilItCanBe) {
     // Each append tries to open the file again.
     fs::create_directory(dir.path() / "offline");
     EXPECT_TRUE(p.append("printed\r\n"));
-    EXPECT_EQ(contents(path), "printed\r\n");
+    EXPECT_EQ(readFile(path), "printed\r\n");
 }
 
 TEST(FilePrinter, AFailedAppendClosesTheFileSoThePrinterCanComeBackOnLine) {
@@ -86,7 +81,7 @@ TEST(FilePrinter, AFailedAppendClosesTheFileSoThePrinterCanComeBackOnLine) {
     fs::remove(path);
     EXPECT_TRUE(p.append("page one, printed\r\n"));
     EXPECT_TRUE(p.append("page two\r\n"));
-    EXPECT_EQ(contents(path), "page one, printed\r\npage two\r\n");
+    EXPECT_EQ(readFile(path), "page one, printed\r\npage two\r\n");
 }
 
 TEST(FilePrinter, APathThatIsAFolderFailsEveryTimeItIsTried) {
@@ -176,7 +171,7 @@ TEST(FilePrinter, AFailurePartWayThroughAnAppendLeavesNothingOfIt) {
         return 0;
     });
     EXPECT_EQ(result, 0);
-    const std::string printed = contents(path);
+    const std::string printed = readFile(path);
     EXPECT_TRUE(printed == before + block) << printed.size() << " bytes, expected " << before.size() + block.size();
     EXPECT_TRUE(wholePages(printed));
 }
@@ -281,7 +276,7 @@ TEST(FilePrinter, AbandonUnfinishedPrintCutsBackTheAppendInProgress) {
         ASSERT_TRUE(p.append(before));
         abandonUnfinishedPrint();  // with no append in progress there is nothing to cut
     }
-    ASSERT_EQ(contents(path), before);
+    ASSERT_EQ(readFile(path), before);
 
     const int result = inChild([&] {
         struct sigaction sa {};
@@ -296,7 +291,7 @@ TEST(FilePrinter, AbandonUnfinishedPrintCutsBackTheAppendInProgress) {
         return 1;  // the signal did not come
     });
     EXPECT_EQ(result, 42);
-    EXPECT_TRUE(contents(path) == before) << fs::file_size(path) << " bytes, expected " << before.size();
+    EXPECT_TRUE(readFile(path) == before) << fs::file_size(path) << " bytes, expected " << before.size();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -352,8 +347,8 @@ TEST(FilePrinter, TwoInstancesPrintingAtOnceNeverMixTheirBlocks) {
     TempDir dir;
     writeFile(dir / "once", programKeys("42pE"));
     writeFile(dir / "four", programKeys("42p42p42p42pE"));
-    ASSERT_EQ(waitForProgram(startProgram(dir, "once")), 0) << contents(dir / "once.err");
-    const std::string block = contents(dir / "PRINTER.TXT");
+    ASSERT_EQ(waitForProgram(startProgram(dir, "once")), 0) << readFile(dir / "once.err");
+    const std::string block = readFile(dir / "PRINTER.TXT");
     ASSERT_GT(block.size(), 40000u);
     fs::remove(dir / "PRINTER.TXT");
 
@@ -363,7 +358,7 @@ TEST(FilePrinter, TwoInstancesPrintingAtOnceNeverMixTheirBlocks) {
     EXPECT_EQ(waitForProgram(second), 0);
     std::string eight;
     for (int i = 0; i < 8; ++i) eight += block;
-    const std::string printed = contents(dir / "PRINTER.TXT");
+    const std::string printed = readFile(dir / "PRINTER.TXT");
     EXPECT_EQ(printed.size(), eight.size());
     EXPECT_TRUE(printed == eight) << "the blocks of the two instances are mixed";
 }
@@ -387,11 +382,11 @@ TEST(FilePrinter, TheProgramEndingInTheMiddleOfAPrintoutLeavesWholeLines) {
         writeFile(dir / "keys", programKeys(c.requests));
         writeFile(dir / "full", programKeys(std::string(c.requests).substr(0, 3) + "E"));
         EXPECT_EQ(waitForProgram(startProgram(dir, "keys", c.limit)), c.exitCode) << c.requests;
-        EXPECT_NE(contents(dir / "keys.err").find(c.message), std::string::npos) << contents(dir / "keys.err");
-        const std::string printed = contents(dir / "PRINTER.TXT");
+        EXPECT_NE(readFile(dir / "keys.err").find(c.message), std::string::npos) << readFile(dir / "keys.err");
+        const std::string printed = readFile(dir / "PRINTER.TXT");
         fs::remove(dir / "PRINTER.TXT");
         ASSERT_EQ(waitForProgram(startProgram(dir, "full")), 0) << c.requests;
-        const std::string whole = contents(dir / "PRINTER.TXT");
+        const std::string whole = readFile(dir / "PRINTER.TXT");
         EXPECT_LE(printed.size(), c.limit) << c.requests;
         EXPECT_TRUE(whole.substr(0, printed.size()) == printed) << c.requests << ": not the start of the printout";
         if (!printed.empty()) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pty_support.hpp"
-#include "temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace orv {
 namespace {

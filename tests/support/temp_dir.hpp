@@ -1,9 +1,8 @@
-// A folder of the test's own, removed with everything in it at the end of its scope, and the
-// bytes of a file.
+// A fresh directory under /tmp for one test, removed with everything in it at the end, and
+// the bytes of a file.
 #pragma once
 
-#include <stdlib.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,19 +11,25 @@
 
 namespace orv::testing {
 
-struct TempDir {
-    std::filesystem::path path;
+class TempDir {
+public:
     TempDir() {
-        std::string t = (std::filesystem::temp_directory_path() / "orvantis-test-XXXXXX").string();
-        if (!::mkdtemp(t.data())) throw std::runtime_error("mkdtemp failed");
-        path = t;
+        std::string pattern = (std::filesystem::temp_directory_path() / "orvantis-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
     }
     ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
 };
 
 inline std::string readFile(const std::filesystem::path& p) {

@@ -17,15 +17,9 @@
 #include "platform/fatal.hpp"
 #include "tables/loader.hpp"
 #include "tests/support/scripted.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace orv::testing {
-
-inline std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 inline void writeFile(const std::filesystem::path& p, const std::string& content) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << content;
