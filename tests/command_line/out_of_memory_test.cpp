@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/sanitizer.hpp"
+
 namespace {
 
 struct Ending {
@@ -50,21 +52,10 @@ Ending runLimited(const char* exe, const std::vector<const char*>& args, long ki
     return e;
 }
 
-bool underAddressSanitizer() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#endif
-#endif
-    return false;
-}
-
 // From limits too small for the dynamic loader (127) up to ones where the run completes, every
 // run that starts either completes or ends with 203 and its message.
 TEST(OutOfMemory, EveryLimitEndsCompleteOrWithError203) {
-    if (underAddressSanitizer()) GTEST_SKIP() << "AddressSanitizer reserves far more address space";
+    if (orv::testing::kUnderSanitizer) GTEST_SKIP() << "AddressSanitizer reserves far more address space";
     struct Case {
         const char* exe;
         std::vector<const char*> args;

@@ -7,14 +7,7 @@
 #include <csignal>
 
 #include "e2e_support.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ORV_UNDER_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORV_UNDER_SANITIZER 1
-#endif
-#endif
+#include "tests/support/sanitizer.hpp"
 
 namespace orv::e2e {
 namespace {

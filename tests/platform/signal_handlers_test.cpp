@@ -14,14 +14,7 @@
 
 #include "platform/terminal.hpp"
 #include "pty_support.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ORV_UNDER_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORV_UNDER_SANITIZER 1
-#endif
-#endif
+#include "tests/support/sanitizer.hpp"
 
 namespace orv::platform {
 namespace {

@@ -15,6 +15,7 @@
 
 #include "tables/loader.hpp"
 #include "tests/support/scripted.hpp"
+#include "tests/support/sanitizer.hpp"
 #include "tests/tables/data_copy.hpp"
 
 namespace {
@@ -349,9 +350,9 @@ TEST(Loader, APathThroughAFileIsPathNotFound) {
 }
 
 TEST(Loader, NoFileHandleLeftIsErrorFour) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizers' runtime needs file handles of its own while the limit is low";
-#endif
+    if (orv::testing::kUnderSanitizer) {
+        GTEST_SKIP() << "the sanitizers' runtime needs file handles of its own while the limit is low";
+    }
     DataCopy copy;
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
