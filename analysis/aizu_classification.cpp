@@ -156,11 +156,6 @@ int countSlot(OperationKind k) {
     return -1;
 }
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 }  // namespace
 
 std::vector<ListPosition> speciesClasses(Family f, ElementSet g, std::span<const ElementSet> subgroups) {

@@ -12,12 +12,8 @@ namespace orv {
 namespace {
 
 std::string descentName(const Tables& t, const Descent& d) {
-    auto trim = [](std::string_view s) {
-        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-        return std::string(s);
-    };
-    return "G = " + trim(t.symbol(Notation::International, d.g)) +
-           " > F = " + trim(t.symbol(d.family, Notation::International, d.famF));
+    return "G = " + std::string(trimmed(t.symbol(Notation::International, d.g))) +
+           " > F = " + std::string(trimmed(t.symbol(d.family, Notation::International, d.famF)));
 }
 
 // G_T named as the reports name a group of G.

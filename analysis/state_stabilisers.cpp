@@ -26,9 +26,7 @@ void findDomainStates(const Tables& t, Descent& d) {
             // The data should list every conjugate of F among the subgroups of G.
             std::string elements;
             for (ElementNo e : conjugate) {
-                std::string_view sym = t.symbol(f, Notation::International, e);
-                while (!sym.empty() && sym.back() == ' ') sym.remove_suffix(1);
-                elements += (elements.empty() ? "" : ", ") + std::string(sym);
+                elements += (elements.empty() ? "" : ", ") + std::string(trimmed(t.symbol(f, Notation::International, e)));
             }
             const std::string n = std::to_string(i);
             platform::fatal(platform::kExitRangeError,

@@ -15,8 +15,7 @@ namespace {
 // every subgroup of G.
 [[noreturn]] void unlisted(const Tables& t, const Descent& d, const char* group, StateNo i, StateNo j) {
     const std::string ij = std::to_string(i.value()) + "," + std::to_string(j.value());
-    std::string_view g = t.symbol(Notation::International, d.g);
-    while (!g.empty() && g.back() == ' ') g.remove_suffix(1);
+    const std::string_view g = trimmed(t.symbol(Notation::International, d.g));
     platform::fatal(platform::kExitRangeError,
                     std::string(group) + "(" + ij + ") of the domain pair {S(" +
                         std::to_string(i.value()) + "),S(" + std::to_string(j.value()) +

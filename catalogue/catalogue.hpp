@@ -62,9 +62,6 @@ std::vector<Pair> namedPairs(const Tables& t, const Options& options);
 // The G that --group names; invalid when --group is not given. Throws UsageError when none.
 PointGroupNo namedGroup(const Tables& t, const Options& options);
 
-// Symbols as the catalogue writes them: without the blanks that pad them in the tables.
-std::string_view trimmed(std::string_view symbol);
-
 // True when no subgroup listed before F in G's list is conjugate to F in G. The conjugates of
 // F are the stabilisers of its domain states.
 bool firstOfItsClass(const Tables& t, const Descent& d);

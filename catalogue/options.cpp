@@ -116,12 +116,6 @@ Options parseOptions(const std::vector<std::string>& args) {
     return o;
 }
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    return s;
-}
-
 PointGroupNo namedGroup(const Tables& t, const Options& o) {
     if (o.group.empty()) return PointGroupNo{};
     // A whole number in range is a point-group number; anything else a symbol.

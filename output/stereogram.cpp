@@ -240,12 +240,6 @@ void axisSymbol(svg::Writer& w, Family f, const SymmetryAxis& a, const Vec3& end
 
 // ---- the frame: title, primitive, axis labels
 
-std::string trimmedText(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    return std::string(s);
-}
-
 void frame(svg::Writer& w, Family f, std::string_view title, std::string_view subtitle) {
     w.text("title", {}, title);
     w.element("rect",
@@ -374,7 +368,7 @@ void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<
             if (below != (pass == 0)) continue;
             const Point at = screenOf(f, p.point);
             const std::string colour = descent ? stateColour(p.state.value(), states) : std::string(kInk);
-            const std::string label = trimmedText(t.symbol(f, n, p.element)) +
+            const std::string label = std::string(trimmed(t.symbol(f, n, p.element))) +
                                       (descent ? " in S(" + std::to_string(p.state.value()) + ")" : "");
             if (below) {
                 w.open("circle", {{"class", "pos below"},
@@ -516,8 +510,8 @@ std::string render(const Tables& t, PointGroupNo g, const Descent* d, Stereogram
     const Family f = t.family(g);
     const Notation n = o.notation;
     Names names;
-    names.g = trimmedText(t.symbol(n, g));
-    names.f = d ? trimmedText(t.symbol(f, n, d->famF)) : names.g;
+    names.g = std::string(trimmed(t.symbol(n, g)));
+    names.f = d ? std::string(trimmed(t.symbol(f, n, d->famF))) : names.g;
     const ElementSet gSet = t.elements(g);
     const ElementSet fSet = d ? t.elements(f, d->famF) : gSet;
     const SymmetryElements s = symmetryElements(f, gSet, fSet);

@@ -8,6 +8,13 @@
 
 namespace orv {
 
+// A symbol without the blanks that pad it in its data-file field.
+constexpr std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    return s;
+}
+
 template <std::size_t N>
 class FixedString {
 public:

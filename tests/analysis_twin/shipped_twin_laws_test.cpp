@@ -157,7 +157,7 @@ TEST(ShippedTwinLaws, EveryGroupAndSubgroup) {
             ++pairs;
             const Descent d = analyse(t, PointGroupNo{g}, ListPosition{k});
             ASSERT_EQ(d.stage, Stage::TwinLaws);
-            const std::string where = trimmed(t.pgSymbol[1][g].view()) + " > " + intlSubSymbol(t, d.family, d.famF);
+            const std::string where = trimmedString(t.pgSymbol[1][g].view()) + " > " + intlSubSymbol(t, d.family, d.famF);
             const Chain ch = independentChain(t, d);
             checkRepresentatives(d, ch, where);
             checkTwinLaws(t, d, ch, where);

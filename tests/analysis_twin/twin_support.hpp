@@ -79,13 +79,12 @@ inline Descent analysed(int groupG, std::string_view f, Stage upTo = Stage::Twin
     return k.valid() ? analyse(t, PointGroupNo{groupG}, k, upTo) : Descent{};
 }
 
-inline std::string trimmed(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
+inline std::string trimmedString(std::string_view s) {
+    return std::string(orv::trimmed(s));
 }
 
 inline std::string intlSubSymbol(const Tables& t, Family f, FamilySubgroupNo sub) {
-    return trimmed(t.symbol(f, Notation::International, sub));
+    return trimmedString(t.symbol(f, Notation::International, sub));
 }
 
 }  // namespace orv::twintest

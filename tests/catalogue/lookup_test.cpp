@@ -50,7 +50,7 @@ TEST(SubgroupLookup, ATypeSelectsEveryListedSubgroupOfThatTypeInListOrder) {
         EXPECT_EQ(choice.by, c.by);
         std::vector<std::string> selected;
         for (ListPosition k : choice.positions) {
-            selected.emplace_back(catalogue::trimmed(t.symbol(t.family(g), Notation::International, t.listed(g, k))));
+            selected.emplace_back(trimmed(t.symbol(t.family(g), Notation::International, t.listed(g, k))));
         }
         EXPECT_EQ(selected, c.selected);
         EXPECT_EQ(catalogue::allConjugate(t, g, choice.positions), c.conjugate);

@@ -22,9 +22,8 @@ constexpr int kFamilySubgroups[3] = {0, 97, 53};
 
 Mask bit(int e) { return Mask{1} << (e - 1); }
 
-std::string trimmed(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
+std::string trimmedString(std::string_view s) {
+    return std::string(orv::trimmed(s));
 }
 
 class LoadedTables : public ::testing::Test {
@@ -84,7 +83,7 @@ protected:
     }
     static int pointGroupNamed(const std::string& hm) {
         for (int g = 1; g <= 32; ++g)
-            if (trimmed(t().pgSymbol[1][g]) == hm) return g;
+            if (trimmedString(t().pgSymbol[1][g]) == hm) return g;
         return 0;
     }
     // Family subgroup number of the subgroup of G listed with this International symbol.
@@ -92,7 +91,7 @@ protected:
         const int f = t().pgType[g];
         for (int k = 1; k <= t().numSub[g]; ++k) {
             int s = t().subGroup[g][k];
-            if (trimmed(t().subSymbol[(f - 1) * 2 + 1][s]) == symbol) return s;
+            if (trimmedString(t().subSymbol[(f - 1) * 2 + 1][s]) == symbol) return s;
         }
         return 0;
     }
@@ -276,12 +275,12 @@ TEST_F(LoadedTables, SymbolsFillTheirFieldsAndNoTwoSubgroupsShareOne) {
         std::set<std::string> ops, subs;
         for (int e = 1; e <= kFamilyElements[f]; ++e) {
             EXPECT_TRUE(wellFormed(t().elSymbol[row][e].view(), 12)) << row << " " << e;
-            EXPECT_TRUE(ops.insert(trimmed(t().elSymbol[row][e])).second) << row << " " << e;
+            EXPECT_TRUE(ops.insert(trimmedString(t().elSymbol[row][e])).second) << row << " " << e;
         }
         for (int k = 1; k <= kFamilySubgroups[f]; ++k) {
             EXPECT_TRUE(wellFormed(t().subSymbol[row][k].view(), 16)) << row << " " << k;
-            EXPECT_TRUE(subs.insert(trimmed(t().subSymbol[row][k])).second)
-                << "row " << row << ": " << trimmed(t().subSymbol[row][k]) << " used twice";
+            EXPECT_TRUE(subs.insert(trimmedString(t().subSymbol[row][k])).second)
+                << "row " << row << ": " << trimmedString(t().subSymbol[row][k]) << " used twice";
         }
     }
     for (int row = 3; row <= 4; ++row) {
@@ -295,15 +294,15 @@ TEST_F(LoadedTables, SymbolsFillTheirFieldsAndNoTwoSubgroupsShareOne) {
 // is that of a point group of the same order.
 TEST_F(LoadedTables, SubgroupSymbolsNameTheirElements) {
     std::map<std::string, int> orderOfName;
-    for (int g = 1; g <= 32; ++g) orderOfName[trimmed(t().pgSymbol[2][g])] = t().pgSize[g];
+    for (int g = 1; g <= 32; ++g) orderOfName[trimmedString(t().pgSymbol[2][g])] = t().pgSize[g];
     const std::set<std::string> unoriented = {"1", "-1", "23", "m-3", "432", "-43m"};
     for (int f = 1; f <= 2; ++f) {
         const int intlRow = (f - 1) * 2 + 1;
         std::map<std::string, int> element;
-        for (int e = 1; e <= kFamilyElements[f]; ++e) element[trimmed(t().elSymbol[intlRow][e])] = e;
+        for (int e = 1; e <= kFamilyElements[f]; ++e) element[trimmedString(t().elSymbol[intlRow][e])] = e;
         for (int k = 1; k <= kFamilySubgroups[f]; ++k) {
-            const std::string intl = trimmed(t().subSymbol[intlRow][k]);
-            const std::string schoen = trimmed(t().subSymbol[intlRow + 1][k]);
+            const std::string intl = trimmedString(t().subSymbol[intlRow][k]);
+            const std::string schoen = trimmedString(t().subSymbol[intlRow + 1][k]);
             SCOPED_TRACE(intl + " / " + schoen);
             const Mask m = subgroupMask(f, k);
             const std::string name = schoen.substr(0, schoen.find('('));
@@ -336,8 +335,8 @@ TEST_F(LoadedTables, PointGroupsStandAsFamilySubgroupsOfTheirType) {
         for (int k = 1; k <= kFamilySubgroups[f]; ++k)
             if (subgroupMask(f, k) == whole) match = k;
         ASSERT_NE(match, 0) << "point group " << g;
-        const std::string schoen = trimmed(t().subSymbol[(f - 1) * 2 + 2][match]);
-        EXPECT_EQ(schoen.substr(0, schoen.find('(')), trimmed(t().pgSymbol[2][g])) << g;
+        const std::string schoen = trimmedString(t().subSymbol[(f - 1) * 2 + 2][match]);
+        EXPECT_EQ(schoen.substr(0, schoen.find('(')), trimmedString(t().pgSymbol[2][g])) << g;
     }
 }
 
@@ -357,7 +356,7 @@ TEST_F(LoadedTables, LeftCosetsOf2xMyMzIn4mmm) {
         for (int j = 1; j <= t().subSize[f][fsub]; ++j) {
             const int y = t().mulTable[f][x][t().elSub[f][fsub][j]];
             covered |= bit(y);
-            coset.insert(trimmed(t().elSymbol[1][y]));
+            coset.insert(trimmedString(t().elSymbol[1][y]));
         }
         cosets.push_back(coset);
     }
@@ -374,9 +373,9 @@ TEST_F(LoadedTables, CubicListStartsWithTheCubicGroupsAndThe4mmmAndEndsWith1) {
     const std::vector<std::string> head = {"m-3", "432", "-43m", "4z/mz mx mxy", "4x/mx my myz",
                                            "4y/my mz mzx"};
     for (std::size_t k = 0; k < head.size(); ++k)
-        EXPECT_EQ(trimmed(t().subSymbol[1][k + 1]), head[k]);
-    EXPECT_EQ(trimmed(t().subSymbol[1][97]), "1");
-    EXPECT_EQ(trimmed(t().subSymbol[3][53]), "1");
+        EXPECT_EQ(trimmedString(t().subSymbol[1][k + 1]), head[k]);
+    EXPECT_EQ(trimmedString(t().subSymbol[1][97]), "1");
+    EXPECT_EQ(trimmedString(t().subSymbol[3][53]), "1");
     EXPECT_EQ(t().numSub[pointGroupNamed("4/mmm")], 34);
 }
 
