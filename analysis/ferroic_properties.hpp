@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "analysis/aizu_classification.hpp"
@@ -31,6 +32,10 @@ struct FerroicTensor {
 
 // Two states of a pair share their lattice (merohedral twin) unless they differ in strain.
 enum class TwinKind : std::int8_t { Merohedral, PseudoMerohedral };
+// "merohedral", "pseudo-merohedral".
+constexpr std::string_view twinKindName(TwinKind k) {
+    return k == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral";
+}
 
 // The representative pair {S(1),S(j)} of one class of domain pairs other than the trivial one.
 struct FerroicPair {

@@ -385,17 +385,12 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
         for (std::size_t c = 0; c < d.classes.size(); ++c) {
             const TwinLaw& law = d.twinLaws[c];
             const FerroicPair& p = a.pairs[c];
-            std::string differs;
-            for (std::size_t k = 0; k < ferroic::kTensors.size(); ++k)
-                if (p.differs[k]) {
-                    if (!differs.empty()) differs += ", ";
-                    differs += ferroic::tensorSymbol(ferroic::kTensors[k]);
-                }
+            const std::string differs = differsText(p, ", ", ferroic::tensorSymbol);
             table.row({std::to_string(c + 2), "{S(1)," + state(law.j) + "}", std::to_string(d.classes[c].count),
                        sub(law.fij), law.exchanging.valid() ? element(t.element(g, law.exchanging)) : "-",
                        law.exchanging.valid() ? escape(groupOfG(t, n, g, law.J)) : "None",
                        escape(groupOfG(t, n, g, law.K)), differs.empty() ? "none" : differs,
-                       p.twin == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral",
+                       std::string(twinKindName(p.twin)),
                        p.cosine ? ferroic::angleText(*p.cosine) + "&#176;" : "-"});
         }
     }

@@ -69,16 +69,6 @@ std::string vectorText(const Vec3& v) {
     return std::to_string(v[0]) + ' ' + std::to_string(v[1]) + ' ' + std::to_string(v[2]);
 }
 
-std::string differsText(const FerroicPair& p) {
-    std::string s;
-    for (std::size_t k = 0; k < kTensors.size(); ++k) {
-        if (!p.differs[k]) continue;
-        if (!s.empty()) s += ' ';
-        s += tensorName(kTensors[k]);
-    }
-    return s;
-}
-
 // "W (1 0 -1) charged, W (1 0 1) neutral, S": planes with three indices in the family's axes,
 // as in the JSON.
 std::string wallsText(const FerroicPair& p) {
@@ -131,9 +121,9 @@ void appendDelimitedFerroic(const Tables& t, const Descent& d, const FerroicProp
              {std::to_string(x + 2), std::to_string(pair.j.value()),
               polar ? vectorText(p.polarization.front()) : std::string(),
               polar ? vectorText(p.polarization[static_cast<std::size_t>(pair.j.value() - 1)]) : std::string(),
-              differsText(pair), std::string(pair.ferroelectric ? "true" : "false"),
+              differsText(pair, " ", tensorName), std::string(pair.ferroelectric ? "true" : "false"),
               std::string(pair.ferroelastic ? "true" : "false"), pair.cosine ? angleText(*pair.cosine) : std::string(),
-              std::string(pair.twin == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral"), wallsText(pair),
+              std::string(twinKindName(pair.twin)), wallsText(pair),
               operations}) {
             cells.push_back(std::move(cell));
         }

@@ -15,16 +15,6 @@ namespace {
 
 using namespace ferroic;
 
-std::string differsText(const FerroicPair& p) {
-    std::string s;
-    for (std::size_t k = 0; k < kTensors.size(); ++k) {
-        if (!p.differs[k]) continue;
-        if (!s.empty()) s += ' ';
-        s += tensorSymbol(kTensors[k]);
-    }
-    return s.empty() ? "-" : s;
-}
-
 std::string wallsText(Family f, const FerroicPair& p) {
     return catalogue::wallsText(p, ", ", [f](const Vec3& h) { return displayPlane(f, h); });
 }
@@ -86,10 +76,11 @@ void appendFerroicBlock(const Tables& t, const Descent& d, const FerroicProperti
     std::array<std::size_t, 5> width{header.j.size(), header.angle.size(), header.differs.size(), header.twin.size(),
                                      header.walls.size()};
     for (const FerroicPair& x : p.pairs) {
+        const std::string differs = differsText(x, " ", tensorSymbol);
         Row r{"S(" + std::to_string(x.j.value()) + ")",
               x.cosine ? angleText(*x.cosine) : "-",
-              differsText(x),
-              x.twin == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral",
+              differs.empty() ? "-" : differs,
+              std::string(twinKindName(x.twin)),
               wallsText(f, x),
               twinOperationsText(f, x)};
         width = {std::max(width[0], r.j.size()), std::max(width[1], r.angle.size()),

@@ -8,6 +8,19 @@
 
 namespace orv::catalogue {
 
+// The tensors in which the two states differ, written by `name` (ferroic::tensorName or
+// ferroic::tensorSymbol) and joined by `separator`; empty when they differ in none.
+inline std::string differsText(const FerroicPair& p, std::string_view separator,
+                               std::string_view (*name)(ferroic::Tensor)) {
+    std::string s;
+    for (std::size_t k = 0; k < ferroic::kTensors.size(); ++k) {
+        if (!p.differs[k]) continue;
+        if (!s.empty()) s += separator;
+        s += name(ferroic::kTensors[k]);
+    }
+    return s;
+}
+
 // "any" when the two states have the same strain, "none" when no wall is compatible, else the
 // walls joined by `separator`: "W (1 0 -1) charged", "W (1 1 0)" (a pair that is not
 // ferroelectric), "S"; `plane` writes the normal of a W wall.

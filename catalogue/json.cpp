@@ -102,7 +102,9 @@ void appendFerroicPair(std::string& out, const Tables& t, const Descent& d, cons
     out += ",\"angle\":";
     out += p.cosine ? angleText(*p.cosine) : "null";
     out += ",\"twin\":";
-    out += p.twin == TwinKind::Merohedral ? "\"merohedral\"" : "\"pseudo-merohedral\"";
+    out += '"';
+    out += twinKindName(p.twin);
+    out += '"';
     out += ",\"walls\":";
     if (!p.walls.ferroelastic) {
         out += "\"any\"";

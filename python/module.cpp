@@ -9,6 +9,7 @@
 #include "analysis/polarization.hpp"
 #include "analysis/twin_operations.hpp"
 #include "catalogue/catalogue.hpp"
+#include "catalogue/ferroic_text.hpp"
 #include "catalogue/lookup.hpp"
 #include "output/stereogram.hpp"
 #include "python/data.hpp"
@@ -513,7 +514,7 @@ PYBIND11_MODULE(orvantis, m) {
             "That angle in degrees as the catalogue writes it ('90.00'), or None.")
         .def_property_readonly("twin",
                                [](const FerroicPairView& p) {
-                                   return p.pair().twin == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral";
+                                   return std::string(twinKindName(p.pair().twin));
                                })
         .def_property_readonly(
             "walls",
@@ -533,14 +534,9 @@ PYBIND11_MODULE(orvantis, m) {
             },
             "The elements of J(1,j) - F(1,j), which exchange S(1) and S(j), in G's order.")
         .def("__repr__", [](const FerroicPairView& p) {
-            std::string differs;
-            for (std::size_t k = 0; k < ferroic::kTensors.size(); ++k) {
-                if (!p.pair().differs[k]) continue;
-                if (!differs.empty()) differs += ' ';
-                differs += ferroic::tensorName(ferroic::kTensors[k]);
-            }
+            const std::string differs = catalogue::differsText(p.pair(), " ", ferroic::tensorName);
             return "FerroicPair(S(" + std::to_string(p.pair().j.value()) + "), differs=" + quoted(differs) + ", " +
-                   quoted(p.pair().twin == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral") + ")";
+                   quoted(twinKindName(p.pair().twin)) + ")";
         });
 
     py::class_<FerroicView>(m, "Ferroic", "The ferroic properties of a descent: docs/physics.md defines each.")
