@@ -12,19 +12,23 @@ Descent analyse(const Tables& t, PointGroupNo g, ListPosition f, Stage upTo) {
     d.famF = t.listed(g, f);
     stages::decomposeIntoCosets(t, d);
     d.stage = Stage::Cosets;
-    if (upTo >= Stage::DomainStates) {
+    advance(t, d, upTo);
+    return d;
+}
+
+void advance(const Tables& t, Descent& d, Stage upTo) {
+    if (d.stage < Stage::DomainStates && upTo >= Stage::DomainStates) {
         stages::findDomainStates(t, d);
         d.stage = Stage::DomainStates;
     }
-    if (upTo >= Stage::Permutations) {
+    if (d.stage < Stage::Permutations && upTo >= Stage::Permutations) {
         stages::permuteStates(t, d);
         d.stage = Stage::Permutations;
     }
-    if (upTo >= Stage::TwinLaws) {
+    if (d.stage < Stage::TwinLaws && upTo >= Stage::TwinLaws) {
         stages::findPairClasses(t, d);
         d.stage = Stage::TwinLaws;
     }
-    return d;
 }
 
 }  // namespace orv

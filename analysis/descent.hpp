@@ -102,6 +102,8 @@ struct Descent {
 
 // The analysis of G > F (F by its position in G's list) up to `upTo`.
 Descent analyse(const Tables& t, PointGroupNo g, ListPosition f, Stage upTo = Stage::TwinLaws);
+// Computes the stages of `d` after the ones it holds, up to `upTo`.
+void advance(const Tables& t, Descent& d, Stage upTo);
 
 // The twin law of {S(i),S(j)}; needs the permutations.
 TwinLaw twinLaw(const Tables& t, const Descent& d, StateNo i, StateNo j);

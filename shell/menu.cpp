@@ -96,7 +96,11 @@ void Shell::select(PointGroupNo g, ListPosition f) {
 }
 
 const Descent& Shell::descentUpTo(Stage stage) {
-    if (!descent_ || descent_->stage < stage) descent_ = analyse(t_, selection.g, selection.f, stage);
+    if (!descent_) {
+        descent_ = analyse(t_, selection.g, selection.f, stage);
+    } else {
+        advance(t_, *descent_, stage);
+    }
     return *descent_;
 }
 
