@@ -8,12 +8,13 @@ namespace orv::output {
 
 namespace {
 
+// The line count with which the printer forms of options 6 and 7 finish their page: 17 lines
+// up to the empty line after the rule, then the J row, an empty line and the K row.
+constexpr std::int16_t kPairReportLines = 17 + 3;
+
 // Lines 1 to 20 of option 6's report. The printer form has one blank before "g=" in line 5
-// and its own spacing of the column headers (lines 14 and 15); `afterRule` is called after
-// the empty line that follows the rule.
-template <typename AfterRule>
-void writeGPairReport(Writer& w, const Report& r, PositionInG chosen, const TwinLaw& law, bool printer,
-                      AfterRule afterRule) {
+// and its own spacing of the column headers (lines 14 and 15).
+void writeGPairReport(Writer& w, const Report& r, PositionInG chosen, const TwinLaw& law, bool printer) {
     const int j = law.j.value();
     auto oneJ = [&] {
         w.text("(1,");
@@ -69,7 +70,6 @@ void writeGPairReport(Writer& w, const Report& r, PositionInG chosen, const Twin
     w.end();
     w.line("--------------------------------------------------------------------");
     w.blank();
-    afterRule();
     w.text("  {S(1) S(");
     w.num(j, 2);
     w.text(")}  ");
@@ -80,9 +80,7 @@ void writeGPairReport(Writer& w, const Report& r, PositionInG chosen, const Twin
 }
 
 // Lines 1 to 19 of option 7's report; the printer's line 6 has one blank before "we give".
-// `afterRule` is called after the empty line that follows the rule.
-template <typename AfterRule>
-void writePairReport(Writer& w, const Report& r, const TwinLaw& law, bool printer, AfterRule afterRule) {
+void writePairReport(Writer& w, const Report& r, const TwinLaw& law, bool printer) {
     const int i = law.i.value();
     const int j = law.j.value();
     auto ij = [&] {
@@ -145,7 +143,6 @@ void writePairReport(Writer& w, const Report& r, const TwinLaw& law, bool printe
     w.line(")");
     w.line("--------------------------------------------------------------------");
     w.blank();
-    afterRule();
     w.text("  ");
     pair();
     w.text(" ");
@@ -160,7 +157,7 @@ void writePairReport(Writer& w, const Report& r, const TwinLaw& law, bool printe
 void gPairTwinReportScreen(const Report& r, PositionInG chosen, const TwinLaw& law) {
     clearScreen();
     Writer& s = screen();
-    writeGPairReport(s, r, chosen, law, false, [] {});
+    writeGPairReport(s, r, chosen, law, false);
     s.blank();
     s.text("Press enter to continue: ");
     waitForEnter();
@@ -172,9 +169,8 @@ void gPairTwinReportPrinter(const Report& r, PositionInG chosen, const TwinLaw& 
     screen().line(" printing...");
     runPrinterBlock(MessageForm::B, [&] {
         Writer& p = printout();
-        std::int16_t counter = 0;
-        writeGPairReport(p, r, chosen, law, true, [&] { counter = 17; });
-        counter += 3;  // the J row, the empty line and the K row
+        writeGPairReport(p, r, chosen, law, true);
+        std::int16_t counter = kPairReportLines;
         finishPrinterPage(counter);
     });
     screen().end();
@@ -184,7 +180,7 @@ void pairTwinReportScreen(const Report& r, const TwinLaw& law) {
     clearScreen();
     clearScreen();
     Writer& s = screen();
-    writePairReport(s, r, law, false, [] {});
+    writePairReport(s, r, law, false);
     s.blank();
     s.line("Press enter to continue: ");
     waitForEnter();
@@ -195,10 +191,9 @@ void pairTwinReportPrinter(const Report& r, const TwinLaw& law) {
     clearScreen();
     runPrinterBlock(MessageForm::B, [&] {
         Writer& p = printout();
-        std::int16_t counter = 0;
         p.blank();
-        writePairReport(p, r, law, true, [&] { counter = 17; });
-        counter += 3;  // the J row, the empty line and the K row
+        writePairReport(p, r, law, true);
+        std::int16_t counter = kPairReportLines;
         finishPrinterPage(counter);
     });
 }

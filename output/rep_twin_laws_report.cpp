@@ -70,13 +70,12 @@ void repTwinReportScreen(const Report& r) {
 
 void repTwinReportPrinter(const Report& r) {
     clearScreen();
-    runCheckedPrinterBlock(MessageForm::A, [&r](PrinterBlock& block) {
+    runPrinterBlock(MessageForm::A, [&r] {
         Writer& p = printout();
         clearScreen();
         p.blank();
         writeHeader(p, r);
         std::int16_t counter = 19;
-        if (block.failed()) return false;
 
         const std::vector<TwinLaw>& laws = r.d.twinLaws;
         for (std::size_t x = 0; x < laws.size(); ++x) {
@@ -89,7 +88,6 @@ void repTwinReportPrinter(const Report& r) {
             if (counter >= 59 && x + 1 < laws.size()) finishPrinterPage(counter);
         }
         finishPrinterPage(counter);
-        return true;
     });
 }
 
