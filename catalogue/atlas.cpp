@@ -262,7 +262,7 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
                               groupFile(g, other(n)), n, docs);
     s += "<h1>G = " + escape(name) + " <span class=\"aside\">(" + escape(gSymbol(t, other(n), g)) + ", No. " +
          std::to_string(g.value()) + ")</span></h1>\n<p class=\"facts\">order " + std::to_string(t.order(g)) + ", " +
-         std::to_string(t.listCount(g)) + " subgroups listed, " + (f == Family::Cubic ? "cubic" : "hexagonal") +
+         std::to_string(t.listCount(g)) + " subgroups listed, " + std::string(familyName(f)) +
          " family</p>\n<div class=\"figures\">\n" + groupStereogram(t, g, StereogramKind::SymmetryElements, n) +
          groupStereogram(t, g, StereogramKind::GeneralPositions, n) + "</div>\n";
     {

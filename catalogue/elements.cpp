@@ -14,7 +14,6 @@ namespace orv::catalogue {
 
 namespace {
 
-std::string_view familyName(Family f) { return f == Family::Cubic ? "cubic" : "hexagonal"; }
 
 // "0 0 1", or "" for a zero vector (no axis, no plane).
 std::string indices(const ferroic::Vec3& v) {

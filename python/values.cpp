@@ -8,8 +8,6 @@
 
 namespace orv::python {
 
-std::string_view familyName(Family f) { return f == Family::Cubic ? "cubic" : "hexagonal"; }
-
 std::string symbolText(std::string_view padded) { return std::string(trimmed(padded)); }
 
 std::array<std::array<double, 3>, 3> Element::cartesian() const {

@@ -15,7 +15,6 @@
 
 namespace orv::python {
 
-std::string_view familyName(Family f);
 std::string symbolText(std::string_view padded);  // without the padding blanks
 
 // An operation of one of the two families.

@@ -6,6 +6,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <string_view>
 
 namespace orv {
 
@@ -20,6 +21,8 @@ inline constexpr int kMaxSubgroupOrder = 24;    // the largest proper subgroup o
 
 // The two families: the subgroups of m-3m and the subgroups of 6/mmm.
 enum class Family : std::int8_t { Cubic = 1, Hexagonal = 2 };
+// "cubic", "hexagonal".
+constexpr std::string_view familyName(Family f) { return f == Family::Cubic ? "cubic" : "hexagonal"; }
 
 inline constexpr int elementCount(Family f) { return f == Family::Cubic ? kMaxElements : kHexElements; }
 inline constexpr int familySubgroupCount(Family f) {

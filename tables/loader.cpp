@@ -25,7 +25,6 @@ namespace {
 // Element numbers of each family, and sizes of its subgroup list.
 constexpr int famElements[3] = {0, kMaxElements, kHexElements};
 constexpr int famSubgroups[3] = {0, kMaxFamilySubgroups, kHexFamilySubgroups};
-constexpr const char* famNames[3] = {"", "cubic", "hexagonal"};
 constexpr const char* notationNames[3] = {"", "International", "Schoenflies"};
 
 // PGSYMBOL.DAT holds the symbols of one notation on three lines of 11, 11 and 10.
@@ -53,7 +52,7 @@ void readPointGroupOrders(DataReader& sizes, DataReader& types, Tables& t) {
             fatal(platform::kExitRangeError,
                   "order " + num(t.pgSize[g]) + " of point group " + num(g) + " in data file " +
                       sizes.name() + " does not divide " + num(famElements[f]) + ", the order of the " +
-                      famNames[f] + " family");
+                      std::string(familyName(static_cast<Family>(f))) + " family");
         }
     }
 }

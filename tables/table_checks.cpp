@@ -16,7 +16,6 @@ std::string num(int v) { return std::to_string(v); }
 std::string productFile(Family f) { return f == Family::Cubic ? "DOUCUBM.DAT" : "DOUHEXM.DAT"; }
 std::string inverseFile(Family f) { return f == Family::Cubic ? "CUBINV.DAT" : "HEXINV.DAT"; }
 std::string subgroupFile(Family f) { return f == Family::Cubic ? "ELSUBCU.DAT" : "ELSUBHE.DAT"; }
-std::string familyName(Family f) { return f == Family::Cubic ? "cubic" : "hexagonal"; }
 
 // What keeps a list of element numbers from being a group, the first fault found.
 struct ListFault {
@@ -130,7 +129,7 @@ std::optional<std::string> familySubgroupListFault(const Tables& t, Family famil
     for (int k = 1; k <= familySubgroupCount(family); ++k) {
         const ListFault fault = groupListFault(t.mulTable[f], &t.elSub[f][k][1], t.subSize[f][k]);
         if (fault.kind != ListFault::Kind::None) {
-            return describe(fault, subgroupFile(family), familyName(family) + " subgroup " + num(k), false);
+            return describe(fault, subgroupFile(family), std::string(familyName(family)) + " subgroup " + num(k), false);
         }
     }
     return std::nullopt;
@@ -154,7 +153,7 @@ std::optional<std::string> subgroupListFault(const Tables& t) {
             const int s = t.subGroup[g][k];
             const ElementSet outside = elementsOf(&t.elSub[f][s][1], t.subSize[f][s]) - groupG;
             if (!outside.empty()) {
-                return std::string("data file SUBGROUP.DAT lists " + familyName(static_cast<Family>(f)) +
+                return std::string("data file SUBGROUP.DAT lists " + std::string(familyName(static_cast<Family>(f))) +
                                 " subgroup " + num(s) + " for point group " + num(g) + ", at position " +
                                 num(k) + ", but its element " + num(outside.first().value()) +
                                 " is not in point group " + num(g));
