@@ -41,7 +41,8 @@ int runInteractive(const ProgramOptions& options) {
     try {
         (void)platform::printer();  // the printer stream, opened once for the whole run
         Tables tables;              // read once, then only read
-        loadTables(findDataFolder(options.dataDir), tables);
+        output::clearScreen();      // the screen the program starts from
+        loadTablesFrom(findDataFolder(options.dataDir), tables);
         Shell shell(tables);
         session.waitForFullScreen();
         shell.showTitle();

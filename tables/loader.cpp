@@ -9,7 +9,6 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/console.hpp"
 #include "platform/fatal.hpp"
 #include "platform/text_file.hpp"
 #include "tables/data_reader.hpp"
@@ -294,11 +293,6 @@ void loadTablesFrom(const std::string& dir, Tables& t, const std::string& chosen
     for (DataReader* f : subFiles) f->close();
     for (DataReader* f : {&elSubCu, &subSizC, &subSizH, &cubInv, &hexInv}) f->close();
     t.index();
-}
-
-void loadTables(const DataFolder& folder, Tables& t) {
-    platform::console().clearScreen();
-    loadTablesFrom(folder, t);
 }
 
 }  // namespace orv

@@ -46,7 +46,4 @@ DataFolder findDataFolder(const DataSearch& search);
 void loadTablesFrom(const std::string& dir, Tables& t, const std::string& chosen = {});
 inline void loadTablesFrom(const DataFolder& folder, Tables& t) { loadTablesFrom(folder.path, t, folder.why); }
 
-// Clears the screen and reads the tables from `folder`.
-void loadTables(const DataFolder& folder, Tables& t);
-
 }  // namespace orv
