@@ -90,7 +90,6 @@ inline Vec3 cross(const Vec3& a, const Vec3& b) {
             checkedSub(checkedMul(a[2], b[0]), checkedMul(a[0], b[2])),
             checkedSub(checkedMul(a[0], b[1]), checkedMul(a[1], b[0]))};
 }
-inline Vec3 row(const Mat3& m, int r) { return m[r]; }
 inline Vec3 multiply(const Mat3& m, const Vec3& v) { return {dot(m[0], v), dot(m[1], v), dot(m[2], v)}; }
 inline Mat3 transpose(const Mat3& m) {
     return {{{m[0][0], m[1][0], m[2][0]}, {m[0][1], m[1][1], m[2][1]}, {m[0][2], m[1][2], m[2][2]}}};

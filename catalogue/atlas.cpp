@@ -52,7 +52,6 @@ public:
         if (::close(fd) != 0 && ok) fail(path, errno);
         if (!ok) fail(path, error);
         ++report.files;
-        report.bytes += static_cast<long>(content.size());
     }
 
     AtlasReport report;

@@ -23,7 +23,6 @@ namespace orv::catalogue {
 
 struct AtlasReport {
     int files = 0;
-    long bytes = 0;
 };
 
 // Writes the whole atlas into `dir`, creating it and its folders when missing and replacing

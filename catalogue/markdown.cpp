@@ -8,7 +8,6 @@ namespace orv::catalogue {
 
 namespace {
 
-bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.remove_suffix(1);
@@ -64,7 +63,7 @@ std::string inlineHtml(std::string_view s, const LinkMap& links) {
 
 std::vector<std::string_view> cells(std::string_view row) {
     row = trimmed(row);
-    if (startsWith(row, "|")) row.remove_prefix(1);
+    if (row.starts_with("|")) row.remove_prefix(1);
     if (!row.empty() && row.back() == '|') row.remove_suffix(1);
     std::vector<std::string_view> out;
     std::size_t start = 0;
@@ -81,14 +80,14 @@ std::vector<std::string_view> cells(std::string_view row) {
 
 bool separatorRow(std::string_view row) {
     row = trimmed(row);
-    if (!startsWith(row, "|")) return false;
+    if (!row.starts_with("|")) return false;
     for (char c : row)
         if (c != '|' && c != '-' && c != ':' && c != ' ') return false;
     return true;
 }
 
 bool listItem(std::string_view line, bool& ordered, std::string_view& rest) {
-    if (startsWith(line, "- ") || startsWith(line, "* ")) {
+    if (line.starts_with("- ") || line.starts_with("* ")) {
         ordered = false;
         rest = line.substr(2);
         return true;
@@ -136,9 +135,9 @@ MarkdownPage markdownToHtml(std::string_view markdown, const LinkMap& links) {
             ++i;
             continue;
         }
-        if (startsWith(line, "```")) {
+        if (line.starts_with("```")) {
             out += "<pre><code>";
-            for (++i; i < lines.size() && !startsWith(lines[i], "```"); ++i) {
+            for (++i; i < lines.size() && !lines[i].starts_with("```"); ++i) {
                 svg::appendEscaped(out, lines[i]);
                 out += '\n';
             }
@@ -146,11 +145,11 @@ MarkdownPage markdownToHtml(std::string_view markdown, const LinkMap& links) {
             ++i;
             continue;
         }
-        if (startsWith(line, "    ")) {
+        if (line.starts_with("    ")) {
             out += "<pre><code>";
-            for (; i < lines.size() && (startsWith(lines[i], "    ") || blank(lines[i])); ++i) {
+            for (; i < lines.size() && (lines[i].starts_with("    ") || blank(lines[i])); ++i) {
                 // A blank line ends the block unless more code follows.
-                if (blank(lines[i]) && (i + 1 >= lines.size() || !startsWith(lines[i + 1], "    "))) break;
+                if (blank(lines[i]) && (i + 1 >= lines.size() || !lines[i + 1].starts_with("    "))) break;
                 svg::appendEscaped(out, lines[i].size() >= 4 ? lines[i].substr(4) : std::string_view());
                 out += '\n';
             }
@@ -173,11 +172,11 @@ MarkdownPage markdownToHtml(std::string_view markdown, const LinkMap& links) {
             ++i;
             continue;
         }
-        if (startsWith(trimmed(line), "|") && i + 1 < lines.size() && separatorRow(lines[i + 1])) {
+        if (trimmed(line).starts_with("|") && i + 1 < lines.size() && separatorRow(lines[i + 1])) {
             out += "<table class=\"doc\">\n<thead><tr>";
             for (std::string_view c : cells(line)) out += "<th>" + inlineHtml(c, links) + "</th>";
             out += "</tr></thead>\n<tbody>\n";
-            for (i += 2; i < lines.size() && startsWith(trimmed(lines[i]), "|"); ++i) {
+            for (i += 2; i < lines.size() && trimmed(lines[i]).starts_with("|"); ++i) {
                 out += "<tr>";
                 for (std::string_view c : cells(lines[i])) out += "<td>" + inlineHtml(c, links) + "</td>";
                 out += "</tr>\n";
@@ -193,7 +192,7 @@ MarkdownPage markdownToHtml(std::string_view markdown, const LinkMap& links) {
             while (i < lines.size() && listItem(lines[i], ordered, rest) && ordered == kind) {
                 std::string item(rest);
                 // Continuation lines are indented.
-                for (++i; i < lines.size() && startsWith(lines[i], "  ") && !blank(lines[i]); ++i) {
+                for (++i; i < lines.size() && lines[i].starts_with("  ") && !blank(lines[i]); ++i) {
                     item += ' ';
                     item += trimmed(lines[i]);
                 }
@@ -211,7 +210,7 @@ MarkdownPage markdownToHtml(std::string_view markdown, const LinkMap& links) {
             const std::string_view l = lines[i];
             bool o = false;
             std::string_view r;
-            if (blank(l) || l[0] == '#' || startsWith(l, "```") || startsWith(trimmed(l), "|") || listItem(l, o, r))
+            if (blank(l) || l[0] == '#' || l.starts_with("```") || trimmed(l).starts_with("|") || listItem(l, o, r))
                 break;
             text += ' ';
             text += trimmed(l);

@@ -24,15 +24,10 @@ public:
         s.bits_ = bits;
         return s;
     }
-    // Elements 1..n.
-    static constexpr ElementSet firstElements(int n) {
-        return fromBits(n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1);
-    }
 
     constexpr std::uint64_t bits() const { return bits_; }
     constexpr bool contains(ElementNo e) const { return (bits_ >> (e.value() - 1)) & 1u; }
     constexpr void insert(ElementNo e) { bits_ |= bit(e); }
-    constexpr void erase(ElementNo e) { bits_ &= ~bit(e); }
     constexpr int size() const { return std::popcount(bits_); }
     constexpr bool empty() const { return bits_ == 0; }
     // The element of smallest number; invalid when the set is empty.
