@@ -31,4 +31,18 @@ void advance(const Tables& t, Descent& d, Stage upTo) {
     }
 }
 
+bool firstOfItsClass(const Tables& t, const Descent& d) {
+    for (FamilySubgroupNo s : d.stabiliser) {
+        const ListPosition k = t.listPosition(d.g, s);
+        if (k.valid() && k < d.f) return false;
+    }
+    return true;
+}
+
+int statesWithSymmetryOfF(const Descent& d) {
+    int n = 0;
+    for (FamilySubgroupNo s : d.stabiliser) n += s == d.famF;
+    return n;
+}
+
 }  // namespace orv

@@ -105,6 +105,12 @@ Descent analyse(const Tables& t, PointGroupNo g, ListPosition f, Stage upTo = St
 // Computes the stages of `d` after the ones it holds, up to `upTo`.
 void advance(const Tables& t, Descent& d, Stage upTo);
 
+// True when no subgroup listed before F in G's list is conjugate to F in G; the conjugates of
+// F are the stabilisers of its domain states (Stage::DomainStates).
+bool firstOfItsClass(const Tables& t, const Descent& d);
+// The number of domain states whose stabiliser is F itself, [N_G(F):F] (Stage::DomainStates).
+int statesWithSymmetryOfF(const Descent& d);
+
 // The twin law of {S(i),S(j)}; needs the permutations.
 TwinLaw twinLaw(const Tables& t, const Descent& d, StateNo i, StateNo j);
 

@@ -12,6 +12,16 @@
 
 namespace orv::catalogue {
 
+std::optional<Descent> selectedDescent(const Tables& t, const SpeciesTable& species, bool classes, bool speciesOnly,
+                                       Pair p, Stage upTo) {
+    if (speciesOnly && !species.firstOfSpecies(p.g, p.f)) return std::nullopt;
+    // The domain states tell whether F is the first of its class.
+    Descent d = analyse(t, p.g, p.f, classes ? Stage::DomainStates : upTo);
+    if (classes && !firstOfItsClass(t, d)) return std::nullopt;
+    advance(t, d, upTo);
+    return d;
+}
+
 void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
     // The species are numbered over the whole catalogue: their table is made once, and only
     // for the outputs and the selection that need it.
@@ -22,13 +32,9 @@ void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& 
     if (o.mode == Mode::Summary) out.write(o.format == Format::Text ? summaryHeader() : delimitedSummaryHeader(o.format));
     if (o.mode == Mode::Ferroic && o.format != Format::Text) out.write(delimitedFerroicHeader(o.format));
     for (const Pair& pair : pairs) {
-        if (o.species && !species.firstOfSpecies(pair.g, pair.f)) continue;
-        // With --classes, the domain states tell whether F is the first of its class.
-        Descent d = analyse(t, pair.g, pair.f, o.classes ? Stage::DomainStates : Stage::TwinLaws);
-        if (o.classes) {
-            if (!firstOfItsClass(t, d)) continue;
-            d = analyse(t, pair.g, pair.f);
-        }
+        const std::optional<Descent> selected = selectedDescent(t, species, o.classes, o.species, pair);
+        if (!selected) continue;
+        const Descent& d = *selected;
         text.clear();
         switch (o.mode) {
             case Mode::Summary:

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,11 +63,10 @@ std::vector<Pair> namedPairs(const Tables& t, const Options& options);
 // The G that --group names; invalid when --group is not given. Throws UsageError when none.
 PointGroupNo namedGroup(const Tables& t, const Options& options);
 
-// True when no subgroup listed before F in G's list is conjugate to F in G. The conjugates of
-// F are the stabilisers of its domain states.
-bool firstOfItsClass(const Tables& t, const Descent& d);
-// The number of domain states whose stabiliser is F itself, [N_G(F):F].
-int statesWithSymmetryOfF(const Descent& d);
+// The analysis of `p` up to `upTo` when --classes and --species keep it (the first F of its
+// class of subgroups conjugate in G; the first F of its Aizu species); nothing otherwise.
+std::optional<Descent> selectedDescent(const Tables& t, const SpeciesTable& species, bool classes,
+                                       bool speciesOnly, Pair p, Stage upTo = Stage::TwinLaws);
 
 // The column header of the summary table, and the row of one descent, each with its line end.
 std::string summaryHeader();

@@ -12,20 +12,6 @@ constexpr std::size_t kGWidth = 7, kFWidth = 17, kOrderWidth = 5, kIndexWidth = 
 
 }  // namespace
 
-bool firstOfItsClass(const Tables& t, const Descent& d) {
-    for (FamilySubgroupNo s : d.stabiliser) {
-        const ListPosition k = t.listPosition(d.g, s);
-        if (k.valid() && k < d.f) return false;
-    }
-    return true;
-}
-
-int statesWithSymmetryOfF(const Descent& d) {
-    int n = 0;
-    for (FamilySubgroupNo s : d.stabiliser) n += s == d.famF;
-    return n;
-}
-
 std::string summaryHeader() {
     std::string h;
     appendPadded(h, "G", kGWidth);

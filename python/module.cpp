@@ -232,10 +232,8 @@ public:
     DescentValue next() {
         const Tables& t = data_->tables;
         while (next_ < pairs_.size()) {
-            const catalogue::Pair p = pairs_[next_++];
-            if (species_ && !data_->species.firstOfSpecies(p.g, p.f)) continue;
-            if (classes_ && !catalogue::firstOfItsClass(t, analyse(t, p.g, p.f, Stage::DomainStates))) continue;
-            return DescentValue::of(data_, p.g, p.f);
+            std::optional<Descent> d = catalogue::selectedDescent(t, data_->species, classes_, species_, pairs_[next_++]);
+            if (d) return DescentValue::of(data_, std::move(*d));
         }
         throw py::stop_iteration();
     }
@@ -637,7 +635,7 @@ PYBIND11_MODULE(orvantis, m) {
         .def_property_readonly(
             "index", [](const DescentValue& v) { return v.d->stateCount; }, "[G:F], the number of domain states.")
         .def_property_readonly(
-            "same_symmetry_states", [](const DescentValue& v) { return catalogue::statesWithSymmetryOfF(*v.d); },
+            "same_symmetry_states", [](const DescentValue& v) { return statesWithSymmetryOfF(*v.d); },
             "[N_G(F):F], the number of states whose stabiliser is F.")
         .def_property_readonly(
             "cosets",

@@ -91,7 +91,11 @@ std::string Subgroup::repr() const {
 }
 
 DescentValue DescentValue::of(DataRef data, PointGroupNo g, ListPosition f) {
-    auto d = std::make_shared<const Descent>(analyse(data->tables, g, f));
+    return of(data, analyse(data->tables, g, f));
+}
+
+DescentValue DescentValue::of(DataRef data, Descent analysed) {
+    auto d = std::make_shared<const Descent>(std::move(analysed));
     auto ferroic = std::make_shared<const FerroicProperties>(ferroicProperties(data->tables, data->species, *d));
     return {std::move(data), std::move(d), std::move(ferroic)};
 }

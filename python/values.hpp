@@ -72,6 +72,7 @@ struct DescentValue {
     std::shared_ptr<const FerroicProperties> ferroic;
 
     static DescentValue of(DataRef data, PointGroupNo g, ListPosition f);
+    static DescentValue of(DataRef data, Descent d);
 
     const Tables& t() const { return data->tables; }
     Subgroup group(FamilySubgroupNo s) const { return {data, d->g, GroupOfG{false, s}}; }
