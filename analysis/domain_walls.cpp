@@ -41,15 +41,6 @@ bool determinantVanishesIdentically(const std::vector<Mat3>& d) {
     return true;
 }
 
-Vec3 kernelLine(const Mat3& m) {
-    for (int a = 0; a < 3; ++a)
-        for (int b = a + 1; b < 3; ++b) {
-            const Vec3 c = cross(m[a], m[b]);
-            if (!isZero(c)) return c;
-        }
-    throw std::logic_error("ferroic: a strain difference of rank below 2");
-}
-
 bool vanishesOnPlane(const Mat3& d, const Vec3& k, const Vec3& x) {
     return bilinear(k, d, k) == 0 && bilinear(x, d, x) == 0 && bilinear(k, d, x) == 0;
 }

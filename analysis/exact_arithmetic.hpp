@@ -11,6 +11,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,16 @@ inline Int trace(const Mat3& m) { return checkedAdd(checkedAdd(m[0][0], m[1][1])
 inline Int bilinear(const Vec3& v, const Mat3& m, const Vec3& w) { return dot(v, multiply(m, w)); }
 inline bool isZero(const Vec3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
 inline bool isZero(const Mat3& m) { return isZero(m[0]) && isZero(m[1]) && isZero(m[2]); }
+// The line of vectors v with m v = 0, for m of rank 2: the cross product of two independent
+// rows. Throws std::logic_error for a matrix of lower rank.
+inline Vec3 kernelLine(const Mat3& m) {
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b) {
+            const Vec3 c = cross(m[a], m[b]);
+            if (!isZero(c)) return c;
+        }
+    throw std::logic_error("ferroic: a matrix of rank below 2 has no kernel line");
+}
 inline Vec3 negated(const Vec3& v) { return {checkedSub(0, v[0]), checkedSub(0, v[1]), checkedSub(0, v[2])}; }
 // The adjugate: m · adjugate(m) = det(m) · 1.
 Mat3 adjugate(const Mat3& m);

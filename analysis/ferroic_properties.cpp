@@ -89,9 +89,7 @@ FerroicProperties compute(const Tables& t, const SpeciesTable& species, const De
         out.tensors[k] = {x.tensor, x.dimension, groupOfG(t, d, x.stabiliser, x.tensor), x.states, x.kind};
     }
     if (const std::optional<Vec3> first = firstStatePolarization(polarization)) {
-        out.polarization.reserve(static_cast<std::size_t>(d.stateCount));
-        for (int i = 1; i <= d.stateCount; ++i)
-            out.polarization.push_back(multiply(matrixOf(f, d.rep(StateNo{i})), *first));
+        out.polarization = statePolarizations(f, *first, d.stateRep);
     }
     // The walls of S_e(1) with every other strain state, one left coset g·G_e of G_e each; a
     // pair {S(1),S(j)} has those of its strain states.

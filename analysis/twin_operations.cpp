@@ -10,17 +10,6 @@ namespace orv::ferroic {
 
 namespace {
 
-// The line of vectors v with m v = 0, for m of rank 2: the cross product of two independent
-// rows.
-Vec3 kernelLine(const Mat3& m) {
-    for (int a = 0; a < 3; ++a)
-        for (int b = a + 1; b < 3; ++b) {
-            const Vec3 c = cross({m[a][0], m[a][1], m[a][2]}, {m[b][0], m[b][1], m[b][2]});
-            if (!isZero(c)) return c;
-        }
-    throw std::logic_error("ferroic: no kernel line");
-}
-
 OperationKind kindOf(Int det, Int traceOfRotationPart) {
     const bool proper = det == 1;
     switch (traceOfRotationPart) {
