@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analysis/descent.hpp"
+#include "bench/bench_data.hpp"
 #include "catalogue/atlas.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/sinks.hpp"
@@ -36,26 +37,12 @@ Sinks& sinks() {
 }
 
 const Tables& shipped() {
-    static const Tables t = [] {
-        Tables loaded;
-        loadTablesFrom(kDataDir, loaded);
-        return loaded;
-    }();
     (void)sinks();
-    return t;
+    return bench::shippedTables();
 }
 
-// G = m-3m, F = 1: 48 domain states, 48 classes of domain pairs.
-constexpr PointGroupNo kM3m{32};
-ListPosition trivialOfM3m() {
-    const Tables& t = shipped();
-    for (int k = 1; k <= t.listCount(kM3m); ++k) {
-        if (trimmed(t.symbol(Family::Cubic, Notation::International, t.listed(kM3m, ListPosition{k}))) == "1") {
-            return ListPosition{k};
-        }
-    }
-    return ListPosition{};
-}
+using bench::kM3m;
+using bench::trivialOfM3m;
 
 // Start-up: finding the data directory and reading the 20 files.
 void BM_StartUp_LoadTables(benchmark::State& state) {
@@ -120,6 +107,20 @@ void runCatalogue(benchmark::State& state, Options options) {
 
 void BM_Catalogue_Summary(benchmark::State& state) { runCatalogue(state, Options{}); }
 BENCHMARK(BM_Catalogue_Summary)->Unit(benchmark::kMillisecond);
+
+void BM_Catalogue_FerroicTable(benchmark::State& state) {
+    Options o;
+    o.mode = Mode::Ferroic;
+    runCatalogue(state, o);
+}
+BENCHMARK(BM_Catalogue_FerroicTable)->Unit(benchmark::kMillisecond);
+
+void BM_Catalogue_SummarySpecies(benchmark::State& state) {
+    Options o;
+    o.species = true;
+    runCatalogue(state, o);
+}
+BENCHMARK(BM_Catalogue_SummarySpecies)->Unit(benchmark::kMillisecond);
 
 void BM_Catalogue_SummaryClasses(benchmark::State& state) {
     Options o;

@@ -1,8 +1,6 @@
 // The ferroic properties: the species table, the largest case m-3m > 1 whole and by part, all
-// 433 descents, and the catalogue's ferroic outputs.
+// 433 descents (the catalogue's ferroic outputs are in catalogue_bench.cpp).
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
 
 #include <string>
 #include <vector>
@@ -12,38 +10,22 @@
 #include "analysis/domain_walls.hpp"
 #include "analysis/ferroic_properties.hpp"
 #include "analysis/tensor_distinction.hpp"
-#include "catalogue/catalogue.hpp"
-#include "catalogue/sinks.hpp"
-#include "tables/loader.hpp"
+#include "bench/bench_data.hpp"
 #include "tables/tables.hpp"
 
 namespace orv {
 namespace {
 
-const Tables& shipped() {
-    static const Tables t = [] {
-        Tables loaded;
-        loadTablesFrom(ORVANTIS_SOURCE_DIR "/data/", loaded);
-        return loaded;
-    }();
-    return t;
-}
+const Tables& shipped() { return bench::shippedTables(); }
 
 const SpeciesTable& species() {
     static const SpeciesTable s = speciesTable(shipped());
     return s;
 }
 
-constexpr PointGroupNo kM3m{32};
-
 // m-3m > 1: 48 states, 47 classes of pairs, 24 ferroelastic states.
 const Descent& m3mOverOne() {
-    static const Descent d = [] {
-        const Tables& t = shipped();
-        for (int k = 1; k <= t.listCount(kM3m); ++k)
-            if (t.order(Family::Cubic, t.listed(kM3m, ListPosition{k})) == 1) return analyse(t, kM3m, ListPosition{k});
-        return analyse(t, kM3m, ListPosition{1});
-    }();
+    static const Descent d = analyse(shipped(), bench::kM3m, bench::trivialOfM3m());
     return d;
 }
 
@@ -87,30 +69,6 @@ void BM_Ferroic_AllDescents(benchmark::State& state) {
     state.counters["descents"] = static_cast<double>(all.size());
 }
 BENCHMARK(BM_Ferroic_AllDescents)->Unit(benchmark::kMillisecond);
-
-// The catalogue's outputs with the ferroic properties, as orvantis-catalogue runs them after
-// loading the tables (the species table included), written to /dev/null.
-void runCatalogue(benchmark::State& state, catalogue::Options o) {
-    catalogue::OutputBuffer out{::open("/dev/null", O_WRONLY)};
-    const Tables& t = shipped();
-    const std::vector<catalogue::Pair> pairs = catalogue::namedPairs(t, o);
-    for (auto _ : state) catalogue::writeCatalogue(t, o, pairs, out);
-    out.flush();
-}
-
-void BM_Catalogue_FerroicTable(benchmark::State& state) {
-    catalogue::Options o;
-    o.mode = catalogue::Mode::Ferroic;
-    runCatalogue(state, o);
-}
-BENCHMARK(BM_Catalogue_FerroicTable)->Unit(benchmark::kMillisecond);
-
-void BM_Catalogue_SummarySpecies(benchmark::State& state) {
-    catalogue::Options o;
-    o.species = true;
-    runCatalogue(state, o);
-}
-BENCHMARK(BM_Catalogue_SummarySpecies)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orv
