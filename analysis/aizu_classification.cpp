@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "analysis/element_products.hpp"
-#include "analysis/twin_operations.hpp"
+#include "analysis/element_geometry.hpp"
 #include "platform/fatal.hpp"
 
 namespace orv::ferroic {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analysis/element_products.hpp"
-#include "analysis/twin_operations.hpp"
+#include "analysis/element_geometry.hpp"
 
 namespace orv {
 

@@ -16,7 +16,7 @@
 #include "analysis/crystal_directions.hpp"
 #include "analysis/ferroic_properties.hpp"
 #include "analysis/polarization.hpp"
-#include "analysis/twin_operations.hpp"
+#include "analysis/element_geometry.hpp"
 #include "catalogue/atlas_docs.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/markdown.hpp"

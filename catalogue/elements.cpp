@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis/element_order.hpp"
-#include "analysis/twin_operations.hpp"
+#include "analysis/element_geometry.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/columns.hpp"
 #include "catalogue/json.hpp"

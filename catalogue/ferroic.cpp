@@ -4,7 +4,7 @@
 
 #include "analysis/crystal_directions.hpp"
 #include "analysis/polarization.hpp"
-#include "analysis/twin_operations.hpp"
+#include "analysis/element_geometry.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/ferroic_text.hpp"
 #include "catalogue/columns.hpp"

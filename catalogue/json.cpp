@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "analysis/polarization.hpp"
-#include "analysis/twin_operations.hpp"
+#include "analysis/element_geometry.hpp"
 #include "catalogue/catalogue.hpp"
 
 namespace orv::catalogue {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "analysis/polarization.hpp"
-#include "analysis/twin_operations.hpp"
+#include "analysis/element_geometry.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/ferroic_text.hpp"
 #include "catalogue/lookup.hpp"

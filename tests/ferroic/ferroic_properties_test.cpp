@@ -13,7 +13,7 @@
 #include "analysis/element_products.hpp"
 #include "analysis/ferroic_properties.hpp"
 #include "analysis/polarization.hpp"
-#include "analysis/twin_operations.hpp"
+#include "analysis/element_geometry.hpp"
 #include "tests/ferroic/descents.hpp"
 
 namespace orv::ferroic {

@@ -8,7 +8,7 @@
 
 #include "analysis/crystal_directions.hpp"
 #include "analysis/element_products.hpp"
-#include "analysis/twin_operations.hpp"
+#include "analysis/element_geometry.hpp"
 #include "tests/ferroic/descents.hpp"
 
 namespace orv::ferroic {

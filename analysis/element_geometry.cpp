@@ -1,4 +1,4 @@
-#include "analysis/twin_operations.hpp"
+#include "analysis/element_geometry.hpp"
 
 #include <array>
 #include <stdexcept>
