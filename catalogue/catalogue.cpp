@@ -61,13 +61,6 @@ void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& 
 
 namespace {
 
-// Without allocating: it also reports that memory ran out.
-void reportError(std::string_view message) {
-    (void)platform::writeAll(2, "orvantis-catalogue: ");
-    (void)platform::writeAll(2, message);
-    (void)platform::writeAll(2, "\n");
-}
-
 int runCatalogue(const Options& o, OutputBuffer& out) {
     if (o.help || o.version) {
         out.write(o.help ? helpText() : "orvantis-catalogue " + std::string(platform::version()) + "\n");
@@ -95,7 +88,7 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
             pairs = namedPairs(t, o);
         }
     } catch (const UsageError& e) {
-        reportError(e.what());
+        platform::reportFatal(e.what());
         return platform::kExitUsage;
     }
     if (o.elements) {
@@ -114,8 +107,8 @@ int run(const std::vector<std::string>& args, bool outputClosed) {
     try {
         o = parseOptions(args);
     } catch (const UsageError& e) {
-        reportError(e.what());
-        reportError("Try 'orvantis-catalogue --help'.");
+        platform::reportFatal(e.what());
+        platform::reportFatal("Try 'orvantis-catalogue --help'.");
         return platform::kExitUsage;
     }
     OutputBuffer out(1);
@@ -127,7 +120,7 @@ int run(const std::vector<std::string>& args, bool outputClosed) {
             out.flush();  // the pairs written before the failure
         } catch (const platform::FatalExit&) {
         }
-        reportError(e.what());
+        platform::reportFatal(e.what());
         return e.code();
     }
 }
@@ -139,7 +132,7 @@ int main(int argc, char** argv) {
     try {
         return run(std::vector<std::string>(argv + 1, argv + argc), outputClosed);
     } catch (const std::bad_alloc&) {
-        reportError("error 203: out of memory");
+        platform::reportFatal("error 203: out of memory");
         return platform::kExitOutOfMemory;
     }
 }

@@ -15,7 +15,7 @@ namespace orv::platform {
 namespace {
 
 void* reserve = nullptr;
-std::string_view outOfMemoryProgram = "orvantis";
+std::string_view programName = "orvantis";  // the name messages start with
 
 void onOutOfMemory() {
     if (reserve != nullptr) {
@@ -24,7 +24,7 @@ void onOutOfMemory() {
         throw std::bad_alloc();
     }
     // Out of memory again on the way out: end at once.
-    (void)writeAll(2, outOfMemoryProgram);
+    (void)writeAll(2, programName);
     (void)writeAll(2, ": error 203: out of memory\n");
     std::_Exit(kExitOutOfMemory);
 }
@@ -37,7 +37,7 @@ constexpr std::size_t kStackReserve = 256 * 1024;
 alignas(16) char faultStack[16 * 1024];
 
 void onStackRefused(int) {
-    (void)writeAll(2, outOfMemoryProgram);
+    (void)writeAll(2, programName);
     (void)writeAll(2, ": error 203: out of memory\n");
     ::_exit(kExitOutOfMemory);
 }
@@ -66,8 +66,8 @@ void growStack() {
 
 }  // namespace
 
-void prepareForOutOfMemory(std::string_view programName) {
-    outOfMemoryProgram = programName;
+void prepareForOutOfMemory(std::string_view name) {
+    programName = name;
     growStack();
     constexpr std::size_t kReserve = 256 * 1024;
     reserve = std::malloc(kReserve);
@@ -85,7 +85,8 @@ void reportFatal(const FatalExit& e) { reportFatal(e.what()); }
 
 void reportFatal(std::string_view message) {
     // In pieces, without allocating: this also reports that memory ran out.
-    (void)writeAll(2, "orvantis: ");
+    (void)writeAll(2, programName);
+    (void)writeAll(2, ": ");
     (void)writeAll(2, message);
     (void)writeAll(2, "\n");
 }

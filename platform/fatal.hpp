@@ -58,14 +58,15 @@ template <class... Parts>
 
 // Called first in main(): sets memory aside, so that when memory runs out there is still room
 // to throw std::bad_alloc up to main(), which reports error 203. Without that room the C++
-// runtime could not even allocate the exception and would abort.
+// runtime could not even allocate the exception and would abort. `programName` starts every
+// message that reportFatal writes.
 void prepareForOutOfMemory(std::string_view programName);
 
 // Ends the program with error 160 when the screen (standard output) cannot be written;
 // `error` is the errno of the failed write.
 [[noreturn]] void failScreenWrite(int error);
 
-// Writes the message that ends the program to standard error, as "orvantis: message".
+// Writes the message that ends the program to standard error, as "<program>: message".
 void reportFatal(const FatalExit& e);
 void reportFatal(std::string_view message);
 
