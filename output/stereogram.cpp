@@ -262,9 +262,8 @@ void frame(svg::Writer& w, Family f, std::string_view title, std::string_view su
            subtitle);
     // The axes of the projection plane, outside the primitive.
     const bool hex = f == Family::Hexagonal;
-    const Vec3 first{1, 0, 0}, second = hex ? Vec3{0, 1, 0} : Vec3{0, 1, 0};
     const std::string names[2] = {hex ? "a1" : "x", hex ? "a2" : "y"};
-    const Vec3 axes[2] = {first, second};
+    const Vec3 axes[2] = {Vec3{1, 0, 0}, Vec3{0, 1, 0}};
     w.open("g", {{"class", "axes"},
                  {"font-family", "sans-serif"},
                  {"font-size", "10"},
@@ -352,14 +351,18 @@ void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool desc
     w.close();
 }
 
-void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<GeneralPosition>& positions, int states,
-                   Notation n, const SymmetryElements& s, bool descent) {
+// The primitive and G's vertical and inclined mirrors, faint, for orientation.
+void guides(svg::Writer& w, Family f, const SymmetryElements& s) {
     primitive(w, "#222222", 1.0, "primitive");
-    // G's mirrors, faint, for orientation.
     w.open("g", {{"class", "guides"}, {"stroke", std::string(kFaint)}, {"stroke-width", "0.8"}});
     for (const SymmetryPlane& m : s.mirrors)
         if (m.plane[0] != 0 || m.plane[1] != 0) greatCircle(w, f, m.plane, {{"class", "guide"}});
     w.close();
+}
+
+void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<GeneralPosition>& positions, int states,
+                   Notation n, const SymmetryElements& s, bool descent) {
+    guides(w, f, s);
     w.open("g", {{"class", "positions"}});
     // Circles below first, so that a dot above at the same place stays visible inside one.
     for (int pass = 0; pass < 2; ++pass) {
@@ -417,11 +420,7 @@ void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<
 }
 
 void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const StereogramOptions& o, int states) {
-    primitive(w, "#222222", 1.0, "primitive");
-    w.open("g", {{"class", "guides"}, {"stroke", std::string(kFaint)}, {"stroke-width", "0.8"}});
-    for (const SymmetryPlane& m : s.mirrors)
-        if (m.plane[0] != 0 || m.plane[1] != 0) greatCircle(w, f, m.plane, {{"class", "guide"}});
-    w.close();
+    guides(w, f, s);
     if (!o.walls.empty()) {
         w.open("g", {{"class", "walls"},
                      {"stroke", std::string(kWallInk)},
