@@ -1,0 +1,171 @@
+#include "analysis/magnetic_ferroic.hpp"
+
+#include <stdexcept>
+
+#include "analysis/aizu_classification.hpp"
+#include "analysis/analysis_error.hpp"
+#include "analysis/crystal_directions.hpp"
+#include "analysis/magnetic_types.hpp"
+
+namespace orv {
+
+using namespace ferroic;
+
+std::string_view magneticTensorName(MagneticTensor t) {
+    switch (t) {
+        case MagneticTensor::Polarization: return "polarization";
+        case MagneticTensor::Magnetization: return "magnetization";
+        case MagneticTensor::ToroidalMoment: return "toroidalMoment";
+        case MagneticTensor::Strain: return "strain";
+        case MagneticTensor::Magnetoelectric: return "magnetoelectric";
+        case MagneticTensor::Piezomagnetic: return "piezomagnetic";
+    }
+    return "";
+}
+
+std::string_view magneticTensorSymbol(MagneticTensor t) {
+    switch (t) {
+        case MagneticTensor::Polarization: return "P";
+        case MagneticTensor::Magnetization: return "M";
+        case MagneticTensor::ToroidalMoment: return "T";
+        case MagneticTensor::Strain: return "e";
+        case MagneticTensor::Magnetoelectric: return "alpha";
+        case MagneticTensor::Piezomagnetic: return "Q";
+    }
+    return "";
+}
+
+TensorAction spatialAction(MagneticTensor t) {
+    switch (t) {
+        case MagneticTensor::Polarization: return actionOf(Tensor::Polarization);
+        case MagneticTensor::Magnetization: return {TensorForm::Vector, true};
+        case MagneticTensor::ToroidalMoment: return {TensorForm::Vector, false};
+        case MagneticTensor::Strain: return actionOf(Tensor::Strain);
+        case MagneticTensor::Magnetoelectric: return {TensorForm::VectorVector, true};
+        case MagneticTensor::Piezomagnetic: return {TensorForm::VectorSymmetric, true};
+    }
+    return {};
+}
+
+bool timeOdd(MagneticTensor t) { return t != MagneticTensor::Polarization && t != MagneticTensor::Strain; }
+
+std::vector<Components> magneticInvariantBasis(MagneticTensor t, Family f, MagneticSet group) {
+    // A time-even tensor sees only the operations; a time-odd one is reversed by those with 1'.
+    if (!timeOdd(t)) return invariantBasis(spatialAction(t), f, group.operations(), {});
+    return invariantBasis(spatialAction(t), f, group.plain(), group.primed());
+}
+
+MagneticTensorDistinction distinguishMagnetic(Family family, MagneticSet g, MagneticSet f, MagneticTensor t) {
+    MagneticTensorDistinction out;
+    out.tensor = t;
+    out.basis = magneticInvariantBasis(t, family, f);
+    out.dimension = static_cast<int>(out.basis.size());
+    const TensorAction action = spatialAction(t);
+    for (MagneticElement x : g)
+        if (fixesAll(action, family, x.e, timeSign(t, x), out.basis)) out.stabiliser.insert(x);
+    out.states = g.size() / out.stabiliser.size();
+    const int n = g.size() / f.size();
+    out.kind = out.states == 1 ? Distinction::Non : out.states == n ? Distinction::Full : Distinction::Partial;
+    return out;
+}
+
+MagneticSpeciesTable magneticSpeciesTable(const Tables& t) {
+    MagneticSpeciesTable table;
+    for (int gi = 1; gi <= kPointGroups; ++gi) {
+        const PointGroupNo g{gi};
+        const Family f = t.family(g);
+        const std::vector<MagneticSubgroup> list = magneticSubgroups(t, g);
+        std::vector<MagneticSet> sets;
+        for (const MagneticSubgroup& s : list) sets.push_back(s.elements);
+        // The normaliser acts on the operations; 1' commutes with it.
+        auto imageOf = [](const ElementMap& map, MagneticSet s) -> std::optional<MagneticSet> {
+            const std::optional<ElementSet> plain = image(map, s.plain());
+            const std::optional<ElementSet> primed = image(map, s.primed());
+            if (!plain || !primed) return std::nullopt;
+            return MagneticSet{*plain, *primed};
+        };
+        const std::vector<int> first =
+            classesUnder(std::span<const MagneticSet>(sets), normaliserGenerators(f, t.elements(g)), imageOf);
+        std::vector<std::int16_t>& numbers = table.numbers[gi];
+        std::vector<MagneticListPosition>& firsts = table.firsts[gi];
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            firsts.push_back(MagneticListPosition{first[k] + 1});
+            if (first[k] < static_cast<int>(k)) {
+                numbers.push_back(numbers[static_cast<std::size_t>(first[k])]);
+                continue;
+            }
+            const MagneticType& type = magneticTypeOf(t, g, list[k]);
+            table.species.push_back({static_cast<int>(table.species.size()) + 1,
+                                     greySymbol(t, g, Notation::International) + "F" +
+                                         magneticTypeSymbol(t, type, Notation::International),
+                                     gi != 1});
+            numbers.push_back(static_cast<std::int16_t>(table.species.size()));
+        }
+    }
+    return table;
+}
+
+namespace {
+
+MagneticFerroicProperties compute(const Tables& t, const MagneticSpecies& species, const MagneticDescent& d) {
+    const Family f = d.family;
+    const MagneticSet all = greyGroup(t, d.g);
+    MagneticFerroicProperties out;
+    out.species = species;
+    std::array<MagneticTensorDistinction, 6> x;
+    for (std::size_t k = 0; k < kMagneticTensors.size(); ++k) {
+        x[k] = distinguishMagnetic(f, all, d.f.elements, kMagneticTensors[k]);
+        out.tensors[k] = {x[k].tensor, x[k].dimension, magneticSubgroup(t, d.g, x[k].stabiliser), x[k].states,
+                          x[k].kind};
+    }
+    auto perState = [&](MagneticTensor tensor) {
+        std::vector<Vec3> v;
+        const MagneticTensorDistinction& m = x[static_cast<std::size_t>(tensor)];
+        if (m.dimension != 1) return v;
+        const Vec3 v1 = conventionalDirection(asVector(m.basis.front()));
+        const Components first{v1[0], v1[1], v1[2]};
+        for (MagneticElement g : d.stateRep)
+            v.push_back(asVector(actOn(spatialAction(tensor), f, g.e, timeSign(tensor, g), first)));
+        return v;
+    };
+    out.magnetization = perState(MagneticTensor::Magnetization);
+    out.polarization = perState(MagneticTensor::Polarization);
+
+    // The time-even tensors are those of the point-group descent G > K.
+    const GroupPair spatial{f, t.elements(d.g), d.f.elements.operations()};
+    const TensorDistinction strain = distinguish(spatial, Tensor::Strain);
+    const TensorDistinction polarization = distinguish(spatial, Tensor::Polarization);
+    out.wallCounts = wallCounts(spatial, strain);
+    for (const MagneticPairClass& c : d.classes) {
+        MagneticFerroicPair p;
+        p.j = c.j;
+        const MagneticElement g = d.rep(c.j);
+        for (std::size_t k = 0; k < x.size(); ++k) p.differs[k] = x[k].differs(g);
+        p.ferroelectric = p.differs[static_cast<std::size_t>(MagneticTensor::Polarization)];
+        p.ferromagnetic = p.differs[static_cast<std::size_t>(MagneticTensor::Magnetization)];
+        p.ferrotoroidic = p.differs[static_cast<std::size_t>(MagneticTensor::ToroidalMoment)];
+        p.ferroelastic = p.differs[static_cast<std::size_t>(MagneticTensor::Strain)];
+        p.walls = pairWalls(f, strain, polarization, g.e);
+        out.pairs.push_back(std::move(p));
+    }
+    return out;
+}
+
+}  // namespace
+
+MagneticFerroicProperties magneticFerroicProperties(const Tables& t, const MagneticSpecies& species,
+                                                    const MagneticDescent& d) {
+    // As for the point groups: what the exact arithmetic cannot meet with the operations of a
+    // point group is data whose groups are not the ones they claim.
+    try {
+        return compute(t, species, d);
+    } catch (const std::logic_error& e) {
+        fail(ErrorKind::Data, "the ferroic analysis of ", greySymbol(t, d.g, Notation::International), " > ",
+             magneticSymbol(t, d.g, d.f, Notation::International), " failed: ", e.what());
+    } catch (const std::overflow_error& e) {
+        fail(ErrorKind::Data, "the ferroic analysis of ", greySymbol(t, d.g, Notation::International), " > ",
+             magneticSymbol(t, d.g, d.f, Notation::International), " failed: ", e.what());
+    }
+}
+
+}  // namespace orv
