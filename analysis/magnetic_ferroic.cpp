@@ -88,6 +88,8 @@ MagneticSpeciesTable magneticSpeciesTable(const Tables& t) {
             classesUnder(std::span<const MagneticSet>(sets), normaliserGenerators(f, t.elements(g)), imageOf);
         std::vector<std::int16_t>& numbers = table.numbers[gi];
         std::vector<MagneticListPosition>& firsts = table.firsts[gi];
+        const std::size_t firstOfG = table.species.size();
+        std::vector<std::size_t> firstDescent;  // of each species of G
         for (std::size_t k = 0; k < list.size(); ++k) {
             firsts.push_back(MagneticListPosition{first[k] + 1});
             if (first[k] < static_cast<int>(k)) {
@@ -99,8 +101,19 @@ MagneticSpeciesTable magneticSpeciesTable(const Tables& t) {
                                      greySymbol(t, g, Notation::International) + "F" +
                                          magneticTypeSymbol(t, type, Notation::International),
                                      gi != 1});
+            firstDescent.push_back(k);
             numbers.push_back(static_cast<std::int16_t>(table.species.size()));
         }
+        // Species of one G with one symbol differ in F's orientation: each is named with the
+        // oriented symbol of its first F.
+        const std::span<MagneticSpecies> ofG(table.species.begin() + static_cast<std::ptrdiff_t>(firstOfG),
+                                             table.species.end());
+        std::vector<bool> shared(ofG.size(), false);
+        for (std::size_t a = 0; a < ofG.size(); ++a)
+            for (std::size_t b = a + 1; b < ofG.size(); ++b)
+                if (ofG[a].symbol == ofG[b].symbol) shared[a] = shared[b] = true;
+        for (std::size_t a = 0; a < ofG.size(); ++a)
+            if (shared[a]) ofG[a].symbol += "(" + magneticSymbol(t, g, list[firstDescent[a]], Notation::International) + ")";
     }
     return table;
 }

@@ -171,6 +171,17 @@ const MagneticType& magneticTypeOf(const Tables& t, PointGroupNo g, const Magnet
          typeName(t, h, Notation::International), ")");
 }
 
+MagneticSubgroup representativeOf(const Tables& t, const MagneticType& m) {
+    const PointGroupNo g = m.pointGroup;
+    const ElementSet all = t.elements(g);
+    if (m.kind == MagneticKind::Ordinary) return magneticSubgroup(t, g, MagneticSet{all, {}});
+    if (m.kind == MagneticKind::Grey) return magneticSubgroup(t, g, greyOf(all));
+    for (const MagneticSubgroup& s : magneticSubgroups(t, g))
+        if (s.k.isG && s.kind == MagneticKind::BlackWhite && magneticTypeOf(t, g, s).number == m.number) return s;
+    fail(ErrorKind::Data, "G = ", typeName(t, g, Notation::International), " has no subgroup of index 2 of the type ",
+         typeName(t, m.unprimed, Notation::International));
+}
+
 std::string orientedSymbol(const Tables& t, PointGroupNo g, const GroupOfG& k, Notation n) {
     const Family f = t.family(g);
     const FamilySubgroupNo s = k.isG ? familySubgroupWith(t, f, t.elements(g)) : k.sub;

@@ -50,6 +50,10 @@ std::string magneticTypeSymbol(const Tables& t, const MagneticType& m, Notation 
 // types, or (K, H) none of the 58 black-white pairs.
 const MagneticType& magneticTypeOf(const Tables& t, PointGroupNo g, const MagneticSubgroup& s);
 
+// The group of a type in the standard orientation of its point group N1: G, G1', or G(H)
+// with H the first subgroup of G's list of the type of H.
+MagneticSubgroup representativeOf(const Tables& t, const MagneticType& m);
+
 // The oriented symbols of G itself (International "6z/mz mx my", Schoenflies "D6h(z,x)") and
 // of a group of G's list, as G's standard orientation writes them.
 std::string orientedSymbol(const Tables& t, PointGroupNo g, const GroupOfG& k, Notation n);
