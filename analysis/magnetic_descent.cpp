@@ -33,11 +33,20 @@ MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticS
     }
     for (MagneticElement x : all) d.elements.push_back(x);
 
-    // The left cosets, each opened by the first element not yet covered.
+    // The left cosets. A grey F = H1' has the states of G > H (1' fixes every one), in the
+    // order of that decomposition; any other F opens each coset with the first element not
+    // yet covered.
+    std::vector<MagneticElement> reps;
+    if (f.kind == MagneticKind::Grey && !f.k.isG) {
+        const Descent point = analyse(t, g, t.listPosition(g, f.k.sub), Stage::DomainStates);
+        for (ElementNo r : point.stateRep) reps.push_back({r, 1});
+    }
     PerElement stateOf{};
-    for (MagneticSet rest = all; !rest.empty();) {
-        const MagneticElement r = rest.first();
+    MagneticSet rest = all;
+    for (std::size_t k = 0; !rest.empty(); ++k) {
+        const MagneticElement r = k < reps.size() ? reps[k] : rest.first();
         const MagneticSet coset = leftCoset(t, fam, r, f.elements);
+        if (!coset.isSubsetOf(rest)) break;
         rest = rest - coset;
         d.stateRep.push_back(r);
         d.stabiliser.push_back(conjugate(t, fam, r, f.elements));
