@@ -2,9 +2,10 @@
 // symbols of a subgroup of G1' in G's orientation.
 //
 // The types of one point group N1 are the ordinary group (N1.1), the grey group (N1.2) and the
-// black-white groups G(H) (N1.3 on), one for each type of an index-2 subgroup H: no point
-// group has two classes of index-2 subgroups of one type, so the pair of types (G, H) names
-// a black-white type. N3 runs from 1 to 122 through the whole list, in the order of Litvin's
+// black-white groups G(H) (N1.3 on), one for each type of an index-2 subgroup H: two such H
+// of one type are related by an orthogonal map that keeps G (mx my mz and mxy mx-y mz of
+// 4/mmm by the 45-degree rotation about z), so the pair of types (G, H) names a black-white
+// type. N3 runs from 1 to 122 through the whole list, in the order of Litvin's
 // tables that magCIF's point-group numbers follow (docs/physics.md).
 //
 // Symbols. The type symbol is International Tables' short symbol with a prime after each
