@@ -49,6 +49,7 @@ MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticS
         if (!coset.isSubsetOf(rest)) break;
         rest = rest - coset;
         d.stateRep.push_back(r);
+        d.cosets.push_back(coset);
         d.stabiliser.push_back(conjugate(t, fam, r, f.elements));
         ++d.stateCount;
         for (MagneticElement x : coset) stateOf[slot(x)] = static_cast<std::int16_t>(d.stateCount);
@@ -82,18 +83,34 @@ MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticS
         MagneticTwinLaw law;
         law.j = c.j;
         law.fij = f.elements & d.stabiliserOf(c.j);
+        std::size_t carrying = 0;
         for (std::size_t e = 0; e < d.elements.size(); ++e) {
             if (d.image(e, one) != c.j) continue;
-            if (!law.carrying.e.valid()) law.carrying = d.elements[e];
+            if (!law.carrying.e.valid()) {
+                law.carrying = d.elements[e];
+                carrying = e;
+            }
             if (d.image(e, c.j) == one) {
                 law.exchanging = d.elements[e];
                 break;
             }
         }
         if (law.exchanging.e.valid()) law.J = law.fij | leftCoset(t, fam, law.exchanging, law.fij);
-        MagneticSet gens = f.elements;
-        gens.insert(law.carrying);
-        law.K = generatedBy(t, fam, gens);
+        // K contains F, so it is the union of the cosets of the states it reaches from S(1).
+        std::vector<bool> reached(n + 1, false);
+        std::vector<StateNo> todo{one};
+        reached[1] = true;
+        for (std::size_t k = 0; k < todo.size(); ++k) {
+            auto visit = [&](std::size_t e) {
+                const StateNo s = d.image(e, todo[k]);
+                if (reached[static_cast<std::size_t>(s.value())]) return;
+                reached[static_cast<std::size_t>(s.value())] = true;
+                todo.push_back(s);
+            };
+            visit(carrying);
+            for (std::size_t e : fPositions) visit(e);
+        }
+        for (StateNo s : todo) law.K |= d.coset(s);
         d.twinLaws.push_back(law);
     }
     return d;

@@ -47,6 +47,7 @@ struct MagneticDescent {
     std::vector<MagneticElement> elements;  // G1' in its order
     int stateCount = 0;
     std::vector<MagneticElement> stateRep;  // g(i)
+    std::vector<MagneticSet> cosets;        // g(i)·F
     std::vector<MagneticSet> stabiliser;    // F(i) = g(i) F g(i)^-1
     // elements[e]·S(i) = S(permutation[e * stateCount + i - 1]).
     std::vector<StateNo> permutation;
@@ -56,6 +57,7 @@ struct MagneticDescent {
     int index() const { return stateCount; }
     MagneticElement rep(StateNo i) const { return stateRep[static_cast<std::size_t>(i.value() - 1)]; }
     const MagneticSet& stabiliserOf(StateNo i) const { return stabiliser[static_cast<std::size_t>(i.value() - 1)]; }
+    const MagneticSet& coset(StateNo i) const { return cosets[static_cast<std::size_t>(i.value() - 1)]; }
     StateNo image(std::size_t element, StateNo i) const {
         return permutation[element * static_cast<std::size_t>(stateCount) + static_cast<std::size_t>(i.value() - 1)];
     }

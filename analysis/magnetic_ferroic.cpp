@@ -55,17 +55,19 @@ std::vector<Components> magneticInvariantBasis(MagneticTensor t, Family f, Magne
     return invariantBasis(spatialAction(t), f, group.plain(), group.primed());
 }
 
-MagneticTensorDistinction distinguishMagnetic(Family family, MagneticSet g, MagneticSet f, MagneticTensor t) {
+MagneticTensorDistinction distinguishMagnetic(const MagneticDescent& d, MagneticTensor t) {
     MagneticTensorDistinction out;
     out.tensor = t;
-    out.basis = magneticInvariantBasis(t, family, f);
+    out.basis = magneticInvariantBasis(t, d.family, d.f.elements);
     out.dimension = static_cast<int>(out.basis.size());
+    // G_T is a union of left cosets g·F (F fixes V^F(T)): g(i) decides for its coset.
     const TensorAction action = spatialAction(t);
-    for (MagneticElement x : g)
-        if (fixesAll(action, family, x.e, timeSign(t, x), out.basis)) out.stabiliser.insert(x);
-    out.states = g.size() / out.stabiliser.size();
-    const int n = g.size() / f.size();
-    out.kind = out.states == 1 ? Distinction::Non : out.states == n ? Distinction::Full : Distinction::Partial;
+    for (int i = 1; i <= d.stateCount; ++i) {
+        const MagneticElement g = d.rep(StateNo{i});
+        if (fixesAll(action, d.family, g.e, timeSign(t, g), out.basis)) out.stabiliser |= d.coset(StateNo{i});
+    }
+    out.states = d.stateCount * d.f.elements.size() / out.stabiliser.size();
+    out.kind = out.states == 1 ? Distinction::Non : out.states == d.stateCount ? Distinction::Full : Distinction::Partial;
     return out;
 }
 
@@ -122,12 +124,11 @@ namespace {
 
 MagneticFerroicProperties compute(const Tables& t, const MagneticSpecies& species, const MagneticDescent& d) {
     const Family f = d.family;
-    const MagneticSet all = greyGroup(t, d.g);
     MagneticFerroicProperties out;
     out.species = species;
     std::array<MagneticTensorDistinction, 6> x;
     for (std::size_t k = 0; k < kMagneticTensors.size(); ++k) {
-        x[k] = distinguishMagnetic(f, all, d.f.elements, kMagneticTensors[k]);
+        x[k] = distinguishMagnetic(d, kMagneticTensors[k]);
         out.tensors[k] = {x[k].tensor, x[k].dimension, magneticSubgroup(t, d.g, x[k].stabiliser), x[k].states,
                           x[k].kind};
     }
@@ -144,11 +145,16 @@ MagneticFerroicProperties compute(const Tables& t, const MagneticSpecies& specie
     out.magnetization = perState(MagneticTensor::Magnetization);
     out.polarization = perState(MagneticTensor::Polarization);
 
-    // The time-even tensors are those of the point-group descent G > K.
-    const GroupPair spatial{f, t.elements(d.g), d.f.elements.operations()};
-    const TensorDistinction strain = distinguish(spatial, Tensor::Strain);
-    const TensorDistinction polarization = distinguish(spatial, Tensor::Polarization);
-    out.wallCounts = wallCounts(spatial, strain);
+    // The time-even tensors are those of the point-group descent G > K, with G_T the point
+    // group's times {1, 1'}.
+    auto spatialOf = [&](MagneticTensor m, Tensor p) {
+        const MagneticTensorDistinction& y = x[static_cast<std::size_t>(m)];
+        return TensorDistinction{p, y.dimension, y.stabiliser.plain(), y.states, y.kind, y.basis};
+    };
+    const TensorDistinction strain = spatialOf(MagneticTensor::Strain, Tensor::Strain);
+    const TensorDistinction polarization = spatialOf(MagneticTensor::Polarization, Tensor::Polarization);
+    const StrainStates strainStatesOfG = strainStates(GroupPair{f, t.elements(d.g), d.f.elements.operations()}, strain);
+    out.wallCounts = strainStatesOfG.counts;
     for (const MagneticPairClass& c : d.classes) {
         MagneticFerroicPair p;
         p.j = c.j;
@@ -158,7 +164,7 @@ MagneticFerroicProperties compute(const Tables& t, const MagneticSpecies& specie
         p.ferromagnetic = p.differs[static_cast<std::size_t>(MagneticTensor::Magnetization)];
         p.ferrotoroidic = p.differs[static_cast<std::size_t>(MagneticTensor::ToroidalMoment)];
         p.ferroelastic = p.differs[static_cast<std::size_t>(MagneticTensor::Strain)];
-        p.walls = pairWalls(f, strain, polarization, g.e);
+        p.walls = pairWalls(f, strainStatesOfG.walls(g.e), polarization, g.e);
         out.pairs.push_back(std::move(p));
     }
     return out;

@@ -64,8 +64,8 @@ struct MagneticTensorDistinction {
     bool differs(MagneticElement g) const { return !stabiliser.contains(g); }
 };
 
-// How the states of G1' > F differ in T (`g` is G1', `f` F).
-MagneticTensorDistinction distinguishMagnetic(Family family, MagneticSet g, MagneticSet f, MagneticTensor t);
+// How the states of G1' > F differ in T.
+MagneticTensorDistinction distinguishMagnetic(const MagneticDescent& d, MagneticTensor t);
 
 struct MagneticSpecies {
     int number = 0;      // 1..774, in the order in which the species first appear in the catalogue

@@ -24,12 +24,6 @@ GroupOfG named(const Tables& t, PointGroupNo g, ElementSet s) {
 
 }  // namespace
 
-MagneticElement product(const Tables& t, Family f, MagneticElement a, MagneticElement b) {
-    return {t.product(f, a.e, b.e), static_cast<std::int8_t>(a.theta * b.theta)};
-}
-
-MagneticElement inverse(const Tables& t, Family f, MagneticElement a) { return {t.inverse(f, a.e), a.theta}; }
-
 MagneticSet leftCoset(const Tables& t, Family f, MagneticElement g, MagneticSet h) {
     MagneticSet out;
     for (MagneticElement x : h) out.insert(product(t, f, g, x));

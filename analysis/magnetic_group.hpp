@@ -127,8 +127,10 @@ struct MagneticSubgroup {
 };
 
 // (R, θ)·(S, φ) = (RS, θφ), with the products of the loaded tables.
-MagneticElement product(const Tables& t, Family f, MagneticElement a, MagneticElement b);
-MagneticElement inverse(const Tables& t, Family f, MagneticElement a);
+inline MagneticElement product(const Tables& t, Family f, MagneticElement a, MagneticElement b) {
+    return {t.product(f, a.e, b.e), static_cast<std::int8_t>(a.theta * b.theta)};
+}
+inline MagneticElement inverse(const Tables& t, Family f, MagneticElement a) { return {t.inverse(f, a.e), a.theta}; }
 // The left coset g·H and the conjugate g·H·g^-1.
 MagneticSet leftCoset(const Tables& t, Family f, MagneticElement g, MagneticSet h);
 MagneticSet conjugate(const Tables& t, Family f, MagneticElement g, MagneticSet h);
