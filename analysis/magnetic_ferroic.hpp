@@ -73,9 +73,6 @@ struct MagneticSpecies {
     bool aizu = true;    // false for 11'F1 only, which Aizu's 773 leave out
 };
 
-// A subgroup of G1' by its place in magneticSubgroups' list, 1..the list's length.
-using MagneticListPosition = Index<struct MagneticListPositionTag>;
-
 // The species of every magnetic descent, computed once for the whole catalogue: the classes
 // of G1' > F under G's normaliser in O(3), which commutes with 1'.
 struct MagneticSpeciesTable {

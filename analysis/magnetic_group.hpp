@@ -144,6 +144,9 @@ ElementSet elementsOf(const Tables& t, PointGroupNo g, const GroupOfG& k);
 // A subgroup of G1' given by its elements, its K and H named in G's list. Throws
 // AnalysisError (Data) when G's list misses K or H, or the set is no group of these kinds.
 MagneticSubgroup magneticSubgroup(const Tables& t, PointGroupNo g, MagneticSet elements);
+// A subgroup of G1' by its place in magneticSubgroups' list, 1..the list's length.
+using MagneticListPosition = Index<struct MagneticListPositionTag>;
+
 // Every proper subgroup of G1', in the catalogue's order: for K = G and then each subgroup of
 // G's list in its order, the grey K1' (not for K = G, which is G1' itself), the black-white
 // K(H) for the subgroups H of index 2 in K in the order of G's list, and the ordinary K.

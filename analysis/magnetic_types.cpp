@@ -201,10 +201,4 @@ std::string magneticSymbol(const Tables& t, PointGroupNo g, const MagneticSubgro
 
 std::string greySymbol(const Tables& t, PointGroupNo g, Notation n) { return typeName(t, g, n) + "1'"; }
 
-MagneticSubgroup magneticSubgroupBySymbol(const Tables& t, PointGroupNo g, std::string_view symbol) {
-    for (const MagneticSubgroup& s : magneticSubgroups(t, g))
-        if (magneticSymbol(t, g, s, Notation::International) == symbol) return s;
-    return {};
-}
-
 }  // namespace orv

@@ -62,9 +62,5 @@ std::string orientedSymbol(const Tables& t, PointGroupNo g, const GroupOfG& k, N
 std::string magneticSymbol(const Tables& t, PointGroupNo g, const MagneticSubgroup& s, Notation n);
 // G1' itself: "m-3m1'", "Oh1'".
 std::string greySymbol(const Tables& t, PointGroupNo g, Notation n);
-// The subgroup of G1' with this oriented symbol (International, with primes and 1' as
-// magneticSymbol writes them, blanks between the components as in the tables); nothing
-// (elements empty) when G1' has none.
-MagneticSubgroup magneticSubgroupBySymbol(const Tables& t, PointGroupNo g, std::string_view symbol);
 
 }  // namespace orv

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/magnetic_ferroic.hpp"
+#include "analysis/magnetic_lookup.hpp"
 #include "analysis/magnetic_types.hpp"
 #include "tests/support/scripted.hpp"
 
@@ -17,6 +18,13 @@ namespace orv {
 namespace {
 
 const Tables& tables() { return testing::shippedTables(); }
+
+// The subgroup of G1' with this oriented symbol; elements empty when none.
+MagneticSubgroup bySymbol(PointGroupNo g, std::string_view symbol) {
+    const MagneticChoice c = magneticSubgroupsNamed(tables(), g, symbol);
+    if (c.by != MagneticChoice::By::Oriented) return {};
+    return magneticSubgroups(tables(), g)[static_cast<std::size_t>(c.positions.front().value() - 1)];
+}
 
 MagneticSet closure(Family f, std::vector<MagneticElement> gens) {
     MagneticSet s;
@@ -240,7 +248,7 @@ TEST(MagneticTypes, OrientedSymbolsWithThePrimeAfterTheKind) {
     };
     for (const Case& c : cases) {
         const PointGroupNo g{c.g};
-        const MagneticSubgroup s = magneticSubgroupBySymbol(tables(), g, c.international);
+        const MagneticSubgroup s = bySymbol(g, c.international);
         ASSERT_FALSE(s.elements.empty()) << c.international;
         EXPECT_EQ(s.kind, c.kind) << c.international;
         EXPECT_EQ(magneticSymbol(tables(), g, s, Notation::Schoenflies), c.schoenflies);
@@ -250,8 +258,49 @@ TEST(MagneticTypes, OrientedSymbolsWithThePrimeAfterTheKind) {
     }
     EXPECT_EQ(greySymbol(tables(), PointGroupNo{32}, Notation::International), "m-3m1'");
     EXPECT_EQ(greySymbol(tables(), PointGroupNo{32}, Notation::Schoenflies), "Oh1'");
-    EXPECT_TRUE(magneticSubgroupBySymbol(tables(), PointGroupNo{32}, "4z/mz m'x mxy").elements.empty())
+    EXPECT_TRUE(bySymbol(PointGroupNo{32}, "4z/mz m'x mxy").elements.empty())
         << "mx and mxy are not one component";
+}
+
+TEST(MagneticLookup, OrientedSymbolsTypeSymbolsAndNumbers) {
+    const PointGroupNo m3m{32};
+    const std::vector<MagneticSubgroup> list = magneticSubgroups(tables(), m3m);
+    auto symbols = [&](const MagneticChoice& c) {
+        std::vector<std::string> out;
+        for (MagneticListPosition p : c.positions)
+            out.push_back(magneticSymbol(tables(), m3m, list[static_cast<std::size_t>(p.value() - 1)], Notation::International));
+        return out;
+    };
+    // Every subgroup (every third, for time) is found by its own symbol and by its type.
+    for (std::size_t k = 0; k < list.size(); k += 3) {
+        const MagneticListPosition p{static_cast<int>(k) + 1};
+        const MagneticChoice byName = magneticSubgroupsNamed(tables(), m3m, magneticSymbol(tables(), m3m, list[k], Notation::International));
+        EXPECT_EQ(byName.by, MagneticChoice::By::Oriented);
+        EXPECT_EQ(byName.positions, std::vector<MagneticListPosition>{p});
+        const MagneticType& type = magneticTypeOf(tables(), m3m, list[k]);
+        for (const std::string& name : {magneticTypeSymbol(tables(), type, Notation::International),
+                                        magneticTypeSymbol(tables(), type, Notation::Schoenflies), magneticTypeNumber(type)}) {
+            const MagneticChoice byType = magneticSubgroupsNamed(tables(), m3m, name);
+            if (byType.by == MagneticChoice::By::Oriented) continue;  // a cubic symbol is both
+            EXPECT_EQ(byType.by, MagneticChoice::By::Type) << name;
+            EXPECT_NE(std::find(byType.positions.begin(), byType.positions.end(), p), byType.positions.end()) << name;
+        }
+    }
+    // A type names each of its orientations: 4/mm'm' along z, x and y.
+    EXPECT_EQ(symbols(magneticSubgroupsNamed(tables(), m3m, "4/mm'm'")),
+              (std::vector<std::string>{"4z/mz m'x m'xy", "4x/mx m'y m'yz", "4y/my m'z m'zx"}));
+    EXPECT_EQ(symbols(magneticSubgroupsNamed(tables(), m3m, " 15.6.58 ")), symbols(magneticSubgroupsNamed(tables(), m3m, "D4h(C4h)")));
+    EXPECT_EQ(magneticSubgroupsNamed(tables(), m3m, "D4h(z,x)(C4h(z))").positions,
+              magneticSubgroupsNamed(tables(), m3m, "4z/mz m'x m'xy").positions);
+    // G1' itself is no proper subgroup; a type that m-3m1' lacks is named but has no member.
+    EXPECT_TRUE(magneticSubgroupsNamed(tables(), m3m, "m-3m1'").positions.empty());
+    const MagneticChoice hexagonal = magneticSubgroupsNamed(tables(), m3m, "6'/m'mm'");
+    EXPECT_EQ(hexagonal.by, MagneticChoice::By::Type);
+    EXPECT_TRUE(hexagonal.positions.empty());
+    for (std::string_view nothing : {"", "4/mm'm", "4z'/mz", "m'-3'm''", "33.1.123", "4z/mz mx' mxy"})
+        EXPECT_EQ(magneticSubgroupsNamed(tables(), m3m, nothing).by, MagneticChoice::By::Nothing) << nothing;
+    ASSERT_NE(magneticTypeNamed(tables(), "m'm'm"), nullptr);
+    EXPECT_EQ(magneticTypeNamed(tables(), "m'm'm")->number, 27);
 }
 
 // The dimension of the invariant values of a tensor under a group.
