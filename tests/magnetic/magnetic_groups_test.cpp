@@ -11,6 +11,7 @@
 
 #include "analysis/magnetic_ferroic.hpp"
 #include "analysis/magnetic_lookup.hpp"
+#include "analysis/magnetic_point_groups.hpp"
 #include "analysis/magnetic_types.hpp"
 #include "tests/support/scripted.hpp"
 
@@ -305,8 +306,29 @@ TEST(MagneticLookup, OrientedSymbolsTypeSymbolsAndNumbers) {
 
 // The dimension of the invariant values of a tensor under a group.
 int dimension(MagneticTensor t, const MagneticType& m) {
-    const MagneticSubgroup r = representativeOf(tables(), m);
-    return static_cast<int>(magneticInvariantBasis(t, tables().family(m.pointGroup), r.elements).size());
+    static const std::vector<MagneticPointGroup> groups = magneticPointGroups(tables());
+    return groups[static_cast<std::size_t>(m.number - 1)].dimension(t);
+}
+
+TEST(MagneticTypes, TheGroupOfEachTypeAndTheMagCifFormOfItsElements) {
+    const std::vector<MagneticPointGroup> groups = magneticPointGroups(tables());
+    ASSERT_EQ(groups.size(), 122u);
+    for (const MagneticPointGroup& p : groups) {
+        const int pointOrder = tables().order(p.type->pointGroup);
+        EXPECT_EQ(p.order, p.type->kind == MagneticKind::Grey ? 2 * pointOrder : pointOrder);
+        EXPECT_EQ(magneticTypeOf(tables(), p.type->pointGroup, p.group).number, p.type->number);
+        // The strain is time-even: the point group's dimension, as the data's tables give it.
+        EXPECT_EQ(p.dimension(MagneticTensor::Strain),
+                  ferroic::invariantDimension(ferroic::Tensor::Strain, tables().family(p.type->pointGroup),
+                                              p.group.elements.operations()));
+    }
+    // 4' of 4': "-y,x,z" with 1'.
+    const MagneticPointGroup& fourPrime = groups[30];
+    ASSERT_EQ(magneticTypeSymbol(tables(), *fourPrime.type, Notation::International), "4'");
+    std::vector<std::string> forms;
+    for (MagneticElement x : fourPrime.group.elements) forms.push_back(magCifForm(Family::Cubic, x));
+    EXPECT_EQ(forms, (std::vector<std::string>{"x,y,z,+1", "-x,-y,z,+1", "y,-x,z,-1", "-y,x,z,-1"}));
+    EXPECT_EQ(magCifForm(Family::Hexagonal, MagneticElement{ElementNo{6}, -1}), "x-y,x,z,-1");
 }
 
 TEST(MagneticTypes, WhichOfThe122AdmitMagnetizationPolarizationToroidalMomentAndMagnetoelectricity) {
