@@ -166,7 +166,7 @@ std::vector<ListPosition> speciesClasses(Family f, ElementSet g, std::span<const
 PointGroupNo pointGroupType(Family f, ElementSet group) {
     TypeSignature s{group.size(), {}};
     for (ElementNo e : group) {
-        const int slot = countSlot(elementGeometry(f, e).kind);
+        const int slot = countSlot(describe(f, e).geometry.kind);
         if (slot >= 0) ++s.counts[static_cast<std::size_t>(slot)];
     }
     for (std::size_t t = 0; t < kTypes.size(); ++t)

@@ -67,18 +67,24 @@ MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticS
     std::vector<std::size_t> fPositions;
     for (std::size_t e = 0; e < d.elements.size(); ++e)
         if (f.elements.contains(d.elements[e])) fPositions.push_back(e);
-    std::vector<bool> met(n + 1, false);
+    // The orbit of F that holds each state: {S(1)} for S(1), a class for the others.
+    std::vector<int> orbitOf(n + 1, -1);
+    std::vector<std::vector<StateNo>> orbits{{StateNo{1}}};
+    orbitOf[1] = 0;
     const StateNo one{1};
     for (int j = 2; j <= d.stateCount; ++j) {
-        if (met[static_cast<std::size_t>(j)]) continue;
-        MagneticPairClass c{StateNo{j}, 0};
+        if (orbitOf[static_cast<std::size_t>(j)] >= 0) continue;
+        std::vector<StateNo> orbit;
         for (std::size_t e : fPositions) {
             const StateNo k = d.image(e, StateNo{j});
-            if (met[static_cast<std::size_t>(k.value())]) continue;
-            met[static_cast<std::size_t>(k.value())] = true;
-            ++c.size;
+            if (orbitOf[static_cast<std::size_t>(k.value())] >= 0) continue;
+            orbitOf[static_cast<std::size_t>(k.value())] = static_cast<int>(orbits.size());
+            orbit.push_back(k);
         }
-        d.classes.push_back(c);
+        d.classes.push_back(MagneticPairClass{StateNo{j}, static_cast<int>(orbit.size()), orbit});
+        orbits.push_back(std::move(orbit));
+    }
+    for (const MagneticPairClass& c : d.classes) {
 
         MagneticTwinLaw law;
         law.j = c.j;
@@ -96,21 +102,20 @@ MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticS
             }
         }
         if (law.exchanging.e.valid()) law.J = law.fij | leftCoset(t, fam, law.exchanging, law.fij);
-        // K contains F, so it is the union of the cosets of the states it reaches from S(1).
-        std::vector<bool> reached(n + 1, false);
-        std::vector<StateNo> todo{one};
-        reached[1] = true;
-        for (std::size_t k = 0; k < todo.size(); ++k) {
-            auto visit = [&](std::size_t e) {
-                const StateNo s = d.image(e, todo[k]);
-                if (reached[static_cast<std::size_t>(s.value())]) return;
-                reached[static_cast<std::size_t>(s.value())] = true;
-                todo.push_back(s);
-            };
-            visit(carrying);
-            for (std::size_t e : fPositions) visit(e);
-        }
-        for (StateNo s : todo) law.K |= d.coset(s);
+        // K contains F, so it is the union of the cosets of the states it reaches from S(1):
+        // F takes a state through its whole orbit, g(1,j) from one orbit to another.
+        std::vector<bool> reached(orbits.size(), false);
+        std::vector<int> todo{0};
+        reached[0] = true;
+        for (std::size_t k = 0; k < todo.size(); ++k)
+            for (StateNo s : orbits[static_cast<std::size_t>(todo[k])]) {
+                const int next = orbitOf[static_cast<std::size_t>(d.image(carrying, s).value())];
+                if (reached[static_cast<std::size_t>(next)]) continue;
+                reached[static_cast<std::size_t>(next)] = true;
+                todo.push_back(next);
+            }
+        for (int k : todo)
+            for (StateNo s : orbits[static_cast<std::size_t>(k)]) law.K |= d.coset(s);
         d.twinLaws.push_back(law);
     }
     return d;

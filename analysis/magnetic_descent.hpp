@@ -24,6 +24,7 @@ namespace orv {
 struct MagneticPairClass {
     StateNo j;
     int size = 0;
+    std::vector<StateNo> members;  // those S(k), j first
     friend bool operator==(const MagneticPairClass&, const MagneticPairClass&) = default;
 };
 

@@ -55,9 +55,44 @@ std::vector<Components> magneticInvariantBasis(MagneticTensor t, Family f, Magne
     return invariantBasis(spatialAction(t), f, group.plain(), group.primed());
 }
 
+namespace {
+
+// The characters of every element of a family for every tensor, made once.
+using MagneticCharacters = std::array<std::array<std::array<std::int16_t, kMaxElements>, 2>, 6>;
+const MagneticCharacters& magneticCharacters() {
+    static const MagneticCharacters c = [] {
+        MagneticCharacters out{};
+        for (std::size_t k = 0; k < kMagneticTensors.size(); ++k)
+            for (int fam = 0; fam < 2; ++fam) {
+                const Family f = fam == 0 ? Family::Cubic : Family::Hexagonal;
+                for (int e = 1; e <= elementCount(f); ++e)
+                    out[k][static_cast<std::size_t>(fam)][static_cast<std::size_t>(e - 1)] =
+                        static_cast<std::int16_t>(character(spatialAction(kMagneticTensors[k]), f, ElementNo{e}));
+            }
+        return out;
+    }();
+    return c;
+}
+
+}  // namespace
+
+int magneticInvariantDimension(MagneticTensor t, Family f, MagneticSet group) {
+    const auto& c = magneticCharacters()[static_cast<std::size_t>(t)][f == Family::Cubic ? 0 : 1];
+    int sum = 0;
+    for (MagneticElement x : group)
+        sum += static_cast<int>(timeSign(t, x)) * c[static_cast<std::size_t>(x.e.value() - 1)];
+    return sum / group.size();
+}
+
 MagneticTensorDistinction distinguishMagnetic(const MagneticDescent& d, MagneticTensor t) {
     MagneticTensorDistinction out;
     out.tensor = t;
+    // A forbidden tensor (every time-odd one under a grey F) has no basis to make: every
+    // element keeps its only value, zero.
+    if (magneticInvariantDimension(t, d.family, d.f.elements) == 0) {
+        for (const MagneticSet& c : d.cosets) out.stabiliser |= c;
+        return out;
+    }
     out.basis = magneticInvariantBasis(t, d.family, d.f.elements);
     out.dimension = static_cast<int>(out.basis.size());
     // G_T is a union of left cosets g·F (F fixes V^F(T)): g(i) decides for its coset.
@@ -65,6 +100,20 @@ MagneticTensorDistinction distinguishMagnetic(const MagneticDescent& d, Magnetic
     for (int i = 1; i <= d.stateCount; ++i) {
         const MagneticElement g = d.rep(StateNo{i});
         if (fixesAll(action, d.family, g.e, timeSign(t, g), out.basis)) out.stabiliser |= d.coset(StateNo{i});
+    }
+    out.states = d.stateCount * d.f.elements.size() / out.stabiliser.size();
+    out.kind = out.states == 1 ? Distinction::Non : out.states == d.stateCount ? Distinction::Full : Distinction::Partial;
+    return out;
+}
+
+MagneticTensorDistinction distinguishMagneticByClasses(const MagneticDescent& d, MagneticTensor t) {
+    MagneticTensorDistinction out;
+    out.tensor = t;
+    out.dimension = magneticInvariantDimension(t, d.family, d.f.elements);
+    out.stabiliser = d.f.elements;
+    for (std::size_t c = 0; c < d.classes.size(); ++c) {
+        if (out.dimension > 0 && magneticInvariantDimension(t, d.family, d.twinLaws[c].K) != out.dimension) continue;
+        for (StateNo k : d.classes[c].members) out.stabiliser |= d.coset(k);
     }
     out.states = d.stateCount * d.f.elements.size() / out.stabiliser.size();
     out.kind = out.states == 1 ? Distinction::Non : out.states == d.stateCount ? Distinction::Full : Distinction::Partial;
@@ -126,9 +175,15 @@ MagneticFerroicProperties compute(const Tables& t, const MagneticSpecies& specie
     const Family f = d.family;
     MagneticFerroicProperties out;
     out.species = species;
+    // A basis where its values are used: P and e for the walls, M for the magnetization of the
+    // states; the characters decide the rest.
     std::array<MagneticTensorDistinction, 6> x;
     for (std::size_t k = 0; k < kMagneticTensors.size(); ++k) {
-        x[k] = distinguishMagnetic(d, kMagneticTensors[k]);
+        const MagneticTensor tensor = kMagneticTensors[k];
+        const int dimension = magneticInvariantDimension(tensor, f, d.f.elements);
+        const bool values = tensor == MagneticTensor::Strain || (tensor == MagneticTensor::Polarization && dimension > 0) ||
+                            (tensor == MagneticTensor::Magnetization && dimension == 1);
+        x[k] = values ? distinguishMagnetic(d, tensor) : distinguishMagneticByClasses(d, tensor);
         out.tensors[k] = {x[k].tensor, x[k].dimension, magneticSubgroup(t, d.g, x[k].stabiliser), x[k].states,
                           x[k].kind};
     }

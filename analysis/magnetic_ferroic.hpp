@@ -52,6 +52,8 @@ inline ferroic::Int timeSign(MagneticTensor t, MagneticElement x) { return timeO
 
 // The canonical basis of V^F(T) for a magnetic group F.
 std::vector<ferroic::Components> magneticInvariantBasis(MagneticTensor t, Family f, MagneticSet group);
+// Its dimension from the characters alone: (1/|F|) sum over F of θ-signed characters.
+int magneticInvariantDimension(MagneticTensor t, Family f, MagneticSet group);
 
 struct MagneticTensorDistinction {
     MagneticTensor tensor = MagneticTensor::Polarization;
@@ -64,8 +66,12 @@ struct MagneticTensorDistinction {
     bool differs(MagneticElement g) const { return !stabiliser.contains(g); }
 };
 
-// How the states of G1' > F differ in T.
+// How the states of G1' > F differ in T, from an exact basis of V^F(T): g(i) fixes it or not.
 MagneticTensorDistinction distinguishMagnetic(const MagneticDescent& d, MagneticTensor t);
+// The same from the characters alone, without a basis: g(j) lies in G_T exactly when
+// K(1,j) = < F, g(j) > leaves as many components free as F (V^K lies in V^F), and with it its
+// double coset F g(j) F.
+MagneticTensorDistinction distinguishMagneticByClasses(const MagneticDescent& d, MagneticTensor t);
 
 struct MagneticSpecies {
     int number = 0;      // 1..774, in the order in which the species first appear in the catalogue

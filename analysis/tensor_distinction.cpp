@@ -197,6 +197,20 @@ std::vector<Components> invariantBasis(TensorAction action, Family f, ElementSet
 
 std::vector<Components> invariantBasis(Tensor t, Family f, ElementSet h) { return invariantBasis(actionOf(t), f, h, {}); }
 
+Int character(TensorAction action, Family f, ElementNo e) {
+    const Mat3& w = matrixOf(f, e);
+    const Int t1 = trace(w), symmetric = (t1 * t1 + trace(multiply(w, w))) / 2;
+    Int c = 0;
+    switch (action.form) {
+        case TensorForm::Vector: c = t1; break;
+        case TensorForm::CovariantSymmetric:
+        case TensorForm::Symmetric: c = symmetric; break;
+        case TensorForm::VectorSymmetric: c = t1 * symmetric; break;
+        case TensorForm::VectorVector: c = t1 * t1; break;
+    }
+    return action.axial ? determinant(w) * c : c;
+}
+
 bool fixesAll(TensorAction action, Family f, ElementNo e, Int sign, const std::vector<Components>& values) {
     const RepMatrix& r = representations(action, f)[e.value() - 1];
     return std::all_of(values.begin(), values.end(), [&](const Components& v) { return fixes(r, v, sign); });

@@ -95,6 +95,10 @@ std::vector<Components> invariantBasis(Tensor t, Family f, ElementSet h);
 // `plus` and ρ(e) v = -v for e in `minus` (a time-odd tensor under a magnetic group: the
 // operations combined with 1' reverse it). The signs must be a homomorphism of the group.
 std::vector<Components> invariantBasis(TensorAction action, Family f, ElementSet plus, ElementSet minus);
+// The character of an action at e: tr W for a vector, (tr^2 W + tr W^2)/2 for either
+// symmetric form (W^-T and W have one character: it is real), their product for
+// VectorSymmetric, tr^2 W for VectorVector; times det W when axial.
+Int character(TensorAction action, Family f, ElementNo e);
 // True when sign·ρ(e) fixes every one of the values.
 bool fixesAll(TensorAction action, Family f, ElementNo e, Int sign, const std::vector<Components>& values);
 // sign·ρ(e) applied to a value.

@@ -181,6 +181,15 @@ TEST(MagneticFerroic, OverAll1690TheMagnetizationOfTheStatesAndTheTimeEvenTensor
             const MagneticFerroicProperties p =
                 magneticFerroicProperties(tables(), species().of(g, MagneticListPosition{static_cast<int>(k) + 1}), d);
             const std::string name = p.species.symbol + " " + magneticSymbol(tables(), g, list[k], Notation::International);
+            // The two ways to the stabilisers agree, and the basis has the characters' dimension.
+            for (MagneticTensor t : kMagneticTensors) {
+                const MagneticTensorDistinction byBasis = distinguishMagnetic(d, t);
+                const MagneticTensorDistinction byClasses = distinguishMagneticByClasses(d, t);
+                EXPECT_EQ(byBasis.stabiliser, byClasses.stabiliser) << name << " " << magneticTensorName(t);
+                EXPECT_EQ(byBasis.dimension, byClasses.dimension) << name << " " << magneticTensorName(t);
+                EXPECT_EQ(byBasis.kind, byClasses.kind) << name;
+                EXPECT_EQ(p.tensor(t).stabiliser.elements, byBasis.stabiliser) << name;
+            }
             const MagneticFerroicTensor& m = p.tensor(MagneticTensor::Magnetization);
             ASSERT_EQ(p.magnetization.empty(), m.dimension != 1) << name;
             if (!p.magnetization.empty()) {
