@@ -5,6 +5,7 @@
 #include <new>
 
 #include "catalogue/atlas.hpp"
+#include "catalogue/magnetic.hpp"
 #include "platform/fatal.hpp"
 #include "platform/standard_descriptors.hpp"
 #include "platform/stream_console.hpp"
@@ -79,10 +80,18 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
         out.flush();
         return platform::kExitOk;
     }
+    if (o.magneticGroups) {
+        writeMagneticGroups(t, o, out);
+        out.flush();
+        return platform::kExitOk;
+    }
     std::vector<Pair> pairs;
+    std::vector<MagneticPair> magneticPairs;
     PointGroupNo g;
     try {
-        if (o.elements) {
+        if (o.magnetic) {
+            magneticPairs = namedMagneticPairs(t, o);
+        } else if (o.elements) {
             g = namedGroup(t, o);
         } else {
             pairs = namedPairs(t, o);
@@ -91,7 +100,9 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
         platform::reportFatal(e.what());
         return platform::kExitUsage;
     }
-    if (o.elements) {
+    if (o.magnetic) {
+        writeMagneticCatalogue(t, o, magneticPairs, out);
+    } else if (o.elements) {
         writeElements(t, o, g, out);
     } else {
         writeCatalogue(t, o, pairs, out);

@@ -62,6 +62,10 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.classes = true;
         } else if (line.flag("--elements")) {
             o.elements = true;
+        } else if (line.flag("--magnetic")) {
+            o.magnetic = true;
+        } else if (line.flag("--magnetic-groups")) {
+            o.magneticGroups = true;
         } else if (line.value("--format", value)) {
             if (value == "tsv") {
                 o.format = Format::Tsv;
@@ -113,6 +117,15 @@ Options parseOptions(const std::vector<std::string>& args) {
         if (o.mode == Mode::Ferroic) throw UsageError("--elements and --ferroic exclude each other");
     }
     if (!o.subgroup.empty() && o.species) throw UsageError("--species and --subgroup exclude each other");
+    if (o.magnetic && (o.mode == Mode::Forms || o.mode == Mode::Atlas || o.elements || o.magneticGroups)) {
+        throw UsageError("--magnetic writes the summary, --json or --ferroic: not with --forms, --atlas, --elements "
+                         "or --magnetic-groups");
+    }
+    if (o.magneticGroups && (o.mode == Mode::Forms || o.mode == Mode::Ferroic || o.mode == Mode::Atlas || o.elements ||
+                             !o.group.empty() || o.classes || o.species)) {
+        throw UsageError("--magnetic-groups lists the 122 magnetic point groups, as a table or with --json: not with "
+                         "--forms, --ferroic, --atlas, --elements, --group, --subgroup, --classes or --species");
+    }
     return o;
 }
 
