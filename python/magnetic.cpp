@@ -525,7 +525,13 @@ void bindMagnetic(py::module_& m, PointGroupReader pointGroupOf) {
                 for (const MagneticSubgroup& s : list) out.push_back({pg.data, pg.number, s});
                 return out;
             }
-            const MagneticChoice c = magneticSubgroupsNamed(pg.t(), pg.number, f.cast<std::string>());
+            const std::string name = f.cast<std::string>();
+            const MagneticChoice c = magneticSubgroupsNamed(pg.t(), pg.number, name);
+            if (c.by == MagneticChoice::By::Nothing) {
+                throw py::value_error(gName(pg.t(), pg.number) + "1' has no subgroup " + quoted(name) +
+                                      ": give an oriented symbol such as 4z/mz m'x m'xy, or a type such as 4/mm'm' "
+                                      "or 15.6.58");
+            }
             for (MagneticListPosition k : c.positions)
                 out.push_back({pg.data, pg.number, list[static_cast<std::size_t>(k.value() - 1)]});
             return out;

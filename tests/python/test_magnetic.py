@@ -97,6 +97,15 @@ def test_wrong_subgroups_are_value_errors(f, message):
         orvantis.magnetic_descent(g, f)
 
 
+def test_subgroups_by_type_and_by_symbol():
+    assert [s.international for s in orvantis.magnetic_subgroups("m-3m", "4/mm'm'")] == \
+        ["4z/mz m'x m'xy", "4x/mx m'y m'yz", "4y/my m'z m'zx"]
+    assert orvantis.magnetic_subgroups("m-3m", "6'/m'mm'") == []  # a type that m-3m1' lacks
+    assert len(orvantis.magnetic_subgroups(20)) == 53  # -3m and its 15 subgroups, 15 grey, 22 black-white
+    with pytest.raises(ValueError, match="no subgroup"):
+        orvantis.magnetic_subgroups("m-3m", "4z'/mz")
+
+
 def test_unknown_magnetic_group():
     with pytest.raises(ValueError, match="no magnetic point group"):
         orvantis.magnetic_point_group("4/mm'm")
