@@ -4,7 +4,7 @@
 // twin law of any other pair (options 6 and 7) is a function of this value and the pair.
 //
 // Every analysis is a pure function of the loaded tables and its inputs; an inconsistency of
-// the data that an analysis meets ends the program with error 201 (platform::FatalExit).
+// the data that an analysis meets is an AnalysisError of kind Data (analysis_error.hpp).
 #pragma once
 
 #include <cstdint>

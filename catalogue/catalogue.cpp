@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "analysis/analysis_error.hpp"
 #include "catalogue/atlas.hpp"
 #include "platform/fatal.hpp"
 #include "platform/standard_descriptors.hpp"
@@ -100,6 +101,21 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
     return platform::kExitOk;
 }
 
+// An analysis that fails ends the run as a fault of the data (error 201) or, for a request that
+// it cannot answer, as a command line that cannot be run (64).
+platform::FatalExit exitFor(const AnalysisError& e) {
+    if (e.kind() == ErrorKind::Input) return platform::FatalExit(platform::kExitUsage, e.what());
+    return platform::fatalExit(platform::kExitRangeError, std::string_view(e.what()));
+}
+
+// The output written before a failure goes out; a failure to write it is no longer reported.
+void flushWhatWasWritten(OutputBuffer& out) {
+    try {
+        out.flush();
+    } catch (const platform::FatalExit&) {
+    }
+}
+
 }  // namespace
 
 int run(const std::vector<std::string>& args, bool outputClosed) {
@@ -116,12 +132,14 @@ int run(const std::vector<std::string>& args, bool outputClosed) {
     try {
         return runCatalogue(o, out);
     } catch (const platform::FatalExit& e) {
-        try {
-            out.flush();  // the pairs written before the failure
-        } catch (const platform::FatalExit&) {
-        }
+        flushWhatWasWritten(out);
         platform::reportFatal(e.what());
         return e.code();
+    } catch (const AnalysisError& e) {
+        flushWhatWasWritten(out);
+        const platform::FatalExit exit = exitFor(e);
+        platform::reportFatal(exit.what());
+        return exit.code();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "analysis/analysis_error.hpp"
 #include "analysis/descent.hpp"
 #include "fuzz/targets.hpp"
 #include "platform/console.hpp"
@@ -111,6 +112,12 @@ int loaderOne(const std::uint8_t* data, std::size_t size) {
     } catch (const platform::FatalExit& e) {
         if (!documented(e.code())) {
             std::fprintf(stderr, "undocumented exit %d: %s\n", e.code(), e.what());
+            std::abort();
+        }
+    } catch (const AnalysisError& e) {
+        // Faulty data end the programs with error 201; a listed G and F is never a bad request.
+        if (e.kind() != ErrorKind::Data) {
+            std::fprintf(stderr, "a listed descent is an invalid request: %s\n", e.what());
             std::abort();
         }
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "analysis/analysis_error.hpp"
 #include "platform/fatal.hpp"
 #include "tables/loader.hpp"
 
@@ -72,6 +73,14 @@ void registerErrors() {
     py::register_exception_translator([](std::exception_ptr p) {
         try {
             if (p) std::rethrow_exception(p);
+        } catch (const AnalysisError& e) {
+            // The message of a fault of the data is the programs' own, with their error number.
+            if (e.kind() == ErrorKind::Input) {
+                PyErr_SetString(PyExc_ValueError, e.what());
+            } else {
+                PyErr_SetString(PyExc_RuntimeError,
+                                platform::fatalExit(platform::kExitRangeError, std::string_view(e.what())).what());
+            }
         } catch (const platform::FatalExit& e) {
             PyObject* type = PyExc_RuntimeError;
             switch (e.code()) {

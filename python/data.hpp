@@ -26,8 +26,9 @@ DataRef loadData(const std::optional<std::string>& dataDir);
 // Raises a Python exception of this type with this message (throws pybind11::error_already_set).
 [[noreturn]] void raiseFileNotFound(const std::string& message);
 
-// Installs the translation of the core's fatal errors: a data file that cannot be opened is
-// FileNotFoundError (PermissionError, OSError), any other fault of the data RuntimeError.
+// Installs the translation of the errors of the loader and of the analyses: a data file that
+// cannot be opened is FileNotFoundError (PermissionError, OSError), any other fault of the data
+// RuntimeError, a request that an analysis cannot answer ValueError.
 void registerErrors();
 
 }  // namespace orv::python

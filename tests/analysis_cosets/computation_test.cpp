@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_error.hpp"
 #include "analysis/descent.hpp"
-#include "platform/fatal.hpp"
 #include "small_group.hpp"
 #include "tests/support/scripted.hpp"
 
@@ -280,10 +280,10 @@ TEST(CosetsOfSmallGroup, UnlistedStabiliserEndsTheProgram) {
     try {
         (void)analyse(t, kSymmetricG, ListPosition{1}, Stage::DomainStates);
         FAIL() << "no error for an unlisted stabiliser";
-    } catch (const platform::FatalExit& e) {
-        EXPECT_EQ(e.code(), 201);
+    } catch (const AnalysisError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Data);
         std::string message = e.what();
-        EXPECT_EQ(message.rfind("error 201: ", 0), 0u) << message;
+        EXPECT_EQ(message.rfind("the point group F(2)", 0), 0u) << message;
         EXPECT_NE(message.find("S(2)"), std::string::npos) << message;
         EXPECT_NE(message.find("{1, m2}"), std::string::npos) << message;
         EXPECT_NE(message.find("no subgroup of G"), std::string::npos) << message;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_error.hpp"
 #include "analysis/descent.hpp"
-#include "platform/fatal.hpp"
 #include "tests/support/scripted.hpp"
 
 namespace orv {
@@ -256,24 +256,24 @@ TEST_F(CoreFixture, TwinLawNamesFamilySubgroupsWhateverTheOrderOfTheList) {
     EXPECT_EQ(rep.J.sub, FamilySubgroupNo{4});
 }
 
-// Runs the computation and returns the fatal exit it ends with.
+// Runs the computation and returns the analysis error it ends with.
 template <typename Run>
-platform::FatalExit fatalOf(Run run) {
+AnalysisError errorOf(Run run) {
     try {
         run();
-    } catch (const platform::FatalExit& e) {
+    } catch (const AnalysisError& e) {
         return e;
     }
-    return platform::FatalExit(0, "no fatal error");
+    return AnalysisError(ErrorKind::Input, "no analysis error");
 }
 
 TEST_F(CoreFixture, MissingIntersectionIsReportedAsError201) {
     testing::ScriptedSession session;
     removeFromList(5);  // the trivial group, which F(1,2) is
-    platform::FatalExit e = fatalOf([&] { (void)analyse(t, kGroup, ListPosition{2}); });
-    EXPECT_EQ(e.code(), 201);
+    AnalysisError e = errorOf([&] { (void)analyse(t, kGroup, ListPosition{2}); });
+    EXPECT_EQ(e.kind(), ErrorKind::Data);
     std::string what = e.what();
-    EXPECT_EQ(what.rfind("error 201: ", 0), 0u) << what;
+    EXPECT_EQ(what.rfind("F(1,2)", 0), 0u) << what;  // the front end adds the error number
     EXPECT_NE(what.find("F(1,2)"), std::string::npos) << what;
     EXPECT_NE(what.find("{S(1),S(2)}"), std::string::npos) << what;
     EXPECT_NE(what.find("not among the subgroups listed for G"), std::string::npos) << what;
@@ -286,8 +286,8 @@ TEST_F(CoreFixture, MissingSymmetryGroupIsReportedAsError201) {
     ASSERT_TRUE(law.exchanging.valid());
     ASSERT_FALSE(law.J.isG);
     removeFromList(law.J.sub.value());
-    platform::FatalExit e = fatalOf([&] { (void)twinLaw(t, d, StateNo{1}, StateNo{2}); });
-    EXPECT_EQ(e.code(), 201);
+    AnalysisError e = errorOf([&] { (void)twinLaw(t, d, StateNo{1}, StateNo{2}); });
+    EXPECT_EQ(e.kind(), ErrorKind::Data);
     std::string what = e.what();
     EXPECT_NE(what.find("J(1,2)"), std::string::npos) << what;
     EXPECT_NE(what.find("{S(1),S(2)}"), std::string::npos) << what;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/fatal.hpp"
+#include "analysis/analysis_error.hpp"
 #include "tests/analysis_twin/twin_support.hpp"
 
 namespace orv {
@@ -269,11 +269,10 @@ TEST(ShippedTwinLaws, UnlistedTwinningGroupEndsWithError201) {
     try {
         (void)analyse(*t, d.g, d.f);
         ADD_FAILURE() << "K(1,j) was not found and no error was reported";
-    } catch (const platform::FatalExit& e) {
-        EXPECT_EQ(e.code(), 201);
+    } catch (const AnalysisError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Data);
         const std::string msg = e.what();
-        EXPECT_EQ(msg.rfind("error 201: ", 0), 0u) << msg;
-        EXPECT_NE(msg.find("K(1,"), std::string::npos) << msg;
+        EXPECT_EQ(msg.rfind("K(1,", 0), 0u) << msg;
         EXPECT_NE(msg.find("of the domain pair {S(1),S("), std::string::npos) << msg;
     }
 }
