@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "analysis/crystal_directions.hpp"
-#include "analysis/ferroic_properties.hpp"
-#include "analysis/polarization.hpp"
+#include "analysis/descent_analysis.hpp"
 #include "analysis/element_geometry.hpp"
+#include "analysis/polarization.hpp"
 #include "catalogue/atlas_docs.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/markdown.hpp"
@@ -219,11 +219,6 @@ std::string ferroicKinds(const FerroicProperties& a) {
 
 // ---- the pages
 
-struct DescentData {
-    Descent d;
-    FerroicProperties ferroic;
-};
-
 constexpr std::pair<std::string_view, std::pair<int, int>> kSystems[] = {
     {"Triclinic", {1, 2}},  {"Monoclinic", {3, 5}},  {"Orthorhombic", {6, 8}}, {"Tetragonal", {9, 15}},
     {"Trigonal", {16, 20}}, {"Hexagonal", {21, 27}}, {"Cubic", {28, 32}},
@@ -253,7 +248,7 @@ std::string indexPage(const Tables& t, Notation n, const Docs& docs) {
     return s + pageEnd();
 }
 
-std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<DescentData>& descents,
+std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<DescentAnalysis>& descents,
                       const SpeciesTable& speciesTable, Notation n, const Docs& docs) {
     const Family f = t.family(g);
     const std::string name = gSymbol(t, n, g);
@@ -274,8 +269,8 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
                                "values; ",
                                docs.link("physics", "aizu-species", 1), "definitions"),
                     {"#", "F", "|F|", "[G:F]", "species", "P (n_P)", "e (n_e)", "ferroic kinds"});
-        for (const DescentData& x : descents) {
-            const Descent& d = x.d;
+        for (const DescentAnalysis& x : descents) {
+            const Descent& d = x.descent;
             const FerroicProperties& a = x.ferroic;
             const ListPosition first = speciesTable.firsts[g.value()][static_cast<std::size_t>(d.f.value() - 1)];
             std::string species =
@@ -298,8 +293,8 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
     return s + pageEnd();
 }
 
-std::string descentPage(const Tables& t, const DescentData& x, Notation n, const Docs& docs) {
-    const Descent& d = x.d;
+std::string descentPage(const Tables& t, const DescentAnalysis& x, Notation n, const Docs& docs) {
+    const Descent& d = x.descent;
     const FerroicProperties& a = x.ferroic;
     const Family f = d.family;
     const PointGroupNo g = d.g;
@@ -497,24 +492,20 @@ article.doc pre { background: #f3f3f3; padding: 6px; overflow-x: auto; }
 AtlasReport writeAtlas(const Tables& t, const std::string& dir) {
     SiteWriter site(dir);
     const Docs docs = readDocs();
-    const SpeciesTable species = speciesTable(t);
+    const AnalysisContext context(t);
     site.write("atlas.css", kStyle);
     for (const auto& [name, page] : docs.pages) site.write(name + ".html", docPage(page, docs));
     for (Notation n : {Notation::International, Notation::Schoenflies})
         site.write(n == Notation::International ? "index.html" : "index-s.html", indexPage(t, n, docs));
     for (int gi = 1; gi <= kPointGroups; ++gi) {
         const PointGroupNo g{gi};
-        std::vector<DescentData> descents;
+        std::vector<DescentAnalysis> descents;
         descents.reserve(static_cast<std::size_t>(t.listCount(g)));
-        for (int k = 1; k <= t.listCount(g); ++k) {
-            DescentData x{analyse(t, g, ListPosition{k}), {}};
-            x.ferroic = ferroicProperties(t, species, x.d);
-            descents.push_back(std::move(x));
-        }
+        for (int k = 1; k <= t.listCount(g); ++k) descents.push_back(analyse(context, g, ListPosition{k}));
         for (Notation n : {Notation::International, Notation::Schoenflies}) {
-            site.write("groups/" + groupFile(g, n), groupPage(t, g, descents, species, n, docs));
-            for (const DescentData& x : descents)
-                site.write("descents/" + descentFile(g, x.d.f, n), descentPage(t, x, n, docs));
+            site.write("groups/" + groupFile(g, n), groupPage(t, g, descents, context.species(), n, docs));
+            for (const DescentAnalysis& x : descents)
+                site.write("descents/" + descentFile(g, x.descent.f, n), descentPage(t, x, n, docs));
         }
     }
     return site.report;

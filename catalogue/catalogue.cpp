@@ -17,46 +17,72 @@ std::optional<Descent> selectedDescent(const Tables& t, const SpeciesTable& spec
                                        Pair p, Stage upTo) {
     if (speciesOnly && !species.firstOfSpecies(p.g, p.f)) return std::nullopt;
     // The domain states tell whether F is the first of its class.
-    Descent d = analyse(t, p.g, p.f, classes ? Stage::DomainStates : upTo);
+    Descent d = analyseUpTo(t, p.g, p.f, classes ? Stage::DomainStates : upTo);
     if (classes && !firstOfItsClass(t, d)) return std::nullopt;
     advance(t, d, upTo);
     return d;
 }
 
-void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
-    // The species are numbered over the whole catalogue: their table is made once, and only
-    // for the outputs and the selection that need it.
-    const bool ferroic = o.mode == Mode::Json || o.mode == Mode::Ferroic;
-    const SpeciesTable species = ferroic || o.species ? speciesTable(t) : SpeciesTable{};
+std::optional<DescentAnalysis> selectedAnalysis(const AnalysisContext& c, bool classes, bool speciesOnly, Pair p) {
+    std::optional<Descent> d = selectedDescent(c.tables(), c.species(), classes, speciesOnly, p, Stage::Cosets);
+    if (!d) return std::nullopt;
+    return analyse(c, std::move(*d));
+}
+
+namespace {
+
+// The outputs of the descents alone (the menu's options 1 to 5), which need no species table
+// unless --species selects by it.
+void writeDescents(const Tables& t, const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
+    const SpeciesTable species = o.species ? speciesTable(t) : SpeciesTable{};
     std::string text;
     text.reserve(4096);
-    if (o.mode == Mode::Summary) out.write(o.format == Format::Text ? summaryHeader() : delimitedSummaryHeader(o.format));
-    if (o.mode == Mode::Ferroic && o.format != Format::Text) out.write(delimitedFerroicHeader(o.format));
+    if (o.mode == Mode::Summary)
+        out.write(o.format == Format::Text ? summaryHeader() : delimitedSummaryHeader(o.format));
     for (const Pair& pair : pairs) {
         const std::optional<Descent> selected = selectedDescent(t, species, o.classes, o.species, pair);
         if (!selected) continue;
         const Descent& d = *selected;
         text.clear();
-        switch (o.mode) {
-            case Mode::Summary:
-                if (o.format == Format::Text) {
-                    appendSummaryRow(t, d, o.notation, text);
-                } else {
-                    appendDelimitedSummary(t, d, o.notation, o.format, text);
-                }
-                break;
-            case Mode::Json: appendJsonLine(t, d, ferroicProperties(t, species, d), text); break;
-            case Mode::Forms: writeForms(t, d, o.notation, o.forms); break;
-            case Mode::Ferroic:
-                if (o.format == Format::Text) {
-                    appendFerroicBlock(t, d, ferroicProperties(t, species, d), o.notation, text);
-                } else {
-                    appendDelimitedFerroic(t, d, ferroicProperties(t, species, d), o.notation, o.format, text);
-                }
-                break;
-            case Mode::Atlas: break;  // written by writeAtlas, not pair by pair
+        if (o.mode == Mode::Forms) {
+            writeForms(t, d, o.notation, o.forms);
+        } else if (o.format == Format::Text) {
+            appendSummaryRow(t, d, o.notation, text);
+        } else {
+            appendDelimitedSummary(t, d, o.notation, o.format, text);
         }
         out.write(text);
+    }
+}
+
+// The outputs of the whole analysis: the JSON Lines and the ferroic table.
+void writeAnalyses(const Tables& t, const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
+    const AnalysisContext c(t);
+    std::string text;
+    text.reserve(4096);
+    if (o.mode == Mode::Ferroic && o.format != Format::Text) out.write(delimitedFerroicHeader(o.format));
+    for (const Pair& pair : pairs) {
+        const std::optional<DescentAnalysis> selected = selectedAnalysis(c, o.classes, o.species, pair);
+        if (!selected) continue;
+        text.clear();
+        if (o.mode == Mode::Json) {
+            appendJsonLine(t, *selected, text);
+        } else if (o.format == Format::Text) {
+            appendFerroicBlock(t, *selected, o.notation, text);
+        } else {
+            appendDelimitedFerroic(t, *selected, o.notation, o.format, text);
+        }
+        out.write(text);
+    }
+}
+
+}  // namespace
+
+void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
+    if (o.mode == Mode::Json || o.mode == Mode::Ferroic) {
+        writeAnalyses(t, o, pairs, out);
+    } else if (o.mode != Mode::Atlas) {  // the atlas is written by writeAtlas, not pair by pair
+        writeDescents(t, o, pairs, out);
     }
 }
 

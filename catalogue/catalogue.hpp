@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "analysis/descent.hpp"
-#include "analysis/ferroic_properties.hpp"
+#include "analysis/descent_analysis.hpp"
 #include "catalogue/sinks.hpp"
 #include "platform/command_line.hpp"
 #include "tables/tables.hpp"
@@ -65,8 +65,11 @@ PointGroupNo namedGroup(const Tables& t, const Options& options);
 
 // The analysis of `p` up to `upTo` when --classes and --species keep it (the first F of its
 // class of subgroups conjugate in G; the first F of its Aizu species); nothing otherwise.
+// `species` is read for --species only.
 std::optional<Descent> selectedDescent(const Tables& t, const SpeciesTable& species, bool classes,
                                        bool speciesOnly, Pair p, Stage upTo = Stage::TwinLaws);
+// The whole analysis of `p` when --classes and --species keep it; nothing otherwise.
+std::optional<DescentAnalysis> selectedAnalysis(const AnalysisContext& c, bool classes, bool speciesOnly, Pair p);
 
 // The column header of the summary table, and the row of one descent, each with its line end.
 std::string summaryHeader();
@@ -84,8 +87,7 @@ void appendRecord(Format f, std::span<const std::string_view> cells, std::string
 // (dimension, states, kind, stabiliser), the wall counts; then those of the representative
 // pair {S(1),S(j)}.
 std::string delimitedFerroicHeader(Format f);
-void appendDelimitedFerroic(const Tables& t, const Descent& d, const FerroicProperties& ferroic, Notation n, Format f,
-                            std::string& out);
+void appendDelimitedFerroic(const Tables& t, const DescentAnalysis& a, Notation n, Format f, std::string& out);
 
 // The elements of G (in G's order), or of both families when `g` is invalid: as a table in the
 // chosen format or, with --json, one JSON object a line.
@@ -94,10 +96,9 @@ void writeElements(const Tables& t, const Options& options, PointGroupNo g, Outp
 void appendElementJsonLine(const Tables& t, Family f, ElementNo e, std::string& out);
 
 // The JSON object of one descent and its ferroic properties, with its line end.
-void appendJsonLine(const Tables& t, const Descent& d, const FerroicProperties& ferroic, std::string& out);
+void appendJsonLine(const Tables& t, const DescentAnalysis& a, std::string& out);
 // The block of the ferroic table of one descent, with a blank line after it.
-void appendFerroicBlock(const Tables& t, const Descent& d, const FerroicProperties& ferroic, Notation n,
-                        std::string& out);
+void appendFerroicBlock(const Tables& t, const DescentAnalysis& a, Notation n, std::string& out);
 // The printer forms chosen in `forms` of one descent, to the installed printer.
 void writeForms(const Tables& t, const Descent& d, Notation n, const std::array<bool, 6>& forms);
 

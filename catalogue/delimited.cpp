@@ -93,8 +93,9 @@ std::string delimitedFerroicHeader(Format f) {
     return h;
 }
 
-void appendDelimitedFerroic(const Tables& t, const Descent& d, const FerroicProperties& p, Notation n, Format f,
-                            std::string& out) {
+void appendDelimitedFerroic(const Tables& t, const DescentAnalysis& a, Notation n, Format f, std::string& out) {
+    const Descent& d = a.descent;
+    const FerroicProperties& p = a.ferroic;
     const std::string_view g = trimmed(t.symbol(n, d.g));
     auto group = [&](const GroupOfG& x) { return x.isG ? g : trimmed(t.symbol(d.family, n, x.sub)); };
     std::vector<std::string> descent = {std::string(g), std::string(trimmed(t.symbol(d.family, n, d.famF))),

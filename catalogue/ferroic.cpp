@@ -31,7 +31,9 @@ std::string twinOperationsText(Family f, const FerroicPair& p) {
 
 }  // namespace
 
-void appendFerroicBlock(const Tables& t, const Descent& d, const FerroicProperties& p, Notation n, std::string& out) {
+void appendFerroicBlock(const Tables& t, const DescentAnalysis& a, Notation n, std::string& out) {
+    const Descent& d = a.descent;
+    const FerroicProperties& p = a.ferroic;
     const Family f = d.family;
     const std::string_view g = trimmed(t.symbol(n, d.g));
     auto group = [&](const GroupOfG& x) { return x.isG ? g : trimmed(t.symbol(f, n, x.sub)); };

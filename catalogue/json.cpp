@@ -186,7 +186,9 @@ void appendFerroic(std::string& out, const Tables& t, const Descent& d, const Fe
 
 }  // namespace
 
-void appendJsonLine(const Tables& t, const Descent& d, const FerroicProperties& ferroic, std::string& out) {
+void appendJsonLine(const Tables& t, const DescentAnalysis& a, std::string& out) {
+    const Descent& d = a.descent;
+    const FerroicProperties& ferroic = a.ferroic;
     using namespace json;
     auto number = [&out](long v) { out += std::to_string(v); };
     const Family f = d.family;

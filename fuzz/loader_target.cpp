@@ -81,7 +81,7 @@ bool documented(int code) {
 
 // What the program computes for a chosen G and F: every analysis of the menu.
 void analyseDescent(const Tables& t, int groupG, int subF) {
-    const Descent d = analyse(t, PointGroupNo{groupG}, ListPosition{subF});
+    const Descent d = analyseUpTo(t, PointGroupNo{groupG}, ListPosition{subF}, Stage::TwinLaws);
     if (d.stateCount >= 2) {
         (void)twinLaw(t, d, StateNo{1}, StateNo{2});
         (void)twinLaw(t, d, StateNo{d.stateCount}, StateNo{1});

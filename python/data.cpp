@@ -61,10 +61,9 @@ DataRef loadData(const std::optional<std::string>& dataDir) {
     // Read once per folder for the life of the interpreter.
     static std::map<std::string, DataRef> loaded;
     if (auto found = loaded.find(key); found != loaded.end()) return found->second;
-    auto data = std::make_shared<Data>();
-    data->folder = key;
-    loadTablesFrom(DataFolder{key, folder.why}, data->tables);
-    data->species = speciesTable(data->tables);
+    Tables tables;
+    loadTablesFrom(DataFolder{key, folder.why}, tables);
+    auto data = std::make_shared<const Data>(key, std::move(tables));
     loaded.emplace(key, data);
     return data;
 }

@@ -6,15 +6,20 @@
 #include <optional>
 #include <string>
 
-#include "analysis/aizu_classification.hpp"
+#include "analysis/analysis_context.hpp"
 #include "tables/tables.hpp"
 
 namespace orv::python {
 
 struct Data {
+    Data(std::string folderName, Tables loaded)
+        : folder(std::move(folderName)), tables(std::move(loaded)), context(tables) {}
+    Data(const Data&) = delete;
+    Data& operator=(const Data&) = delete;
+
     std::string folder;  // absolute, ending in '/'
     Tables tables;
-    SpeciesTable species;  // numbered over the whole catalogue, so made once with the tables
+    AnalysisContext context;  // of `tables`, with the species table made once for them
 };
 using DataRef = std::shared_ptr<const Data>;
 

@@ -46,7 +46,7 @@ struct FerroicTensorView {
 struct FerroicPairView {
     DescentValue v;
     std::size_t x = 0;  // Descent::classes[x]
-    const FerroicPair& pair() const { return v.ferroic->pairs[x]; }
+    const FerroicPair& pair() const { return v.ferroic().pairs[x]; }
 };
 struct WallView {
     ferroic::Wall wall;
@@ -134,14 +134,14 @@ DescentValue descentOf(const PointGroup& g, ListPosition k) { return DescentValu
 // The position in G of an element given as an Element, its number in the family or a symbol.
 PositionInG positionOf(const DescentValue& v, const py::object& x) {
     const Tables& t = v.t();
-    const Family f = v.d->family;
+    const Family f = v.descent().family;
     ElementNo e;
     std::string shown;
     if (py::isinstance<Element>(x)) {
         const Element el = x.cast<Element>();
         if (el.family != f) {
             throw py::value_error("the element " + el.symbol(Notation::International) + " is of the " +
-                                  std::string(familyName(el.family)) + " family; G = " + gSymbol(t, v.d->g) +
+                                  std::string(familyName(el.family)) + " family; G = " + gSymbol(t, v.descent().g) +
                                   " is of the " + std::string(familyName(f)));
         }
         e = el.number;
@@ -166,25 +166,26 @@ PositionInG positionOf(const DescentValue& v, const py::object& x) {
     } else {
         throw py::type_error("an element is an Element, its number in the family or its symbol");
     }
-    const PositionInG p = t.position(v.d->g, e);
+    const PositionInG p = t.position(v.descent().g, e);
     if (!p.valid()) {
         std::string listed;
-        for (int q = 1; q <= t.order(v.d->g); ++q) {
+        for (int q = 1; q <= t.order(v.descent().g); ++q) {
             if (q > 1) listed += ", ";
             listed += v.at(PositionInG{q}).symbol(Notation::International);
         }
         throw py::value_error("the element " + symbolText(t.symbol(f, Notation::International, e)) + " (number " +
-                              std::to_string(e.value()) + ") is not in G = " + gSymbol(t, v.d->g) +
+                              std::to_string(e.value()) + ") is not in G = " + gSymbol(t, v.descent().g) +
                               ", whose elements are " + listed);
     }
     return p;
 }
 
 StateNo stateOf(const DescentValue& v, long i, const char* name) {
-    if (i < 1 || i > v.d->stateCount) {
-        throw py::value_error(std::string(name) + " = " + std::to_string(i) + " is not a domain state: " +
-                              gSymbol(v.t(), v.d->g) + " > " + v.group(v.d->famF).symbol(Notation::International) +
-                              " has the states 1 to " + std::to_string(v.d->stateCount));
+    if (i < 1 || i > v.descent().stateCount) {
+        throw py::value_error(std::string(name) + " = " + std::to_string(i) +
+                              " is not a domain state: " + gSymbol(v.t(), v.descent().g) + " > " +
+                              v.group(v.descent().famF).symbol(Notation::International) + " has the states 1 to " +
+                              std::to_string(v.descent().stateCount));
     }
     return StateNo{static_cast<int>(i)};
 }
@@ -230,10 +231,10 @@ public:
         pairs_ = catalogue::namedPairs(data_->tables, all);
     }
     DescentValue next() {
-        const Tables& t = data_->tables;
         while (next_ < pairs_.size()) {
-            std::optional<Descent> d = catalogue::selectedDescent(t, data_->species, classes_, species_, pairs_[next_++]);
-            if (d) return DescentValue::of(data_, std::move(*d));
+            std::optional<DescentAnalysis> a =
+                catalogue::selectedAnalysis(data_->context, classes_, species_, pairs_[next_++]);
+            if (a) return DescentValue::of(data_, std::move(*a));
         }
         throw py::stop_iteration();
     }
@@ -401,13 +402,14 @@ PYBIND11_MODULE(orvantis, m) {
     py::class_<DomainState>(m, "DomainState",
                             "A domain state S(i) = g(i) S(1), with its stabiliser F(i) = g(i) F g(i)^-1.")
         .def_property_readonly("i", [](const DomainState& s) { return s.i.value(); })
-        .def_property_readonly("g", [](const DomainState& s) { return s.v.element(s.v.d->rep(s.i)); })
-        .def_property_readonly("stabiliser", [](const DomainState& s) { return s.v.group(s.v.d->stabiliserOf(s.i)); })
+        .def_property_readonly("g", [](const DomainState& s) { return s.v.element(s.v.descent().rep(s.i)); })
+        .def_property_readonly("stabiliser",
+                               [](const DomainState& s) { return s.v.group(s.v.descent().stabiliserOf(s.i)); })
         .def("__repr__", [](const DomainState& s) {
             const std::string i = std::to_string(s.i.value());
             return "DomainState(S(" + i + "), g(" + i +
-                   ")=" + s.v.element(s.v.d->rep(s.i)).symbol(Notation::International) + ", F(" + i +
-                   ")=" + s.v.group(s.v.d->stabiliserOf(s.i)).symbol(Notation::International) + ")";
+                   ")=" + s.v.element(s.v.descent().rep(s.i)).symbol(Notation::International) + ", F(" + i +
+                   ")=" + s.v.group(s.v.descent().stabiliserOf(s.i)).symbol(Notation::International) + ")";
         });
 
     py::class_<TwinLawView>(m, "TwinLaw", "The twin law of a domain pair {S(i),S(j)}.")
@@ -457,25 +459,25 @@ PYBIND11_MODULE(orvantis, m) {
         .def_property_readonly(
             "tensor",
             [](const FerroicTensorView& x) {
-                return std::string(ferroic::tensorName(x.v.ferroic->tensors[x.k].tensor));
+                return std::string(ferroic::tensorName(x.v.ferroic().tensors[x.k].tensor));
             },
             "polarization, strain, piezoelectric or opticalActivity.")
         .def_property_readonly(
-            "dimension", [](const FerroicTensorView& x) { return x.v.ferroic->tensors[x.k].dimension; }, "dim V^F(T).")
+            "dimension", [](const FerroicTensorView& x) { return x.v.ferroic().tensors[x.k].dimension; }, "dim V^F(T).")
         .def_property_readonly(
-            "stabiliser", [](const FerroicTensorView& x) { return x.v.group(x.v.ferroic->tensors[x.k].stabiliser); },
+            "stabiliser", [](const FerroicTensorView& x) { return x.v.group(x.v.ferroic().tensors[x.k].stabiliser); },
             "G_T, between F and G.")
         .def_property_readonly(
-            "states", [](const FerroicTensorView& x) { return x.v.ferroic->tensors[x.k].states; },
+            "states", [](const FerroicTensorView& x) { return x.v.ferroic().tensors[x.k].states; },
             "n_T = [G:G_T], the number of states that differ in T.")
         .def_property_readonly(
             "kind",
             [](const FerroicTensorView& x) {
-                return std::string(ferroic::distinctionName(x.v.ferroic->tensors[x.k].kind));
+                return std::string(ferroic::distinctionName(x.v.ferroic().tensors[x.k].kind));
             },
             "full, partial or non.")
         .def("__repr__", [](const FerroicTensorView& x) {
-            const FerroicTensor& t = x.v.ferroic->tensors[x.k];
+            const FerroicTensor& t = x.v.ferroic().tensors[x.k];
             return "FerroicTensor(" + quoted(ferroic::tensorName(t.tensor)) +
                    ", dimension=" + std::to_string(t.dimension) + ", states=" + std::to_string(t.states) + ", " +
                    quoted(ferroic::distinctionName(t.kind)) +
@@ -539,32 +541,32 @@ PYBIND11_MODULE(orvantis, m) {
 
     py::class_<FerroicView>(m, "Ferroic", "The ferroic properties of a descent: docs/physics.md defines each.")
         .def_property_readonly(
-            "species", [](const FerroicView& f) { return f.v.ferroic->species.symbol; },
+            "species", [](const FerroicView& f) { return f.v.ferroic().species.symbol; },
             "The Aizu species, 'm-3mF4mm'.")
         .def_property_readonly(
-            "species_number", [](const FerroicView& f) { return f.v.ferroic->species.number; },
+            "species_number", [](const FerroicView& f) { return f.v.ferroic().species.number; },
             "Its number, 1 to 212 in the order of the catalogue.")
         .def_property_readonly(
             "tensors",
             [](const FerroicView& f) {
                 std::vector<FerroicTensorView> out;
-                for (std::size_t k = 0; k < f.v.ferroic->tensors.size(); ++k) out.push_back({f.v, k});
+                for (std::size_t k = 0; k < f.v.ferroic().tensors.size(); ++k) out.push_back({f.v, k});
                 return out;
             },
             "Polarization, strain, piezoelectric and optical-activity tensors, in this order.")
         .def_property_readonly(
             "polarization",
             [](const FerroicView& f) -> py::object {
-                if (f.v.ferroic->polarization.empty()) return py::none();
+                if (f.v.ferroic().polarization.empty()) return py::none();
                 py::list out;
-                for (const ferroic::Vec3& p : f.v.ferroic->polarization) out.append(intVector(p));
+                for (const ferroic::Vec3& p : f.v.ferroic().polarization) out.append(intVector(p));
                 return out;
             },
             "The direction of P in each state S(i) in the family's axes, when F allows one polar direction; else None.")
         .def_property_readonly(
             "wall_counts",
             [](const FerroicView& f) {
-                const ferroic::WallCounts& w = f.v.ferroic->wallCounts;
+                const ferroic::WallCounts& w = f.v.ferroic().wallCounts;
                 py::dict d;
                 d["pairs"] = w.pairs;
                 d["W"] = w.w;
@@ -577,13 +579,13 @@ PYBIND11_MODULE(orvantis, m) {
             "pairs",
             [](const FerroicView& f) {
                 std::vector<FerroicPairView> out;
-                for (std::size_t x = 0; x < f.v.ferroic->pairs.size(); ++x) out.push_back({f.v, x});
+                for (std::size_t x = 0; x < f.v.ferroic().pairs.size(); ++x) out.push_back({f.v, x});
                 return out;
             },
             "One for each class of domain pairs but the trivial one, in their order.")
         .def("__repr__", [](const FerroicView& f) {
-            return "Ferroic(" + quoted(f.v.ferroic->species.symbol) + ", species number " +
-                   std::to_string(f.v.ferroic->species.number) + ")";
+            return "Ferroic(" + quoted(f.v.ferroic().species.symbol) + ", species number " +
+                   std::to_string(f.v.ferroic().species.number) + ")";
         });
 
     py::class_<PairClassView>(m, "PairClass",
@@ -592,16 +594,16 @@ PYBIND11_MODULE(orvantis, m) {
             "number", [](const PairClassView& c) { return c.x + 1; }, "1 for the trivial class.")
         .def_property_readonly("trivial", [](const PairClassView& c) { return c.x == 0; })
         .def_property_readonly(
-            "j", [](const PairClassView& c) { return c.x == 0 ? 1 : c.v.d->classes[c.x - 1].j.value(); },
+            "j", [](const PairClassView& c) { return c.x == 0 ? 1 : c.v.descent().classes[c.x - 1].j.value(); },
             "The representative pair is {S(1),S(j)}.")
         .def_property_readonly(
             "pairs",
             [](const PairClassView& c) {
                 std::vector<std::pair<int, int>> out;
                 if (c.x == 0) {
-                    for (int i = 1; i <= c.v.d->stateCount; ++i) out.emplace_back(i, i);
+                    for (int i = 1; i <= c.v.descent().stateCount; ++i) out.emplace_back(i, i);
                 } else {
-                    for (const StatePair& p : c.v.d->pairsOf(c.v.d->classes[c.x - 1]))
+                    for (const StatePair& p : c.v.descent().pairsOf(c.v.descent().classes[c.x - 1]))
                         out.emplace_back(p.first.value(), p.second.value());
                 }
                 return out;
@@ -610,7 +612,7 @@ PYBIND11_MODULE(orvantis, m) {
         .def_property_readonly(
             "twin_law",
             [](const PairClassView& c) -> py::object {
-                return c.x == 0 ? py::none() : py::cast(TwinLawView{c.v, c.v.d->twinLaws[c.x - 1]});
+                return c.x == 0 ? py::none() : py::cast(TwinLawView{c.v, c.v.descent().twinLaws[c.x - 1]});
             },
             "The twin law of the representative pair; None for the trivial class.")
         .def_property_readonly(
@@ -620,8 +622,8 @@ PYBIND11_MODULE(orvantis, m) {
             },
             "The ferroic properties of the representative pair; None for the trivial class.")
         .def("__repr__", [](const PairClassView& c) {
-            const int j = c.x == 0 ? 1 : c.v.d->classes[c.x - 1].j.value();
-            const int n = c.x == 0 ? c.v.d->stateCount : c.v.d->classes[c.x - 1].count;
+            const int j = c.x == 0 ? 1 : c.v.descent().classes[c.x - 1].j.value();
+            const int n = c.x == 0 ? c.v.descent().stateCount : c.v.descent().classes[c.x - 1].count;
             return "PairClass(" + std::to_string(c.x + 1) + (c.x == 0 ? ", trivial" : "") + ", {S(1),S(" +
                    std::to_string(j) + ")}, " + std::to_string(n) + " ordered pairs)";
         });
@@ -629,21 +631,23 @@ PYBIND11_MODULE(orvantis, m) {
     py::class_<DescentValue>(m, "Descent", "The analysis of a descent G > F: menu options 1 to 7 of orvantis.")
         .def_property_readonly("G",
                                [](const DescentValue& v) {
-                                   return PointGroup{v.data, v.d->g};
+                                   return PointGroup{v.data, v.descent().g};
                                })
-        .def_property_readonly("F", [](const DescentValue& v) { return v.group(v.d->famF); })
+        .def_property_readonly("F", [](const DescentValue& v) { return v.group(v.descent().famF); })
         .def_property_readonly(
-            "index", [](const DescentValue& v) { return v.d->stateCount; }, "[G:F], the number of domain states.")
+            "index", [](const DescentValue& v) { return v.descent().stateCount; },
+            "[G:F], the number of domain states.")
         .def_property_readonly(
-            "same_symmetry_states", [](const DescentValue& v) { return statesWithSymmetryOfF(*v.d); },
+            "same_symmetry_states", [](const DescentValue& v) { return statesWithSymmetryOfF(v.descent()); },
             "[N_G(F):F], the number of states whose stabiliser is F.")
         .def_property_readonly(
             "cosets",
             [](const DescentValue& v) {
                 std::vector<std::vector<Element>> out;
-                for (int c = 1; c <= v.d->stateCount; ++c) {
+                for (int c = 1; c <= v.descent().stateCount; ++c) {
                     auto& row = out.emplace_back();
-                    for (int k = 1; k <= v.d->orderF; ++k) row.push_back(v.element(v.d->coset(StateNo{c}, k)));
+                    for (int k = 1; k <= v.descent().orderF; ++k)
+                        row.push_back(v.element(v.descent().coset(StateNo{c}, k)));
                 }
                 return out;
             },
@@ -653,10 +657,10 @@ PYBIND11_MODULE(orvantis, m) {
             [](const DescentValue& v) {
                 std::vector<std::vector<int>> out;
                 bool open = false;
-                for (int c = 1; c <= v.d->stateCount; ++c) {
+                for (int c = 1; c <= v.descent().stateCount; ++c) {
                     if (!open) out.emplace_back();
                     out.back().push_back(c);
-                    open = v.d->separatorAfter(StateNo{c}) == CosetSeparator::SameDoubleCoset;
+                    open = v.descent().separatorAfter(StateNo{c}) == CosetSeparator::SameDoubleCoset;
                 }
                 return out;
             },
@@ -665,7 +669,7 @@ PYBIND11_MODULE(orvantis, m) {
             "states",
             [](const DescentValue& v) {
                 std::vector<DomainState> out;
-                for (int i = 1; i <= v.d->stateCount; ++i) out.push_back({v, StateNo{i}});
+                for (int i = 1; i <= v.descent().stateCount; ++i) out.push_back({v, StateNo{i}});
                 return out;
             },
             "The domain states S(1) ... S(index) (option 2).")
@@ -674,7 +678,8 @@ PYBIND11_MODULE(orvantis, m) {
             [](const DescentValue& v, const py::object& g) {
                 const PositionInG p = positionOf(v, g);
                 std::vector<int> out;
-                for (int i = 1; i <= v.d->stateCount; ++i) out.push_back(v.d->image(p, StateNo{i}).value());
+                for (int i = 1; i <= v.descent().stateCount; ++i)
+                    out.push_back(v.descent().image(p, StateNo{i}).value());
                 return out;
             },
             py::arg("g"), "The images of the states under g (option 3): result[i-1] = k when g S(i) = S(k).")
@@ -682,7 +687,7 @@ PYBIND11_MODULE(orvantis, m) {
             "classes",
             [](const DescentValue& v) {
                 std::vector<PairClassView> out;
-                for (int x = 0; x <= static_cast<int>(v.d->classes.size()); ++x) out.push_back({v, x});
+                for (int x = 0; x <= static_cast<int>(v.descent().classes.size()); ++x) out.push_back({v, x});
                 return out;
             },
             "The classes of domain pairs (option 4), the trivial class first.")
@@ -690,7 +695,7 @@ PYBIND11_MODULE(orvantis, m) {
             "twin_laws",
             [](const DescentValue& v) {
                 std::vector<TwinLawView> out;
-                for (const TwinLaw& law : v.d->twinLaws) out.push_back({v, law});
+                for (const TwinLaw& law : v.descent().twinLaws) out.push_back({v, law});
                 return out;
             },
             "The twin laws of the representative pairs {S(1),S(j)} (option 5).")
@@ -701,21 +706,21 @@ PYBIND11_MODULE(orvantis, m) {
                 if (si == sj)
                     throw py::value_error("i and j are both " + std::to_string(i) +
                                           ": a domain pair needs two different states");
-                return TwinLawView{v, twinLaw(v.t(), *v.d, si, sj)};
+                return TwinLawView{v, twinLaw(v.t(), v.descent(), si, sj)};
             },
             py::arg("i"), py::arg("j"), "The twin law of the pair {S(i),S(j)} (option 7).")
         .def(
             "twin_law_of",
             [](const DescentValue& v, const py::object& g) {
                 const PositionInG p = positionOf(v, g);
-                const StateNo j = v.d->image(p, StateNo{1});
+                const StateNo j = v.descent().image(p, StateNo{1});
                 if (j == StateNo{1}) {
                     throw py::value_error(
                         "the element " + v.at(p).symbol(Notation::International) +
-                        " is in F = " + v.group(v.d->famF).symbol(Notation::International) +
+                        " is in F = " + v.group(v.descent().famF).symbol(Notation::International) +
                         ": it leaves S(1) as it is, so {S(1),gS(1)} is no pair; give an element of G outside F");
                 }
-                return TwinLawView{v, twinLaw(v.t(), *v.d, StateNo{1}, j)};
+                return TwinLawView{v, twinLaw(v.t(), v.descent(), StateNo{1}, j)};
             },
             py::arg("g"), "The twin law of the pair {S(1),gS(1)} for an element g of G outside F (option 6).")
         .def_property_readonly(
@@ -725,7 +730,7 @@ PYBIND11_MODULE(orvantis, m) {
             "to_dict",
             [](const DescentValue& v) {
                 std::string line;
-                catalogue::appendJsonLine(v.t(), *v.d, *v.ferroic, line);
+                catalogue::appendJsonLine(v.t(), *v.analysis, line);
                 return jsonLoads(line);
             },
             "The descent's object of orvantis-catalogue --json, from the same writer.")
@@ -756,17 +761,19 @@ PYBIND11_MODULE(orvantis, m) {
                         throw py::value_error("walls_of draws walls on the stereogram 'states' only");
                     }
                     bool representative = false;
-                    for (const PairClass& c : v.d->classes) representative = representative || c.j.value() == wallsOf;
+                    for (const PairClass& c : v.descent().classes)
+                        representative = representative || c.j.value() == wallsOf;
                     if (!representative) {
                         std::string js;
-                        for (const PairClass& c : v.d->classes) js += (js.empty() ? "" : ", ") + std::to_string(c.j.value());
+                        for (const PairClass& c : v.descent().classes)
+                            js += (js.empty() ? "" : ", ") + std::to_string(c.j.value());
                         throw py::value_error("walls_of = " + std::to_string(wallsOf) +
                                               " is no representative pair {S(1),S(j)}: give j among " +
                                               (js.empty() ? std::string("none (one state)") : js));
                     }
                     pair = StateNo{static_cast<int>(wallsOf)};
                 }
-                return stereogram(v.t(), *v.d, k, stereogramOptions(*v.ferroic, n, pair));
+                return stereogram(v.t(), v.descent(), k, stereogramOptions(v.ferroic(), n, pair));
             },
             py::arg("kind") = "positions", py::arg("notation") = "international", py::arg("walls_of") = 0,
             "The stereogram as SVG text: 'elements' (the symmetry elements of G, those F keeps in one colour), "
@@ -775,8 +782,8 @@ PYBIND11_MODULE(orvantis, m) {
         .def(
             "_repr_svg_",
             [](const DescentValue& v) {
-                return stereogram(v.t(), *v.d, StereogramKind::GeneralPositions, stereogramOptions(*v.ferroic,
-                                                                                            Notation::International));
+                return stereogram(v.t(), v.descent(), StereogramKind::GeneralPositions,
+                                  stereogramOptions(v.ferroic(), Notation::International));
             },
             "The general positions of G by domain state, for a notebook.")
         .def("__repr__", &DescentValue::repr);

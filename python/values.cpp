@@ -91,20 +91,20 @@ std::string Subgroup::repr() const {
 }
 
 DescentValue DescentValue::of(DataRef data, PointGroupNo g, ListPosition f) {
-    return of(data, analyse(data->tables, g, f));
+    DescentAnalysis a = analyse(data->context, g, f);
+    return of(std::move(data), std::move(a));
 }
 
-DescentValue DescentValue::of(DataRef data, Descent analysed) {
-    auto d = std::make_shared<const Descent>(std::move(analysed));
-    auto ferroic = std::make_shared<const FerroicProperties>(ferroicProperties(data->tables, data->species, *d));
-    return {std::move(data), std::move(d), std::move(ferroic)};
+DescentValue DescentValue::of(DataRef data, DescentAnalysis a) {
+    return {std::move(data), std::make_shared<const DescentAnalysis>(std::move(a))};
 }
 
 std::string DescentValue::repr() const {
-    const Subgroup f = group(d->famF);
-    return "Descent(" + symbolText(t().symbol(Notation::International, d->g)) + " > " +
-           f.symbol(Notation::International) + ": " + std::to_string(d->stateCount) + " domain states, " +
-           std::to_string(d->classCount()) + " classes of domain pairs)";
+    const Descent& d = descent();
+    const Subgroup f = group(d.famF);
+    return "Descent(" + symbolText(t().symbol(Notation::International, d.g)) + " > " +
+           f.symbol(Notation::International) + ": " + std::to_string(d.stateCount) + " domain states, " +
+           std::to_string(d.classCount()) + " classes of domain pairs)";
 }
 
 std::string twinLawRepr(const DescentValue& v, const TwinLaw& law) {

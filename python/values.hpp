@@ -8,8 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/descent.hpp"
-#include "analysis/ferroic_properties.hpp"
+#include "analysis/descent_analysis.hpp"
 #include "python/data.hpp"
 #include "tables/operations.hpp"
 
@@ -68,17 +67,18 @@ struct Subgroup {
 // properties.
 struct DescentValue {
     DataRef data;
-    std::shared_ptr<const Descent> d;
-    std::shared_ptr<const FerroicProperties> ferroic;
+    std::shared_ptr<const DescentAnalysis> analysis;
 
     static DescentValue of(DataRef data, PointGroupNo g, ListPosition f);
-    static DescentValue of(DataRef data, Descent d);
+    static DescentValue of(DataRef data, DescentAnalysis a);
 
     const Tables& t() const { return data->tables; }
-    Subgroup group(FamilySubgroupNo s) const { return {data, d->g, GroupOfG{false, s}}; }
-    Subgroup group(const GroupOfG& x) const { return {data, d->g, x}; }
-    Element element(ElementNo e) const { return {data, d->family, e}; }
-    Element at(PositionInG p) const { return element(t().element(d->g, p)); }
+    const Descent& descent() const { return analysis->descent; }
+    const FerroicProperties& ferroic() const { return analysis->ferroic; }
+    Subgroup group(FamilySubgroupNo s) const { return {data, descent().g, GroupOfG{false, s}}; }
+    Subgroup group(const GroupOfG& x) const { return {data, descent().g, x}; }
+    Element element(ElementNo e) const { return {data, descent().family, e}; }
+    Element at(PositionInG p) const { return element(t().element(descent().g, p)); }
     std::string repr() const;
 };
 

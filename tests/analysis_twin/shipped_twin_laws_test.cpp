@@ -155,7 +155,7 @@ TEST(ShippedTwinLaws, EveryGroupAndSubgroup) {
     for (int g = 2; g <= 32; ++g) {
         for (int k = 1; k <= t.numSub[g]; ++k) {
             ++pairs;
-            const Descent d = analyse(t, PointGroupNo{g}, ListPosition{k});
+            const Descent d = analyseUpTo(t, PointGroupNo{g}, ListPosition{k}, Stage::TwinLaws);
             ASSERT_EQ(d.stage, Stage::TwinLaws);
             const std::string where = trimmedString(t.pgSymbol[1][g].view()) + " > " + intlSubSymbol(t, d.family, d.famF);
             const Chain ch = independentChain(t, d);
@@ -216,7 +216,7 @@ TEST(ShippedTwinLaws, KnownTwinLaws) {
     for (const KnownCase& c : cases) {
         const ListPosition k = testing::subgroupPosition(t, c.groupG, c.f);
         ASSERT_TRUE(k.valid()) << c.f << " is not listed for G = " << c.groupG;
-        const Descent d = analyse(t, PointGroupNo{c.groupG}, k);
+        const Descent d = analyseUpTo(t, PointGroupNo{c.groupG}, k, Stage::TwinLaws);
         EXPECT_EQ(d.stateCount, c.states) << c.f;
         ASSERT_EQ(d.twinLaws.size(), c.classes.size()) << c.f;
         // Each expected class is met by exactly one representative.
@@ -267,7 +267,7 @@ TEST(ShippedTwinLaws, UnlistedTwinningGroupEndsWithError201) {
     }
     t->index();
     try {
-        (void)analyse(*t, d.g, d.f);
+        (void)analyseUpTo(*t, d.g, d.f, Stage::TwinLaws);
         ADD_FAILURE() << "K(1,j) was not found and no error was reported";
     } catch (const AnalysisError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::Data);
