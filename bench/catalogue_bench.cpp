@@ -99,7 +99,7 @@ BENCHMARK(BM_m3m_1_PrinterForm)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)
 // The whole catalogue, as orvantis-catalogue runs it after loading the tables.
 void runCatalogue(benchmark::State& state, Options options) {
     const Tables& t = shipped();
-    const std::vector<Pair> pairs = namedPairs(t, options);
+    const std::vector<frontend::Pair> pairs = namedPairs(t, options);
     for (auto _ : state) writeCatalogue(t, options, pairs, sinks().out);
     sinks().out.flush();
     state.counters["listed_pairs"] = static_cast<double>(pairs.size());

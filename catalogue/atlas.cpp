@@ -2,7 +2,7 @@
 // Descent, its FerroicProperties, the stereograms' SVG text): nothing is computed here but
 // the layout.
 #include "catalogue/atlas.hpp"
-#include "catalogue/ferroic_text.hpp"
+#include "frontend/ferroic_text.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -379,7 +379,7 @@ std::string descentPage(const Tables& t, const DescentAnalysis& x, Notation n, c
         for (std::size_t c = 0; c < d.classes.size(); ++c) {
             const TwinLaw& law = d.twinLaws[c];
             const FerroicPair& p = a.pairs[c];
-            const std::string differs = differsText(p, ", ", ferroic::tensorSymbol);
+            const std::string differs = frontend::differsText(p, ", ", ferroic::tensorSymbol);
             table.row({std::to_string(c + 2), "{S(1)," + state(law.j) + "}", std::to_string(d.classes[c].count),
                        sub(law.fij), law.exchanging.valid() ? element(t.element(g, law.exchanging)) : "-",
                        law.exchanging.valid() ? escape(groupOfG(t, n, g, law.J)) : "None",
@@ -435,8 +435,8 @@ std::string descentPage(const Tables& t, const DescentAnalysis& x, Notation n, c
                     {"class", "pair", "ferroelastic", "walls"});
         for (std::size_t c = 0; c < a.pairs.size(); ++c) {
             const FerroicPair& p = a.pairs[c];
-            const std::string walls =
-                wallsText(p, "; ", [f](const ferroic::Vec3& h) { return escape(ferroic::displayPlane(f, h)); });
+            const std::string walls = frontend::wallsText(
+                p, "; ", [f](const ferroic::Vec3& h) { return escape(ferroic::displayPlane(f, h)); });
             table.row({std::to_string(c + 2), "{S(1)," + state(p.j) + "}", p.walls.ferroelastic ? "yes" : "no", walls});
         }
     }

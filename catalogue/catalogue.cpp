@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_error.hpp"
 #include "catalogue/atlas.hpp"
+#include "frontend/json.hpp"
 #include "platform/fatal.hpp"
 #include "platform/standard_descriptors.hpp"
 #include "platform/stream_console.hpp"
@@ -13,23 +14,9 @@
 
 namespace orv::catalogue {
 
-std::optional<Descent> selectedDescent(const Tables& t, const SpeciesTable& species, bool classes, bool speciesOnly,
-                                       Pair p, Stage upTo) {
-    if (speciesOnly && !species.firstOfSpecies(p.g, p.f)) return std::nullopt;
-    // The domain states tell whether F is the first of its class.
-    Descent d = analyseUpTo(t, p.g, p.f, classes ? Stage::DomainStates : upTo);
-    if (classes && !firstOfItsClass(t, d)) return std::nullopt;
-    advance(t, d, upTo);
-    return d;
-}
-
-std::optional<DescentAnalysis> selectedAnalysis(const AnalysisContext& c, bool classes, bool speciesOnly, Pair p) {
-    std::optional<Descent> d = selectedDescent(c.tables(), c.species(), classes, speciesOnly, p, Stage::Cosets);
-    if (!d) return std::nullopt;
-    return analyse(c, std::move(*d));
-}
-
 namespace {
+
+using frontend::Pair;
 
 // The outputs of the descents alone (the menu's options 1 to 5), which need no species table
 // unless --species selects by it.
@@ -40,7 +27,8 @@ void writeDescents(const Tables& t, const Options& o, const std::vector<Pair>& p
     if (o.mode == Mode::Summary)
         out.write(o.format == Format::Text ? summaryHeader() : delimitedSummaryHeader(o.format));
     for (const Pair& pair : pairs) {
-        const std::optional<Descent> selected = selectedDescent(t, species, o.classes, o.species, pair);
+        const std::optional<Descent> selected =
+            frontend::selectedDescent(t, species, frontend::Selection{o.classes, o.species}, pair);
         if (!selected) continue;
         const Descent& d = *selected;
         text.clear();
@@ -62,11 +50,12 @@ void writeAnalyses(const Tables& t, const Options& o, const std::vector<Pair>& p
     text.reserve(4096);
     if (o.mode == Mode::Ferroic && o.format != Format::Text) out.write(delimitedFerroicHeader(o.format));
     for (const Pair& pair : pairs) {
-        const std::optional<DescentAnalysis> selected = selectedAnalysis(c, o.classes, o.species, pair);
+        const std::optional<DescentAnalysis> selected =
+            frontend::selectedAnalysis(c, frontend::Selection{o.classes, o.species}, pair);
         if (!selected) continue;
         text.clear();
         if (o.mode == Mode::Json) {
-            appendJsonLine(t, *selected, text);
+            frontend::appendJsonLine(t, *selected, text);
         } else if (o.format == Format::Text) {
             appendFerroicBlock(t, *selected, o.notation, text);
         } else {
@@ -78,7 +67,7 @@ void writeAnalyses(const Tables& t, const Options& o, const std::vector<Pair>& p
 
 }  // namespace
 
-void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
+void writeCatalogue(const Tables& t, const Options& o, const std::vector<frontend::Pair>& pairs, OutputBuffer& out) {
     if (o.mode == Mode::Json || o.mode == Mode::Ferroic) {
         writeAnalyses(t, o, pairs, out);
     } else if (o.mode != Mode::Atlas) {  // the atlas is written by writeAtlas, not pair by pair
@@ -106,7 +95,7 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
         out.flush();
         return platform::kExitOk;
     }
-    std::vector<Pair> pairs;
+    std::vector<frontend::Pair> pairs;
     PointGroupNo g;
     try {
         if (o.elements) {

@@ -6,11 +6,12 @@
 
 #include <optional>
 
-#include "analysis/polarization.hpp"
 #include "analysis/element_geometry.hpp"
-#include "catalogue/catalogue.hpp"
-#include "catalogue/ferroic_text.hpp"
-#include "catalogue/lookup.hpp"
+#include "analysis/polarization.hpp"
+#include "frontend/ferroic_text.hpp"
+#include "frontend/json.hpp"
+#include "frontend/lookup.hpp"
+#include "frontend/selection.hpp"
 #include "output/stereogram.hpp"
 #include "python/data.hpp"
 #include "python/values.hpp"
@@ -70,7 +71,7 @@ PointGroup pointGroupOf(const py::object& x, const std::optional<std::string>& d
         return {data, PointGroupNo{static_cast<int>(n)}};
     }
     const std::string symbol = x.cast<std::string>();
-    const PointGroupNo g = catalogue::pointGroupBySymbol(data->tables, symbol);
+    const PointGroupNo g = frontend::pointGroupBySymbol(data->tables, symbol);
     if (!g.valid()) {
         throw py::value_error("no point group " + quoted(symbol) +
                               ": give a number 1 to 32, a symbol in either notation such as m-3m or Oh, or an "
@@ -81,10 +82,10 @@ PointGroup pointGroupOf(const py::object& x, const std::optional<std::string>& d
 
 // The listed subgroups of G that F names (a position, a Subgroup, an oriented or a type
 // symbol), with how it named them.
-catalogue::SubgroupChoice subgroupsOf(const PointGroup& g, const py::object& f) {
+frontend::SubgroupChoice subgroupsOf(const PointGroup& g, const py::object& f) {
     const Tables& t = g.t();
     const int n = t.listCount(g.number);
-    catalogue::SubgroupChoice choice;
+    frontend::SubgroupChoice choice;
     if (py::isinstance<Subgroup>(f)) {
         const Subgroup s = f.cast<Subgroup>();
         const ListPosition k =
@@ -94,7 +95,7 @@ catalogue::SubgroupChoice subgroupsOf(const PointGroup& g, const py::object& f) 
                                   " is not in the list of G = " + gSymbol(t, g.number) + " (" + std::to_string(n) +
                                   " subgroups; see point_group(" + quoted(gSymbol(t, g.number)) + ").subgroups)");
         }
-        choice.by = catalogue::SubgroupChoice::By::Oriented;
+        choice.by = frontend::SubgroupChoice::By::Oriented;
         choice.positions = {k};
         return choice;
     }
@@ -109,22 +110,22 @@ catalogue::SubgroupChoice subgroupsOf(const PointGroup& g, const py::object& f) 
             throw py::value_error("position " + std::to_string(k) + " is not in the subgroup list of G = " +
                                   gSymbol(t, g.number) + ": the positions are 1 to " + std::to_string(n));
         }
-        choice.by = catalogue::SubgroupChoice::By::Oriented;
+        choice.by = frontend::SubgroupChoice::By::Oriented;
         choice.positions = {ListPosition{static_cast<int>(k)}};
         return choice;
     }
     const std::string symbol = f.cast<std::string>();
-    choice = catalogue::subgroupsBySymbol(t, g.number, symbol);
-    if (choice.by == catalogue::SubgroupChoice::By::Nothing) {
+    choice = frontend::subgroupsBySymbol(t, g.number, symbol);
+    if (choice.by == frontend::SubgroupChoice::By::Nothing) {
         throw py::value_error("G = " + gSymbol(t, g.number) + " lists no subgroup " + quoted(symbol) +
                               ": give a position 1 to " + std::to_string(n) +
                               ", an oriented symbol of G's list in either notation (point_group(" +
                               quoted(gSymbol(t, g.number)) + ").subgroups) or a type such as 4mm or C4v; types " +
-                              "listed for G: " + catalogue::typesListed(t, g.number, Notation::International));
+                              "listed for G: " + frontend::typesListed(t, g.number, Notation::International));
     }
     if (choice.positions.empty()) {
         throw py::value_error("G = " + gSymbol(t, g.number) + " lists no subgroup of type " + symbol +
-                              "; the types it lists: " + catalogue::typesListed(t, g.number, Notation::International));
+                              "; the types it lists: " + frontend::typesListed(t, g.number, Notation::International));
     }
     return choice;
 }
@@ -225,15 +226,12 @@ py::array_t<double> floatMatrix(const std::array<std::array<double, 3>, 3>& m) {
 // The descents of the catalogue in its order, analysed one at a time as they are asked for.
 class CatalogueIterator {
 public:
-    CatalogueIterator(DataRef data, bool classes, bool species)
-        : data_(std::move(data)), classes_(classes), species_(species) {
-        catalogue::Options all;
-        pairs_ = catalogue::namedPairs(data_->tables, all);
+    CatalogueIterator(DataRef data, bool classes, bool species) : data_(std::move(data)), selection_{classes, species} {
+        pairs_ = frontend::listedPairs(data_->tables);
     }
     DescentValue next() {
         while (next_ < pairs_.size()) {
-            std::optional<DescentAnalysis> a =
-                catalogue::selectedAnalysis(data_->context, classes_, species_, pairs_[next_++]);
+            std::optional<DescentAnalysis> a = frontend::selectedAnalysis(data_->context, selection_, pairs_[next_++]);
             if (a) return DescentValue::of(data_, std::move(*a));
         }
         throw py::stop_iteration();
@@ -241,9 +239,8 @@ public:
 
 private:
     DataRef data_;
-    bool classes_;
-    bool species_;
-    std::vector<catalogue::Pair> pairs_;
+    frontend::Selection selection_;
+    std::vector<frontend::Pair> pairs_;
     std::size_t next_ = 0;
 };
 
@@ -513,9 +510,7 @@ PYBIND11_MODULE(orvantis, m) {
             },
             "That angle in degrees as the catalogue writes it ('90.00'), or None.")
         .def_property_readonly("twin",
-                               [](const FerroicPairView& p) {
-                                   return std::string(twinKindName(p.pair().twin));
-                               })
+                               [](const FerroicPairView& p) { return std::string(twinKindName(p.pair().twin)); })
         .def_property_readonly(
             "walls",
             [](const FerroicPairView& p) -> py::object {
@@ -534,7 +529,7 @@ PYBIND11_MODULE(orvantis, m) {
             },
             "The elements of J(1,j) - F(1,j), which exchange S(1) and S(j), in G's order.")
         .def("__repr__", [](const FerroicPairView& p) {
-            const std::string differs = catalogue::differsText(p.pair(), " ", ferroic::tensorName);
+            const std::string differs = frontend::differsText(p.pair(), " ", ferroic::tensorName);
             return "FerroicPair(S(" + std::to_string(p.pair().j.value()) + "), differs=" + quoted(differs) + ", " +
                    quoted(twinKindName(p.pair().twin)) + ")";
         });
@@ -730,7 +725,7 @@ PYBIND11_MODULE(orvantis, m) {
             "to_dict",
             [](const DescentValue& v) {
                 std::string line;
-                catalogue::appendJsonLine(v.t(), *v.analysis, line);
+                frontend::appendJsonLine(v.t(), *v.analysis, line);
                 return jsonLoads(line);
             },
             "The descent's object of orvantis-catalogue --json, from the same writer.")
@@ -826,14 +821,14 @@ PYBIND11_MODULE(orvantis, m) {
         "descent",
         [](const py::object& g, const py::object& f, const std::optional<std::string>& d) {
             const PointGroup pg = pointGroupOf(g, d);
-            const catalogue::SubgroupChoice choice = subgroupsOf(pg, f);
-            if (choice.by == catalogue::SubgroupChoice::By::Type &&
-                !catalogue::allConjugate(pg.t(), pg.number, choice.positions)) {
+            const frontend::SubgroupChoice choice = subgroupsOf(pg, f);
+            if (choice.by == frontend::SubgroupChoice::By::Type &&
+                !frontend::allConjugate(pg.t(), pg.number, choice.positions)) {
                 throw py::value_error(
                     "G = " + gSymbol(pg.t(), pg.number) + " lists " + std::to_string(choice.positions.size()) +
                     " subgroups of type " + f.cast<std::string>() +
                     " that are not all conjugate in G, so their descents differ: give one of " +
-                    catalogue::orientedSymbols(pg.t(), pg.number, choice.positions, Notation::International));
+                    frontend::orientedSymbols(pg.t(), pg.number, choice.positions, Notation::International));
             }
             // All conjugate: their analyses differ only by orientation; the first stands for them.
             return descentOf(pg, choice.positions.front());

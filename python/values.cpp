@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "analysis/element_order.hpp"
-#include "catalogue/catalogue.hpp"
-#include "catalogue/lookup.hpp"
+#include "frontend/json.hpp"
+#include "frontend/lookup.hpp"
 
 namespace orv::python {
 
@@ -37,7 +37,7 @@ int Element::order() const { return elementOrder(t(), family, number); }
 
 std::string Element::toJson() const {
     std::string out;
-    catalogue::appendElementJsonLine(t(), family, number, out);
+    frontend::appendElementJsonLine(t(), family, number, out);
     out.pop_back();  // the line end
     return out;
 }
@@ -77,7 +77,7 @@ std::vector<Element> Subgroup::elements() const {
     return out;
 }
 
-PointGroupNo Subgroup::type() const { return group.isG ? g : catalogue::typeOf(t(), family(), group.sub); }
+PointGroupNo Subgroup::type() const { return group.isG ? g : frontend::typeOf(t(), family(), group.sub); }
 
 std::string Subgroup::repr() const {
     std::string s =

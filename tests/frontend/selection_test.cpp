@@ -5,7 +5,8 @@
 #include <string>
 
 #include "analysis/descent_analysis.hpp"
-#include "catalogue/catalogue.hpp"
+#include "frontend/json.hpp"
+#include "frontend/selection.hpp"
 #include "tests/support/scripted.hpp"
 
 namespace orv::testing {
@@ -13,7 +14,7 @@ namespace {
 
 std::string jsonOf(const Tables& t, const DescentAnalysis& a) {
     std::string line;
-    catalogue::appendJsonLine(t, a, line);
+    frontend::appendJsonLine(t, a, line);
     return line;
 }
 
@@ -54,9 +55,10 @@ TEST(Selection, ClassesAndSpeciesKeepTheFirstOfEachWithOrWithoutTheFerroicProper
         int kept = 0;
         for (int g = 1; g <= kPointGroups; ++g) {
             for (int f = 1; f <= t.listCount(PointGroupNo{g}); ++f) {
-                const catalogue::Pair p{PointGroupNo{g}, ListPosition{f}};
-                const auto d = catalogue::selectedDescent(t, c.species(), k.classes, k.species, p);
-                const auto a = catalogue::selectedAnalysis(c, k.classes, k.species, p);
+                const frontend::Pair p{PointGroupNo{g}, ListPosition{f}};
+                const frontend::Selection s{k.classes, k.species};
+                const auto d = frontend::selectedDescent(t, c.species(), s, p);
+                const auto a = frontend::selectedAnalysis(c, s, p);
                 ASSERT_EQ(d.has_value(), a.has_value()) << g << " " << f;
                 if (!d) continue;
                 ++kept;

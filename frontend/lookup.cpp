@@ -1,12 +1,11 @@
-#include "catalogue/lookup.hpp"
+#include "frontend/lookup.hpp"
 
 #include <array>
 
 #include "analysis/aizu_classification.hpp"
 #include "analysis/descent.hpp"
-#include "catalogue/catalogue.hpp"
 
-namespace orv::catalogue {
+namespace orv::frontend {
 
 namespace {
 
@@ -100,4 +99,4 @@ std::string typesListed(const Tables& t, PointGroupNo g, Notation n) {
     return out;
 }
 
-}  // namespace orv::catalogue
+}  // namespace orv::frontend
