@@ -14,7 +14,7 @@
 #include "catalogue/catalogue.hpp"
 #include "catalogue/sinks.hpp"
 #include "output/reports.hpp"
-#include "output/stereogram.hpp"
+#include "drawing/stereogram.hpp"
 #include "tables/loader.hpp"
 #include "tables/tables.hpp"
 

@@ -12,7 +12,7 @@
 #include "frontend/json.hpp"
 #include "frontend/lookup.hpp"
 #include "frontend/selection.hpp"
-#include "output/stereogram.hpp"
+#include "drawing/stereogram.hpp"
 #include "python/data.hpp"
 #include "python/values.hpp"
 

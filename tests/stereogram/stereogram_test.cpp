@@ -7,8 +7,8 @@
 
 #include "analysis/descent.hpp"
 #include "analysis/descent_analysis.hpp"
-#include "output/stereogram.hpp"
-#include "output/svg_writer.hpp"
+#include "drawing/stereogram.hpp"
+#include "drawing/svg_writer.hpp"
 #include "tables/operations.hpp"
 #include "tests/support/scripted.hpp"
 #include "tests/support/xml_checker.hpp"
