@@ -1,5 +1,4 @@
-// The loaded data of the Python module: the 20 data files of one folder, read once, and the
-// Python exceptions its errors become.
+// The loaded data of the Python module: the 20 data files of one folder, read once.
 #pragma once
 
 #include <memory>
@@ -30,10 +29,5 @@ DataRef loadData(const std::optional<std::string>& dataDir);
 
 // Raises a Python exception of this type with this message (throws pybind11::error_already_set).
 [[noreturn]] void raiseFileNotFound(const std::string& message);
-
-// Installs the translation of the errors of the loader and of the analyses: a data file that
-// cannot be opened is FileNotFoundError (PermissionError, OSError), any other fault of the data
-// RuntimeError, a request that an analysis cannot answer ValueError.
-void registerErrors();
 
 }  // namespace orv::python
