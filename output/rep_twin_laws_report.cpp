@@ -1,5 +1,6 @@
 // Option 5: the twin law of one representative pair {S(1),S(j)} of every class of domain pairs
 // but the trivial one.
+#include "output/pager.hpp"
 #include "output/printing.hpp"
 #include "output/reports.hpp"
 #include "output/twin_law_rows.hpp"
@@ -45,22 +46,22 @@ void writeRows(Writer& w, const Report& r, const TwinLaw& law) {
 void repTwinReportScreen(const Report& r) {
     clearScreen();
     clearScreen();
-    Writer& s = screen();
+    ScreenPager s;
     writeHeader(s, r);
-    std::int16_t counter = 19;
+    s.lines = 19;
     const std::vector<TwinLaw>& laws = r.d.twinLaws;
     for (std::size_t x = 0; x < laws.size(); ++x) {
         s.text("  {S(1)  S(");
         s.num(laws[x].j.value(), 2);
         s.text(")} ");
         writeRows(s, r, laws[x]);
-        counter += 3;
-        if (counter >= 15 && x + 1 < laws.size()) {
+        s.lines += 3;
+        if (s.lines >= 15 && x + 1 < laws.size()) {
             s.blank();
-            screenPageBreak(counter, kContinueListing);
+            s.newPage();
         } else {
             s.blank(2);
-            counter += 2;
+            s.lines += 2;
         }
     }
     s.blank();
@@ -68,27 +69,31 @@ void repTwinReportScreen(const Report& r) {
     waitForEnter();
 }
 
+PrinterPages repTwinReportPages(const Report& r) {
+    PrinterPager p;
+    // The whole report is one block, and the screen is cleared each time it is printed.
+    p.beginBlock(MessageForm::A, true);
+    p.blank();
+    writeHeader(p, r);
+    p.lines = 19;
+    const std::vector<TwinLaw>& laws = r.d.twinLaws;
+    for (std::size_t x = 0; x < laws.size(); ++x) {
+        p.text(" {S(1)  S(");
+        p.num(laws[x].j.value(), 2);
+        p.text(")}  ");
+        writeRows(p, r, laws[x]);
+        p.blank(2);
+        p.lines += 5;
+        if (p.lines >= 59 && x + 1 < laws.size()) p.newPage();
+    }
+    p.newPage();
+    p.endBlock();
+    return std::move(p).take();
+}
+
 void repTwinReportPrinter(const Report& r) {
     clearScreen();
-    runPrinterBlock(MessageForm::A, [&r] {
-        Writer& p = printout();
-        clearScreen();
-        p.blank();
-        writeHeader(p, r);
-        std::int16_t counter = 19;
-
-        const std::vector<TwinLaw>& laws = r.d.twinLaws;
-        for (std::size_t x = 0; x < laws.size(); ++x) {
-            p.text(" {S(1)  S(");
-            p.num(laws[x].j.value(), 2);
-            p.text(")}  ");
-            writeRows(p, r, laws[x]);
-            p.blank(2);
-            counter += 5;
-            if (counter >= 59 && x + 1 < laws.size()) finishPrinterPage(counter);
-        }
-        finishPrinterPage(counter);
-    });
+    print(repTwinReportPages(r));
 }
 
 }  // namespace orv::output

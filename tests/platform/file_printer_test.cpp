@@ -363,38 +363,48 @@ TEST(FilePrinter, TwoInstancesPrintingAtOnceNeverMixTheirBlocks) {
     EXPECT_TRUE(printed == eight) << "the blocks of the two instances are mixed";
 }
 
-// Whatever ends the program in the middle of a printout, the file is left with whole lines:
-// error 160 in option 1's listing (its lines go to the printer one by one), and the end of
-// the keyboard input in the recovery dialogue of option 3's block, which failed twice.
-TEST(FilePrinter, TheProgramEndingInTheMiddleOfAPrintoutLeavesWholeLines) {
+// The ends of the 66-line pages of `printed`.
+std::vector<std::size_t> pageEnds(const std::string& printed) {
+    std::vector<std::size_t> ends;
+    std::size_t end = 0, lines = 0;
+    while ((end = printed.find("\r\n", end)) != std::string::npos) {
+        end += 2;
+        if (++lines % 66 == 0) ends.push_back(end);
+    }
+    return ends;
+}
+
+// Whatever ends the program in the middle of a printout, the file is left with the pages that
+// went out before the failure, whole, and nothing of the page that failed: error 160 in
+// option 1's listing (outside its header block), and the end of the keyboard input in the
+// recovery dialogue of option 3's block, which failed twice. The file-size limit lies in the
+// middle of the report's second page.
+TEST(FilePrinter, TheProgramEndingInTheMiddleOfAPrintoutLeavesWholePages) {
     struct Case {
         const char* requests;
-        std::size_t limit;
         int exitCode;
         const char* message;
     };
     const Case cases[] = {
-        {"12p", 2000, 160, "error 160: printer failure (device write fault): cannot write PRINTER.TXT: File too large"},
-        {"32p\n", 10000, 1, "input ended"},
+        {"12p", 160, "error 160: printer failure (device write fault): cannot write PRINTER.TXT: File too large"},
+        {"32p\n", 1, "input ended"},
     };
     for (const Case& c : cases) {
         TempDir dir;
         writeFile(dir / "keys", programKeys(c.requests));
         writeFile(dir / "full", programKeys(std::string(c.requests).substr(0, 3) + "E"));
-        EXPECT_EQ(waitForProgram(startProgram(dir, "keys", c.limit)), c.exitCode) << c.requests;
-        EXPECT_NE(readFile(dir / "keys.err").find(c.message), std::string::npos) << readFile(dir / "keys.err");
-        const std::string printed = readFile(dir / "PRINTER.TXT");
-        fs::remove(dir / "PRINTER.TXT");
         ASSERT_EQ(waitForProgram(startProgram(dir, "full")), 0) << c.requests;
         const std::string whole = readFile(dir / "PRINTER.TXT");
-        EXPECT_LE(printed.size(), c.limit) << c.requests;
+        fs::remove(dir / "PRINTER.TXT");
+        const std::vector<std::size_t> ends = pageEnds(whole);
+        ASSERT_GE(ends.size(), 2u) << c.requests;
+        const std::size_t limit = (ends[0] + ends[1]) / 2;
+
+        EXPECT_EQ(waitForProgram(startProgram(dir, "keys", limit)), c.exitCode) << c.requests;
+        EXPECT_NE(readFile(dir / "keys.err").find(c.message), std::string::npos) << readFile(dir / "keys.err");
+        const std::string printed = readFile(dir / "PRINTER.TXT");
+        EXPECT_EQ(printed.size(), ends[0]) << c.requests;
         EXPECT_TRUE(whole.substr(0, printed.size()) == printed) << c.requests << ": not the start of the printout";
-        if (!printed.empty()) {
-            EXPECT_EQ(printed.substr(printed.size() - 2), "\r\n") << c.requests;
-        }
-        if (c.exitCode == 1) {
-            EXPECT_EQ(printed.size(), 0u) << "nothing of the failed block";
-        }
     }
 }
 
