@@ -487,6 +487,38 @@ TEST(FilePrinter, TwoInstancesPrintingAtOnceNeverMixTheirBlocks) {
     EXPECT_TRUE(printed == eight) << "the blocks of the two instances are mixed";
 }
 
+// Eight instances print options 1, 2 and 3 of m-3m > 1 (the first two have their listing
+// outside every printer block) twice each, at the same time, into one file: it holds the
+// 48 reports one after the other, each whole, and no page holds lines of two reports.
+TEST(FilePrinter, EightInstancesPrintingAtOnceNeverMixTheirReports) {
+    TempDir dir;
+    const std::vector<std::string> requests = {"12p", "22p", "32p"};
+    std::vector<std::string> reports;
+    for (const std::string& r : requests) {
+        writeFile(dir / "once", programKeys(r + "E"));
+        ASSERT_EQ(waitForProgram(startProgram(dir, "once")), 0) << readFile(dir / "once.err");
+        reports.push_back(readFile(dir / "PRINTER.TXT"));
+        fs::remove(dir / "PRINTER.TXT");
+        ASSERT_TRUE(wholePages(reports.back())) << r;
+    }
+    writeFile(dir / "twice", programKeys("12p22p32p12p22p32pE"));
+    std::vector<pid_t> running;
+    for (int i = 0; i < 8; ++i) running.push_back(startProgram(dir, "twice"));
+    for (pid_t pid : running) EXPECT_EQ(waitForProgram(pid), 0);
+
+    const std::string printed = readFile(dir / "PRINTER.TXT");
+    std::vector<int> seen(reports.size(), 0);
+    std::size_t at = 0;
+    while (at < printed.size()) {
+        std::size_t which = 0;
+        while (which < reports.size() && printed.compare(at, reports[which].size(), reports[which]) != 0) ++which;
+        ASSERT_LT(which, reports.size()) << "at byte " << at << " no whole report begins";
+        ++seen[which];
+        at += reports[which].size();
+    }
+    EXPECT_EQ(seen, std::vector<int>(reports.size(), 16));
+}
+
 // The ends of the 66-line pages of `printed`.
 std::vector<std::size_t> pageEnds(const std::string& printed) {
     std::vector<std::size_t> ends;
