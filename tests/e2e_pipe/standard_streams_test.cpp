@@ -1,8 +1,9 @@
 // The built program with its standard output or standard error closed, with a screen that
 // cannot be written (a full device, a pipe whose reader has gone), or under a file size limit,
-// its keys coming through a pipe: no file of the program takes the place of a closed
-// descriptor, a screen that cannot be written ends the program with error 160 and a message,
-// and a write past the size limit is a printer failure like any other.
+// its keys coming through a pipe, or with its printer file deleted or renamed while it runs: no
+// file of the program takes the place of a closed descriptor, a screen that cannot be written
+// ends the program with error 160 and a message, a write past the size limit is a printer
+// failure like any other, and a report goes to the PRINTER.TXT there is when it is printed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "analysis/descent.hpp"
+#include "output/reports.hpp"
 #include "tests/support/scripted.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -243,6 +246,50 @@ TEST(PrinterWriteFailure, IsTheFailureDialogueNotADeathBySignal) {
             EXPECT_NE(o.out.find(failure, firstFailure + 1), std::string::npos) << "no second failure";
             EXPECT_TRUE(o.printed == before) << "the failed printout left " << o.printed.size() - before.size()
                                              << " bytes";
+        }
+    }
+}
+
+// Waits until the file at `p` holds `size` bytes, at most 15 s.
+bool waitForSize(const fs::path& p, std::size_t size) {
+    for (int waited = 0; waited < 15000; waited += 5) {
+        std::error_code ignored;
+        if (fs::file_size(p, ignored) == size) return true;
+        ::usleep(5000);
+    }
+    return false;
+}
+
+// Option 1 of 2/m > mz is printed; then PRINTER.TXT is renamed or deleted, as the user does to
+// start afresh; then option 2 is printed. It goes to a new PRINTER.TXT, and the renamed file
+// keeps option 1 alone.
+TEST(PrinterFile, DeletedOrRenamedWhileTheProgramRunsAReportGoesToANewOne) {
+    const orv::Tables& t = orv::testing::shippedTables();
+    const orv::Descent d = orv::analyse(t, orv::PointGroupNo{5}, orv::testing::subgroupPosition(t, 5, "mz"));
+    const orv::output::Report r{t, d, orv::Notation::International};
+    const std::string option1 = orv::output::cosetReportPages(r).text;
+    const std::string option2 = orv::output::stateReportPages(r).text;
+    for (bool rename : {true, false}) {
+        SCOPED_TRACE(rename ? "renamed" : "deleted");
+        TempDir dir;
+        const fs::path printer = dir.path() / "PRINTER.TXT";
+        Extra extra;
+        bool printedFirst = false;
+        extra.thenDo = [&] {
+            printedFirst = waitForSize(printer, option1.size());
+            if (rename) {
+                fs::rename(printer, dir.path() / "first.TXT");
+            } else {
+                fs::remove(printer);
+            }
+        };
+        extra.moreKeys = "22p";
+        const Outcome o = run(dir.path(), printThenEndTheInput(), Sink::File, Sink::File, extra);
+        ASSERT_TRUE(printedFirst) << "option 1 was not printed";
+        EXPECT_EQ(exitCode(o.waitStatus), 1) << o.err;
+        EXPECT_TRUE(o.printed == option2) << o.printed.size() << " bytes, expected " << option2.size();
+        if (rename) {
+            EXPECT_TRUE(readFile(dir.path() / "first.TXT") == option1);
         }
     }
 }
