@@ -137,26 +137,31 @@ TEST(ClosedStandardDescriptors, PrinterTxtHoldsOnlyThePrintedPages) {
     ASSERT_FALSE(whole.printed.empty());
     ASSERT_NE(whole.out.find(" Choose 1-8, A, B, or E"), std::string::npos);
 
-    struct Case {
-        const char* what;
-        Sink out, err;
-    };
-    for (const Case& c : {Case{"standard output closed", Sink::Closed, Sink::File},
-                          Case{"standard error closed", Sink::File, Sink::Closed},
-                          Case{"both closed", Sink::Closed, Sink::Closed}}) {
-        SCOPED_TRACE(c.what);
+    // Standard error closed: the program runs as usual, and its message is lost.
+    TempDir dir;
+    const Outcome o = run(dir.path(), printThenEndTheInput(), Sink::File, Sink::Closed);
+    EXPECT_EQ(exitCode(o.waitStatus), 1) << o.waitStatus;
+    ASSERT_TRUE(o.printerExists);
+    EXPECT_TRUE(o.printed == whole.printed) << "the screen or a message went into PRINTER.TXT";
+    EXPECT_EQ(o.out, whole.out);
+}
+
+// Standard output closed: the screen cannot be written, so the program ends with error 160 at
+// its first screen, as with a full device, and says so on standard error when that is open.
+// Nothing is printed, and no file takes the place of the screen.
+TEST(ClosedStandardDescriptors, AClosedScreenEndsTheProgramWithError160) {
+    for (Sink err : {Sink::File, Sink::Closed}) {
+        SCOPED_TRACE(err == Sink::File ? "standard output closed" : "both closed");
         TempDir dir;
-        const Outcome o = run(dir.path(), printThenEndTheInput(), c.out, c.err);
-        EXPECT_EQ(exitCode(o.waitStatus), 1) << o.waitStatus;
-        ASSERT_TRUE(o.printerExists);
-        EXPECT_EQ(o.printed.size(), whole.printed.size());
-        EXPECT_TRUE(o.printed == whole.printed) << "the screen or a message went into PRINTER.TXT";
-        if (c.out == Sink::File) {
-            EXPECT_EQ(o.out, whole.out);
+        const Outcome o = run(dir.path(), printThenEndTheInput(), Sink::Closed, err);
+        ASSERT_TRUE(WIFEXITED(o.waitStatus)) << "ended by signal " << WTERMSIG(o.waitStatus);
+        EXPECT_EQ(WEXITSTATUS(o.waitStatus), 160);
+        if (err == Sink::File) {
+            EXPECT_EQ(o.err, "orvantis: error 160: cannot write the screen: the standard output is closed\n");
         }
-        if (c.err == Sink::File) {
-            EXPECT_EQ(o.err, whole.err);
-        }
+        EXPECT_FALSE(o.printerExists);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), err == Sink::File ? 1 : 0)
+            << "a file other than stderr.txt";
     }
 }
 
