@@ -534,33 +534,38 @@ std::vector<std::size_t> pageEnds(const std::string& printed) {
 // went out before the failure, whole, and nothing of the page that failed: error 160 in
 // option 1's listing (outside its header block), and the end of the keyboard input in the
 // recovery dialogue of option 3's block, which failed twice. The file-size limit lies in the
-// middle of the report's second page.
+// middle of the report's first or second page.
 TEST(FilePrinter, TheProgramEndingInTheMiddleOfAPrintoutLeavesWholePages) {
     struct Case {
         const char* requests;
+        std::size_t pagesThatFit;
         int exitCode;
         const char* message;
     };
+    const char* const kTooLarge = "error 160: printer failure (device write fault): cannot write PRINTER.TXT: File too large";
     const Case cases[] = {
-        {"12p", 160, "error 160: printer failure (device write fault): cannot write PRINTER.TXT: File too large"},
-        {"32p\n", 1, "input ended"},
+        {"12p", 0, 160, kTooLarge},
+        {"12p", 1, 160, kTooLarge},
+        {"32p\n", 1, 1, "input ended"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.requests) + " with " + std::to_string(c.pagesThatFit) + " pages that fit");
         TempDir dir;
         writeFile(dir / "keys", programKeys(c.requests));
         writeFile(dir / "full", programKeys(std::string(c.requests).substr(0, 3) + "E"));
-        ASSERT_EQ(waitForProgram(startProgram(dir, "full")), 0) << c.requests;
+        ASSERT_EQ(waitForProgram(startProgram(dir, "full")), 0);
         const std::string whole = readFile(dir / "PRINTER.TXT");
         fs::remove(dir / "PRINTER.TXT");
-        const std::vector<std::size_t> ends = pageEnds(whole);
-        ASSERT_GE(ends.size(), 2u) << c.requests;
-        const std::size_t limit = (ends[0] + ends[1]) / 2;
+        std::vector<std::size_t> ends = pageEnds(whole);
+        ASSERT_GE(ends.size(), 2u);
+        ends.insert(ends.begin(), 0);
+        const std::size_t limit = (ends[c.pagesThatFit] + ends[c.pagesThatFit + 1]) / 2;
 
-        EXPECT_EQ(waitForProgram(startProgram(dir, "keys", limit)), c.exitCode) << c.requests;
+        EXPECT_EQ(waitForProgram(startProgram(dir, "keys", limit)), c.exitCode);
         EXPECT_NE(readFile(dir / "keys.err").find(c.message), std::string::npos) << readFile(dir / "keys.err");
         const std::string printed = readFile(dir / "PRINTER.TXT");
-        EXPECT_EQ(printed.size(), ends[0]) << c.requests;
-        EXPECT_TRUE(whole.substr(0, printed.size()) == printed) << c.requests << ": not the start of the printout";
+        EXPECT_EQ(printed.size(), ends[c.pagesThatFit]);
+        EXPECT_TRUE(whole.substr(0, printed.size()) == printed) << "not the start of the printout";
     }
 }
 
