@@ -88,7 +88,7 @@ void screenPageBreak(std::int16_t& counter, std::string_view prompt) {
 void print(const PrinterPages& pages) {
     platform::Printer& printer = platform::printer();
     std::size_t from = 0;  // where the part still to print begins: the start of a page
-    if (!pages.blocks.empty() && pages.blocks.front().begin == 0 && pages.blocks.front().clearsScreen) clearScreen();
+    if (const PrinterPages::Block* first = pages.blockAt(0); first != nullptr && first->clearsScreen) clearScreen();
     std::vector<std::size_t> ends;
     while (from < pages.text.size()) {
         ends.clear();
