@@ -24,10 +24,12 @@ inline constexpr std::string_view kContinueListingIndented = " Press enter to co
 
 // Sends a report to the installed printer in one piece. When the printer fails inside a
 // printer block, the recovery dialogue of the block's message form runs, and after Enter the
-// report is printed on from the first byte of the page that failed: the pages printed whole
+// report is printed on from the first line of the page that failed: the pages printed whole
 // before it stay printed and are not printed twice. So the report ends up in the printer
-// once, in whole pages, however often the printer fails. A failure outside every block
-// ends the program with error 160, the printer holding the pages printed whole before it.
+// once, in whole pages, however often the printer fails (a printer that cannot take back
+// what it received, a FIFO, gets the lines of the failed page again, as a line printer would).
+// A failure outside every block ends the program with error 160, the printer holding the
+// pages printed whole before it.
 void print(const PrinterPages& pages);
 
 }  // namespace orv::output

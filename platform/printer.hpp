@@ -23,7 +23,7 @@ public:
     // got before it failed, text.size() when all of it was printed. After a failure the
     // printer holds the pages that ended at or before that point and nothing of the page it
     // failed in (a printer that cannot take back what it received, a FIFO, keeps that too).
-    // This one prints the report as one append: all of it, or nothing (0).
+    // The base implementation prints the report as one append: all of it, or nothing (0).
     virtual std::size_t print(std::string_view text, std::span<const std::size_t> pageEnds);
     // What the last failure was, for the message that ends the program.
     virtual std::string lastFailure() const = 0;

@@ -64,9 +64,12 @@ void openSink(Sink sink, int fd, const fs::path& dir, int readerGone) {
 
 // More to a run than its keys and its standard streams.
 struct Extra {
-    rlim_t fileSizeLimit = 0;  // the limit of the size of any file it writes, when not 0
-    // Done once the keys are written; then `moreKeys` are typed.
-    std::function<void()> thenDo;
+    // The limit of the size of any file it writes, when not 0 (a soft limit, which the test
+    // may lift while the program runs).
+    rlim_t fileSizeLimit = 0;
+    // Done once the keys are written, given the program's process id; then `moreKeys` are
+    // typed.
+    std::function<void(pid_t)> thenDo;
     std::string moreKeys;
 };
 
@@ -93,7 +96,7 @@ Outcome run(const fs::path& dir, const std::string& input, Sink out, Sink err, c
         openSink(err, 2, dir, err == Sink::ReaderGone ? ::dup(writeEnd) : -1);
         ::close(writeEnd);
         if (extra.fileSizeLimit != 0) {
-            rlimit limit{extra.fileSizeLimit, extra.fileSizeLimit};
+            rlimit limit{extra.fileSizeLimit, RLIM_INFINITY};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
         ::alarm(60);  // a program that waits for ever fails the test instead of hanging it
@@ -106,7 +109,7 @@ Outcome run(const fs::path& dir, const std::string& input, Sink out, Sink err, c
     // The program may end before it has read all of its keys.
     auto previous = ::signal(SIGPIPE, SIG_IGN);
     (void)!::write(keys[1], input.data(), input.size());
-    if (extra.thenDo) extra.thenDo();
+    if (extra.thenDo) extra.thenDo(pid);
     (void)!::write(keys[1], extra.moreKeys.data(), extra.moreKeys.size());
     ::close(keys[1]);
     ::signal(SIGPIPE, previous);
@@ -224,7 +227,7 @@ TEST(PrinterWriteFailure, IsTheFailureDialogueNotADeathBySignal) {
             reader = ::open(printer.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             ASSERT_GE(reader, 0);
             std::string first;
-            extra.thenDo = [&] {
+            extra.thenDo = [&](pid_t) {
                 first = readBytes(reader, whole.printed.size());
                 ::close(reader);
             };
@@ -280,7 +283,7 @@ TEST(PrinterFile, DeletedOrRenamedWhileTheProgramRunsAReportGoesToANewOne) {
         const fs::path printer = dir.path() / "PRINTER.TXT";
         Extra extra;
         bool printedFirst = false;
-        extra.thenDo = [&] {
+        extra.thenDo = [&](pid_t) {
             printedFirst = waitForSize(printer, option1.size());
             if (rename) {
                 fs::rename(printer, dir.path() / "first.TXT");
@@ -297,6 +300,51 @@ TEST(PrinterFile, DeletedOrRenamedWhileTheProgramRunsAReportGoesToANewOne) {
             EXPECT_TRUE(readFile(dir.path() / "first.TXT") == option1);
         }
     }
+}
+
+// The permutations of m-3m > 1 (one printer block of many pages) meet the file-size limit in
+// their second page: the dialogue shows with the first page printed; the limit is lifted (the
+// printer repaired) and Enter pressed; the report is printed on from the second page. The file
+// then holds the report once, exactly as a printer that never failed would have it. (The file
+// holds an earlier printout far larger than the screens, so that only the printout meets the
+// limit.)
+TEST(PrinterWriteFailure, AfterTheRepairTheReportIsPrintedOnFromThePageThatFailed) {
+    const orv::Tables& t = orv::testing::shippedTables();
+    const orv::ListPosition trivial = orv::testing::subgroupPosition(t, 32, "1");
+    const orv::Descent d = orv::analyse(t, orv::PointGroupNo{32}, trivial);
+    const orv::output::PrinterPages pages = orv::output::permReportPages(orv::output::Report{t, d, orv::Notation::International});
+    ASSERT_GE(pages.pageEnds.size(), 3u);
+    int breaks = 0;
+    for (int c = 1; c <= trivial.value(); ++c)
+        if (c == 19 || (c > 19 && (c - 19) % 23 == 0)) ++breaks;
+    const std::string keys = "x32\n" + std::string(static_cast<std::size_t>(breaks), '\n') +
+                             std::to_string(trivial.value()) + "\n32p";
+    TempDir dir;
+    std::string before;
+    for (int i = 0; i < 20000; ++i) before += "an earlier printout\r\n";
+    std::ofstream(dir.path() / "PRINTER.TXT", std::ios::binary) << before;
+    Extra extra;
+    extra.fileSizeLimit = before.size() + (pages.pageEnds[0] + pages.pageEnds[1]) / 2;
+    std::size_t heldAtTheDialogue = 0;
+    bool dialogue = false;
+    extra.thenDo = [&](pid_t pid) {
+        for (int waited = 0; waited < 15000 && !dialogue; waited += 5) {
+            dialogue = readFile(dir.path() / "stdout.txt").find(" An error has occured with the printer") != std::string::npos;
+            if (!dialogue) ::usleep(5000);
+        }
+        heldAtTheDialogue = readFile(dir.path() / "PRINTER.TXT").size();
+        const rlimit lifted{RLIM_INFINITY, RLIM_INFINITY};
+        ::prlimit(pid, RLIMIT_FSIZE, &lifted, nullptr);
+    };
+    extra.moreKeys = "\n";
+    const Outcome o = run(dir.path(), keys, Sink::File, Sink::File, extra);
+    ASSERT_TRUE(dialogue) << "no printer failure";
+    EXPECT_EQ(heldAtTheDialogue, before.size() + pages.pageEnds[0]) << "the file held more or less than the first page";
+    EXPECT_EQ(exitCode(o.waitStatus), 1) << o.err;
+    EXPECT_TRUE(o.printed == before + pages.text)
+        << o.printed.size() << " bytes, expected " << before.size() + pages.text.size();
+    EXPECT_EQ(o.out.find(" An error has occured", o.out.find(" An error has occured") + 1), std::string::npos)
+        << "a second failure";
 }
 
 TEST(UnwritableScreen, DoesNotHideTheErrorThatEndsTheProgram) {
