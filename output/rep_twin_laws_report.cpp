@@ -41,6 +41,36 @@ void writeRows(Writer& w, const Report& r, const TwinLaw& law) {
     writeKColumns(w, r, law, r.d.rep(law.j));
 }
 
+// Every representative pair with its two rows. On the screen a pair takes five lines, the
+// last two empty, and the screen is paged after the pair's rows when the counter has reached
+// 15, with one empty line before the prompt; on the printer the page is ended after a pair
+// when the counter has reached 59.
+void writePairs(Pager& p, const Report& r) {
+    const bool printer = p.onPrinter();
+    const std::vector<TwinLaw>& laws = r.d.twinLaws;
+    for (std::size_t x = 0; x < laws.size(); ++x) {
+        const bool more = x + 1 < laws.size();
+        p.text(printer ? " {S(1)  S(" : "  {S(1)  S(");
+        p.num(laws[x].j.value(), 2);
+        p.text(printer ? ")}  " : ")} ");
+        writeRows(p, r, laws[x]);
+        if (printer) {
+            p.blank(2);
+            p.lines += 5;
+            if (p.lines >= 59 && more) p.newPage();
+            continue;
+        }
+        p.lines += 3;
+        if (p.lines >= 15 && more) {
+            p.blank();
+            p.newPage();
+        } else {
+            p.blank(2);
+            p.lines += 2;
+        }
+    }
+}
+
 }  // namespace
 
 void repTwinReportScreen(const Report& r) {
@@ -49,21 +79,7 @@ void repTwinReportScreen(const Report& r) {
     ScreenPager s;
     writeHeader(s, r);
     s.lines = 19;
-    const std::vector<TwinLaw>& laws = r.d.twinLaws;
-    for (std::size_t x = 0; x < laws.size(); ++x) {
-        s.text("  {S(1)  S(");
-        s.num(laws[x].j.value(), 2);
-        s.text(")} ");
-        writeRows(s, r, laws[x]);
-        s.lines += 3;
-        if (s.lines >= 15 && x + 1 < laws.size()) {
-            s.blank();
-            s.newPage();
-        } else {
-            s.blank(2);
-            s.lines += 2;
-        }
-    }
+    writePairs(s, r);
     s.blank();
     s.text("Press enter to continue: ");
     waitForEnter();
@@ -76,16 +92,7 @@ PrinterPages repTwinReportPages(const Report& r) {
     p.blank();
     writeHeader(p, r);
     p.lines = 19;
-    const std::vector<TwinLaw>& laws = r.d.twinLaws;
-    for (std::size_t x = 0; x < laws.size(); ++x) {
-        p.text(" {S(1)  S(");
-        p.num(laws[x].j.value(), 2);
-        p.text(")}  ");
-        writeRows(p, r, laws[x]);
-        p.blank(2);
-        p.lines += 5;
-        if (p.lines >= 59 && x + 1 < laws.size()) p.newPage();
-    }
+    writePairs(p, r);
     p.newPage();
     p.endBlock();
     return std::move(p).take();
