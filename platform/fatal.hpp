@@ -68,9 +68,14 @@ template <class... Parts>
 // message that reportFatal writes.
 void prepareForOutOfMemory(std::string_view programName);
 
+// The descriptor a console writes to when standard output was closed as the program started:
+// every write to it fails.
+inline constexpr int kClosedScreen = -1;
+
 // Ends the program with error 160 when the screen (standard output) cannot be written;
-// `error` is the errno of the failed write.
-[[noreturn]] void failScreenWrite(int error);
+// `error` is the errno of the failed write to `screenFd`, and a screen that is kClosedScreen
+// is reported as closed.
+[[noreturn]] void failScreenWrite(int screenFd, int error);
 
 // Writes the message that ends the program to standard error, as "<program>: message".
 void reportFatal(const FatalExit& e);

@@ -45,7 +45,9 @@ platform::FatalExit exitFor(const AnalysisError& e) {
 }
 
 int runInteractive(const ProgramOptions& options) {
-    platform::ConsoleSession session;
+    // A closed standard output is a screen that cannot be written (error 160), whatever
+    // stands in for it since reserveStandardDescriptors().
+    platform::ConsoleSession session(outputWasClosed);
     try {
         (void)platform::printer();  // the printer stream, opened once for the whole run
         Tables tables;              // read once, then only read
