@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/fatal.hpp"
 #include "tables/loader.hpp"
 
 #ifndef ORVANTIS_DATA_FROM_MODULE
