@@ -43,13 +43,19 @@ inline void appendPart(std::string& s, char part) { s += part; }
 inline void appendPart(std::string& s, int part) { s += std::to_string(part); }
 }  // namespace detail
 
-// Ends the program with `code`: throws FatalExit with the message "error <code>: " followed by
-// the parts (texts, characters, integers) joined. The number is written here and only here.
+// The FatalExit of `code` with the message "error <code>: " followed by the parts (texts,
+// characters, integers) joined. The number is written here and only here.
 template <class... Parts>
-[[noreturn]] void fatal(int code, const Parts&... parts) {
+FatalExit fatalExit(int code, const Parts&... parts) {
     std::string message = "error " + std::to_string(code) + ": ";
     (detail::appendPart(message, parts), ...);
-    throw FatalExit(code, message);
+    return FatalExit(code, message);
+}
+
+// Ends the program with `code`: throws fatalExit(code, parts...).
+template <class... Parts>
+[[noreturn]] void fatal(int code, const Parts&... parts) {
+    throw fatalExit(code, parts...);
 }
 
 // Ends the program with `code` and a message that carries no error number (the end of the

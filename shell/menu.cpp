@@ -92,7 +92,7 @@ void Shell::select(PointGroupNo g, ListPosition f) {
 
 const Descent& Shell::descentUpTo(Stage stage) {
     if (!descent_) {
-        descent_ = analyse(t_, selection.g, selection.f, stage);
+        descent_ = analyseUpTo(t_, selection.g, selection.f, stage);
     } else {
         advance(t_, *descent_, stage);
     }

@@ -32,7 +32,7 @@ void use(const Tables& t, int g, int f, Notation n = Notation::International,
          Stage upTo = Stage::TwinLaws) {
     current.t = &t;
     current.n = n;
-    current.d = analyse(t, PointGroupNo{g}, ListPosition{f}, upTo);
+    current.d = analyseUpTo(t, PointGroupNo{g}, ListPosition{f}, upTo);
 }
 // A small group lists only the subgroups that options 1 to 3 need.
 void use(Tables&& t, PointGroupNo g, Notation n = Notation::International) {
@@ -170,7 +170,7 @@ TEST(StateReport, ScreenOfSmallGroupInBothNotations) {
     for (int notation : {1, 2}) {
         use(testing::symmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}), testing::kSymmetricG);
         current.n = static_cast<Notation>(notation);
-        current.d = analyse(*current.t, testing::kSymmetricG, ListPosition{1}, Stage::Permutations);
+        current.d = analyseUpTo(*current.t, testing::kSymmetricG, ListPosition{1}, Stage::Permutations);
         const std::string s = notation == 1 ? "" : "S";
         Output r = run([] { output::stateReportScreen(report()); });
         EXPECT_EQ(r.screen,

@@ -273,7 +273,7 @@ bool waitForSize(const fs::path& p, std::size_t size) {
 // keeps option 1 alone.
 TEST(PrinterFile, DeletedOrRenamedWhileTheProgramRunsAReportGoesToANewOne) {
     const orv::Tables& t = orv::testing::shippedTables();
-    const orv::Descent d = orv::analyse(t, orv::PointGroupNo{5}, orv::testing::subgroupPosition(t, 5, "mz"));
+    const orv::Descent d = orv::analyseUpTo(t, orv::PointGroupNo{5}, orv::testing::subgroupPosition(t, 5, "mz"), orv::Stage::TwinLaws);
     const orv::output::Report r{t, d, orv::Notation::International};
     const std::string option1 = orv::output::cosetReportPages(r).text;
     const std::string option2 = orv::output::stateReportPages(r).text;
@@ -311,7 +311,7 @@ TEST(PrinterFile, DeletedOrRenamedWhileTheProgramRunsAReportGoesToANewOne) {
 TEST(PrinterWriteFailure, AfterTheRepairTheReportIsPrintedOnFromThePageThatFailed) {
     const orv::Tables& t = orv::testing::shippedTables();
     const orv::ListPosition trivial = orv::testing::subgroupPosition(t, 32, "1");
-    const orv::Descent d = orv::analyse(t, orv::PointGroupNo{32}, trivial);
+    const orv::Descent d = orv::analyseUpTo(t, orv::PointGroupNo{32}, trivial, orv::Stage::TwinLaws);
     const orv::output::PrinterPages pages = orv::output::permReportPages(orv::output::Report{t, d, orv::Notation::International});
     ASSERT_GE(pages.pageEnds.size(), 3u);
     int breaks = 0;

@@ -50,7 +50,7 @@ TEST(PrinterPages, EveryReportOfEveryDescentIsWholePagesWithItsBlocks) {
     int reports = 0;
     for (int g = 2; g <= kPointGroups; ++g) {
         for (int f = 1; f <= t.listCount(PointGroupNo{g}); ++f) {
-            const Descent d = analyse(t, PointGroupNo{g}, ListPosition{f});
+            const Descent d = analyseUpTo(t, PointGroupNo{g}, ListPosition{f}, Stage::TwinLaws);
             for (Notation n : {Notation::International, Notation::Schoenflies}) {
                 const output::Report r{t, d, n};
                 const std::string what = "G " + std::to_string(g) + " F " + std::to_string(f) + " option ";
@@ -82,7 +82,7 @@ TEST(PrinterPages, EveryReportOfEveryDescentIsWholePagesWithItsBlocks) {
 // showed around it.
 TEST(PrinterPages, APrinterFormPrintsItsPagesInOnePrint) {
     const Tables& t = orv::testing::shippedTables();
-    const Descent d = analyse(t, PointGroupNo{32}, orv::testing::subgroupPosition(t, 32, "1"));
+    const Descent d = analyseUpTo(t, PointGroupNo{32}, orv::testing::subgroupPosition(t, 32, "1"), Stage::TwinLaws);
     const output::Report r{t, d, Notation::International};
     struct Case {
         void (*form)(const output::Report&);
