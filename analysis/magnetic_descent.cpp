@@ -38,7 +38,7 @@ MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticS
     // yet covered.
     std::vector<MagneticElement> reps;
     if (f.kind == MagneticKind::Grey && !f.k.isG) {
-        const Descent point = analyse(t, g, t.listPosition(g, f.k.sub), Stage::DomainStates);
+        const Descent point = analyseUpTo(t, g, t.listPosition(g, f.k.sub), Stage::DomainStates);
         for (ElementNo r : point.stateRep) reps.push_back({r, 1});
     }
     PerElement stateOf{};
@@ -119,6 +119,12 @@ MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticS
         d.twinLaws.push_back(law);
     }
     return d;
+}
+
+bool firstOfItsClass(const MagneticDescent& d, std::span<const MagneticSubgroup> list, MagneticListPosition f) {
+    for (std::size_t k = 0; k + 1 < static_cast<std::size_t>(f.value()) && k < list.size(); ++k)
+        if (std::find(d.stabiliser.begin(), d.stabiliser.end(), list[k].elements) != d.stabiliser.end()) return false;
+    return true;
 }
 
 std::vector<int> firstConjugates(const Tables& t, PointGroupNo g, std::span<const MagneticSubgroup> subgroups) {

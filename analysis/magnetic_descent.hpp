@@ -67,6 +67,10 @@ struct MagneticDescent {
 // The analysis of G1' > F. Throws AnalysisError (Data) when F is no proper subgroup of G1'.
 MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticSubgroup& f);
 
+// True when no subgroup before F (at position f of `list`, magneticSubgroups' list) is
+// conjugate to F in G: the conjugates of F are the stabilisers of its domain states.
+bool firstOfItsClass(const MagneticDescent& d, std::span<const MagneticSubgroup> list, MagneticListPosition f);
+
 // For each subgroup of a list of subgroups of G1' (magneticSubgroups' list), the position in
 // the list of the first one conjugate to it in G (conjugation by the elements of G, which is
 // conjugation in G1': 1' commutes with everything).

@@ -2,7 +2,9 @@
 #include <charconv>
 
 #include "catalogue/catalogue.hpp"
-#include "catalogue/lookup.hpp"
+#include "catalogue/magnetic.hpp"
+#include "frontend/magnetic_lookup.hpp"
+#include "frontend/lookup.hpp"
 
 namespace orv::catalogue {
 
@@ -133,7 +135,8 @@ PointGroupNo namedGroup(const Tables& t, const Options& o) {
     if (o.group.empty()) return PointGroupNo{};
     // A whole number in range is a point-group number; anything else a symbol.
     const int number = wholeNumber(o.group);
-    const PointGroupNo g = number >= 1 && number <= kPointGroups ? PointGroupNo{number} : pointGroupBySymbol(t, o.group);
+    const PointGroupNo g =
+        number >= 1 && number <= kPointGroups ? PointGroupNo{number} : frontend::pointGroupBySymbol(t, o.group);
     if (!g.valid()) {
         throw UsageError("--group: no point group '" + o.group +
                          "' (a number 1 to 32, a symbol such as m-3m or Oh, or an oriented symbol such as 4z mx mxy)");
@@ -141,7 +144,9 @@ PointGroupNo namedGroup(const Tables& t, const Options& o) {
     return g;
 }
 
-std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
+std::vector<frontend::Pair> namedPairs(const Tables& t, const Options& o) {
+    using frontend::SubgroupChoice;
+    if (o.group.empty()) return frontend::listedPairs(t);  // --subgroup needs --group
     auto groupSymbol = [&](PointGroupNo g) { return std::string(trimmed(t.symbol(Notation::International, g))); };
     int firstG = 1, lastG = kPointGroups;
     if (const PointGroupNo g = namedGroup(t, o); g.valid()) {
@@ -149,7 +154,7 @@ std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
         firstG = lastG = g.value();
     }
 
-    std::vector<Pair> pairs;
+    std::vector<frontend::Pair> pairs;
     for (int gi = firstG; gi <= lastG; ++gi) {
         const PointGroupNo g{gi};
         const int n = t.listCount(g);
@@ -162,7 +167,7 @@ std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
             pairs.push_back({g, ListPosition{k}});
             continue;
         }
-        const SubgroupChoice choice = subgroupsBySymbol(t, g, o.subgroup);
+        const SubgroupChoice choice = frontend::subgroupsBySymbol(t, g, o.subgroup);
         if (choice.by == SubgroupChoice::By::Nothing) {
             throw UsageError("--subgroup: G = " + groupSymbol(g) + " lists no subgroup '" + o.subgroup +
                              "' (a position 1 to " + std::to_string(n) +
@@ -170,9 +175,39 @@ std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
         }
         if (choice.positions.empty()) {
             throw UsageError("--subgroup: G = " + groupSymbol(g) + " lists no subgroup of type " + o.subgroup +
-                             " (it lists " + typesListed(t, g, Notation::International) + ")");
+                             " (it lists " + frontend::typesListed(t, g, Notation::International) + ")");
         }
         for (ListPosition k : choice.positions) pairs.push_back({g, k});
+    }
+    return pairs;
+}
+
+std::vector<frontend::MagneticPair> namedMagneticPairs(const Tables& t, const Options& o) {
+    auto groupSymbol = [&](PointGroupNo g) { return std::string(trimmed(t.symbol(Notation::International, g))); };
+    int firstG = 1, lastG = kPointGroups;
+    if (const PointGroupNo g = namedGroup(t, o); g.valid()) firstG = lastG = g.value();
+    std::vector<frontend::MagneticPair> pairs;
+    for (int gi = firstG; gi <= lastG; ++gi) {
+        const PointGroupNo g{gi};
+        const int n = static_cast<int>(magneticSubgroups(t, g).size());
+        if (o.subgroup.empty()) {
+            for (int k = 1; k <= n; ++k) pairs.push_back({g, MagneticListPosition{k}});
+            continue;
+        }
+        if (const int k = wholeNumber(o.subgroup); k >= 1 && k <= n) {
+            pairs.push_back({g, MagneticListPosition{k}});
+            continue;
+        }
+        const frontend::MagneticChoice choice = frontend::magneticSubgroupsNamed(t, g, o.subgroup);
+        if (choice.by == frontend::MagneticChoice::By::Nothing) {
+            throw UsageError("--subgroup: " + groupSymbol(g) + "1' has no subgroup '" + o.subgroup +
+                             "' (a position 1 to " + std::to_string(n) +
+                             ", an oriented symbol such as 4z/mz m'x m'xy or a type such as 4/mm'm' or 15.6.58)");
+        }
+        if (choice.positions.empty()) {
+            throw UsageError("--subgroup: " + groupSymbol(g) + "1' has no subgroup of type " + o.subgroup);
+        }
+        for (MagneticListPosition k : choice.positions) pairs.push_back({g, k});
     }
     return pairs;
 }

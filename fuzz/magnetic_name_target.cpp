@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/magnetic_lookup.hpp"
+#include "frontend/magnetic_lookup.hpp"
 #include "fuzz/targets.hpp"
 #include "tables/loader.hpp"
 
@@ -32,13 +32,13 @@ int magneticNameOne(const std::uint8_t* data, std::size_t size) {
     const std::vector<MagneticSubgroup> list = magneticSubgroups(t, g);
     const std::string_view name(reinterpret_cast<const char*>(data + 2), size - 2);
     // Whatever is typed: a choice of valid positions that agrees with what it says it found.
-    const MagneticChoice c = magneticSubgroupsNamed(t, g, name);
-    check((c.by == MagneticChoice::By::Nothing) == c.positions.empty() || c.by == MagneticChoice::By::Type);
-    check((c.type != nullptr) == (c.by == MagneticChoice::By::Type));
+    const frontend::MagneticChoice c = frontend::magneticSubgroupsNamed(t, g, name);
+    check((c.by == frontend::MagneticChoice::By::Nothing) == c.positions.empty() || c.by == frontend::MagneticChoice::By::Type);
+    check((c.type != nullptr) == (c.by == frontend::MagneticChoice::By::Type));
     for (MagneticListPosition p : c.positions) {
         check(p.value() >= 1 && static_cast<std::size_t>(p.value()) <= list.size());
         const MagneticSubgroup& s = list[static_cast<std::size_t>(p.value() - 1)];
-        if (c.by == MagneticChoice::By::Oriented) {
+        if (c.by == frontend::MagneticChoice::By::Oriented) {
             check(magneticSymbol(t, g, s, Notation::International) == trimmed(name) ||
                   magneticSymbol(t, g, s, Notation::Schoenflies) == trimmed(name));
         } else {
@@ -48,10 +48,10 @@ int magneticNameOne(const std::uint8_t* data, std::size_t size) {
     // And the subgroup that byte 1 picks is found by its own symbol and by its type's.
     const MagneticSubgroup& picked = list[data[1] % list.size()];
     const MagneticListPosition at{static_cast<int>(data[1] % list.size()) + 1};
-    const MagneticChoice own = magneticSubgroupsNamed(t, g, magneticSymbol(t, g, picked, Notation::International));
-    check(own.by == MagneticChoice::By::Oriented && own.positions.size() == 1 && own.positions.front() == at);
+    const frontend::MagneticChoice own = frontend::magneticSubgroupsNamed(t, g, magneticSymbol(t, g, picked, Notation::International));
+    check(own.by == frontend::MagneticChoice::By::Oriented && own.positions.size() == 1 && own.positions.front() == at);
     const MagneticType& type = magneticTypeOf(t, g, picked);
-    check(magneticTypeNamed(t, magneticTypeNumber(type)) == &type);
+    check(frontend::magneticTypeNamed(t, magneticTypeNumber(type)) == &type);
     return 0;
 }
 

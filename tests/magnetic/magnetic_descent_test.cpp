@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "analysis/descent.hpp"
-#include "analysis/ferroic_properties.hpp"
+#include "analysis/descent_analysis.hpp"
+#include "analysis/magnetic_analysis.hpp"
 #include "analysis/magnetic_descent.hpp"
 #include "analysis/magnetic_ferroic.hpp"
 #include "analysis/magnetic_types.hpp"
@@ -111,8 +111,10 @@ TEST(MagneticDescents, TheOrdinaryGroupGHasTwoStatesExchangedByTimeReversal) {
 TEST(MagneticDescents, TheGreyDescentsKeepThePointGroupCatalogue) {
     // G1' > H1' has the states, the classes and the tensor distinctions of G > H: 1' is in
     // every stabiliser, and the time-odd tensors vanish.
-    const SpeciesTable pointSpecies = speciesTable(tables());
-    const MagneticSpeciesTable magnetic = magneticSpeciesTable(tables());
+    const AnalysisContext pointContext(tables());
+    const SpeciesTable& pointSpecies = pointContext.species();
+    const MagneticContext magneticContext(tables());
+    const MagneticSpeciesTable& magnetic = magneticContext.species();
     std::map<std::pair<int, int>, int> pointTally, greyTally;  // (tensor, kind) -> species
     int greySpecies = 0, descents = 0;
     for (int gi = 1; gi <= kPointGroups; ++gi) {
@@ -123,16 +125,18 @@ TEST(MagneticDescents, TheGreyDescentsKeepThePointGroupCatalogue) {
             if (s.kind != MagneticKind::Grey) continue;
             ++descents;
             const ListPosition f = tables().listPosition(g, s.k.sub);
-            const Descent point = analyse(tables(), g, f);
-            const MagneticDescent d = analyseMagnetic(tables(), g, s);
+            const DescentAnalysis pointAnalysis = analyse(pointContext, g, f);
+            const Descent& point = pointAnalysis.descent;
+            const MagneticListPosition p{static_cast<int>(k) + 1};
+            const MagneticDescentAnalysis analysis = analyseMagnetic(magneticContext, g, p);
+            const MagneticDescent& d = analysis.descent;
             const std::string name = std::to_string(gi) + " > " + magneticSymbol(tables(), g, s, Notation::International);
             EXPECT_EQ(d.stateCount, point.stateCount) << name;
             EXPECT_EQ(d.classes.size(), point.classes.size()) << name;
             for (int i = 1; i <= d.stateCount; ++i)
                 EXPECT_EQ(d.rep(StateNo{i}), (MagneticElement{point.rep(StateNo{i}), 1})) << name;
-            const MagneticListPosition p{static_cast<int>(k) + 1};
-            const MagneticFerroicProperties m = magneticFerroicProperties(tables(), magnetic.of(g, p), d);
-            const FerroicProperties pf = ferroicProperties(tables(), pointSpecies, point);
+            const MagneticFerroicProperties& m = analysis.ferroic;
+            const FerroicProperties& pf = pointAnalysis.ferroic;
             EXPECT_EQ(m.tensor(MagneticTensor::Polarization).states, pf.tensor(ferroic::Tensor::Polarization).states);
             EXPECT_EQ(m.tensor(MagneticTensor::Strain).states, pf.tensor(ferroic::Tensor::Strain).states);
             EXPECT_EQ(m.polarization, pf.polarization) << name;

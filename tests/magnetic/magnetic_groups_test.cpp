@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "analysis/magnetic_ferroic.hpp"
-#include "analysis/magnetic_lookup.hpp"
+#include "frontend/magnetic_lookup.hpp"
 #include "analysis/magnetic_point_groups.hpp"
 #include "analysis/magnetic_types.hpp"
 #include "tests/support/scripted.hpp"
@@ -22,8 +22,8 @@ const Tables& tables() { return testing::shippedTables(); }
 
 // The subgroup of G1' with this oriented symbol; elements empty when none.
 MagneticSubgroup bySymbol(PointGroupNo g, std::string_view symbol) {
-    const MagneticChoice c = magneticSubgroupsNamed(tables(), g, symbol);
-    if (c.by != MagneticChoice::By::Oriented) return {};
+    const frontend::MagneticChoice c = frontend::magneticSubgroupsNamed(tables(), g, symbol);
+    if (c.by != frontend::MagneticChoice::By::Oriented) return {};
     return magneticSubgroups(tables(), g)[static_cast<std::size_t>(c.positions.front().value() - 1)];
 }
 
@@ -266,7 +266,7 @@ TEST(MagneticTypes, OrientedSymbolsWithThePrimeAfterTheKind) {
 TEST(MagneticLookup, OrientedSymbolsTypeSymbolsAndNumbers) {
     const PointGroupNo m3m{32};
     const std::vector<MagneticSubgroup> list = magneticSubgroups(tables(), m3m);
-    auto symbols = [&](const MagneticChoice& c) {
+    auto symbols = [&](const frontend::MagneticChoice& c) {
         std::vector<std::string> out;
         for (MagneticListPosition p : c.positions)
             out.push_back(magneticSymbol(tables(), m3m, list[static_cast<std::size_t>(p.value() - 1)], Notation::International));
@@ -275,33 +275,33 @@ TEST(MagneticLookup, OrientedSymbolsTypeSymbolsAndNumbers) {
     // Every subgroup (every third, for time) is found by its own symbol and by its type.
     for (std::size_t k = 0; k < list.size(); k += 3) {
         const MagneticListPosition p{static_cast<int>(k) + 1};
-        const MagneticChoice byName = magneticSubgroupsNamed(tables(), m3m, magneticSymbol(tables(), m3m, list[k], Notation::International));
-        EXPECT_EQ(byName.by, MagneticChoice::By::Oriented);
+        const frontend::MagneticChoice byName = frontend::magneticSubgroupsNamed(tables(), m3m, magneticSymbol(tables(), m3m, list[k], Notation::International));
+        EXPECT_EQ(byName.by, frontend::MagneticChoice::By::Oriented);
         EXPECT_EQ(byName.positions, std::vector<MagneticListPosition>{p});
         const MagneticType& type = magneticTypeOf(tables(), m3m, list[k]);
         for (const std::string& name : {magneticTypeSymbol(tables(), type, Notation::International),
                                         magneticTypeSymbol(tables(), type, Notation::Schoenflies), magneticTypeNumber(type)}) {
-            const MagneticChoice byType = magneticSubgroupsNamed(tables(), m3m, name);
-            if (byType.by == MagneticChoice::By::Oriented) continue;  // a cubic symbol is both
-            EXPECT_EQ(byType.by, MagneticChoice::By::Type) << name;
+            const frontend::MagneticChoice byType = frontend::magneticSubgroupsNamed(tables(), m3m, name);
+            if (byType.by == frontend::MagneticChoice::By::Oriented) continue;  // a cubic symbol is both
+            EXPECT_EQ(byType.by, frontend::MagneticChoice::By::Type) << name;
             EXPECT_NE(std::find(byType.positions.begin(), byType.positions.end(), p), byType.positions.end()) << name;
         }
     }
     // A type names each of its orientations: 4/mm'm' along z, x and y.
-    EXPECT_EQ(symbols(magneticSubgroupsNamed(tables(), m3m, "4/mm'm'")),
+    EXPECT_EQ(symbols(frontend::magneticSubgroupsNamed(tables(), m3m, "4/mm'm'")),
               (std::vector<std::string>{"4z/mz m'x m'xy", "4x/mx m'y m'yz", "4y/my m'z m'zx"}));
-    EXPECT_EQ(symbols(magneticSubgroupsNamed(tables(), m3m, " 15.6.58 ")), symbols(magneticSubgroupsNamed(tables(), m3m, "D4h(C4h)")));
-    EXPECT_EQ(magneticSubgroupsNamed(tables(), m3m, "D4h(z,x)(C4h(z))").positions,
-              magneticSubgroupsNamed(tables(), m3m, "4z/mz m'x m'xy").positions);
+    EXPECT_EQ(symbols(frontend::magneticSubgroupsNamed(tables(), m3m, " 15.6.58 ")), symbols(frontend::magneticSubgroupsNamed(tables(), m3m, "D4h(C4h)")));
+    EXPECT_EQ(frontend::magneticSubgroupsNamed(tables(), m3m, "D4h(z,x)(C4h(z))").positions,
+              frontend::magneticSubgroupsNamed(tables(), m3m, "4z/mz m'x m'xy").positions);
     // G1' itself is no proper subgroup; a type that m-3m1' lacks is named but has no member.
-    EXPECT_TRUE(magneticSubgroupsNamed(tables(), m3m, "m-3m1'").positions.empty());
-    const MagneticChoice hexagonal = magneticSubgroupsNamed(tables(), m3m, "6'/m'mm'");
-    EXPECT_EQ(hexagonal.by, MagneticChoice::By::Type);
+    EXPECT_TRUE(frontend::magneticSubgroupsNamed(tables(), m3m, "m-3m1'").positions.empty());
+    const frontend::MagneticChoice hexagonal = frontend::magneticSubgroupsNamed(tables(), m3m, "6'/m'mm'");
+    EXPECT_EQ(hexagonal.by, frontend::MagneticChoice::By::Type);
     EXPECT_TRUE(hexagonal.positions.empty());
     for (std::string_view nothing : {"", "4/mm'm", "4z'/mz", "m'-3'm''", "33.1.123", "4z/mz mx' mxy"})
-        EXPECT_EQ(magneticSubgroupsNamed(tables(), m3m, nothing).by, MagneticChoice::By::Nothing) << nothing;
-    ASSERT_NE(magneticTypeNamed(tables(), "m'm'm"), nullptr);
-    EXPECT_EQ(magneticTypeNamed(tables(), "m'm'm")->number, 27);
+        EXPECT_EQ(frontend::magneticSubgroupsNamed(tables(), m3m, nothing).by, frontend::MagneticChoice::By::Nothing) << nothing;
+    ASSERT_NE(frontend::magneticTypeNamed(tables(), "m'm'm"), nullptr);
+    EXPECT_EQ(frontend::magneticTypeNamed(tables(), "m'm'm")->number, 27);
 }
 
 // The dimension of the invariant values of a tensor under a group.

@@ -9,7 +9,7 @@
 
 #include "analysis/magnetic_types.hpp"
 
-namespace orv {
+namespace orv::frontend {
 
 // The type with this symbol in either notation, or this number N1.N2.N3; nullptr when none.
 const MagneticType* magneticTypeNamed(const Tables& t, std::string_view name);
@@ -25,4 +25,4 @@ struct MagneticChoice {
 };
 MagneticChoice magneticSubgroupsNamed(const Tables& t, PointGroupNo g, std::string_view name);
 
-}  // namespace orv
+}  // namespace orv::frontend

@@ -1,14 +1,24 @@
-// Writing the catalogue's JSON: compact (no blanks between tokens), keys in a fixed order,
-// symbols without their padding blanks.
+// Writing the JSON of the analyses, for orvantis-catalogue --json and the Python module's
+// to_dict(): compact (no blanks between tokens), keys in a fixed order, symbols without their
+// padding blanks.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "analysis/descent.hpp"
+#include "analysis/descent_analysis.hpp"
 #include "tables/tables.hpp"
 
-namespace orv::catalogue::json {
+namespace orv::frontend {
+
+// The JSON object of one descent and its ferroic properties, with its line end.
+void appendJsonLine(const Tables& t, const DescentAnalysis& a, std::string& out);
+// The JSON object of one element of a family, with its line end.
+void appendElementJsonLine(const Tables& t, Family f, ElementNo e, std::string& out);
+
+}  // namespace orv::frontend
+
+namespace orv::frontend::json {
 
 // A JSON string: quotes and backslashes escaped, control characters as \u00XX.
 void appendString(std::string& out, std::string_view s);
@@ -24,6 +34,12 @@ void appendSubgroup(std::string& out, const Tables& t, PointGroupNo g, FamilySub
 void appendG(std::string& out, const Tables& t, PointGroupNo g);
 void appendGroup(std::string& out, const Tables& t, PointGroupNo g, const GroupOfG& group);
 
+// [u,v,w].
+void appendVector(std::string& out, const ferroic::Vec3& v);
+// The walls of a pair: "any" when the two states have the same strain, else the list of
+// {"kind":"W","normal":[h,k,l],"neutral":true|false|null} and {"kind":"S"}.
+void appendWalls(std::string& out, const ferroic::PairWalls& walls);
+
 // [each(first), ..., each(last)]
 template <typename Each>
 void appendList(std::string& out, int first, int last, Each each) {
@@ -35,4 +51,4 @@ void appendList(std::string& out, int first, int last, Each each) {
     out += ']';
 }
 
-}  // namespace orv::catalogue::json
+}  // namespace orv::frontend::json

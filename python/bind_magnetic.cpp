@@ -1,5 +1,4 @@
-#include "python/magnetic.hpp"
-
+// The magnetic point groups and descents G1' > F: their values as Python objects.
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
@@ -9,11 +8,13 @@
 #include <mutex>
 
 #include "analysis/element_products.hpp"
-#include "analysis/magnetic_descent.hpp"
-#include "analysis/magnetic_ferroic.hpp"
-#include "analysis/magnetic_lookup.hpp"
+#include "analysis/magnetic_analysis.hpp"
 #include "analysis/magnetic_point_groups.hpp"
-#include "catalogue/magnetic.hpp"
+#include "frontend/magnetic_json.hpp"
+#include "frontend/magnetic_lookup.hpp"
+#include "python/arguments.hpp"
+#include "python/bindings.hpp"
+#include "python/conversions.hpp"
 
 namespace py = pybind11;
 
@@ -21,18 +22,17 @@ namespace orv::python {
 
 namespace {
 
-// The magnetic species of a folder's data, numbered over the whole magnetic catalogue: made
-// once, when first asked for. The data of a folder live as long as the interpreter.
-const MagneticSpeciesTable& magneticSpecies(const DataRef& data) {
+// The magnetic context of a folder's data, with its species numbered over the whole magnetic
+// catalogue: made once, when first asked for. The data of a folder live as long as the
+// interpreter.
+const MagneticContext& magneticContext(const DataRef& data) {
     static std::mutex guard;
-    static std::map<const Data*, std::unique_ptr<MagneticSpeciesTable>> made;
+    static std::map<const Data*, std::unique_ptr<MagneticContext>> made;
     const std::lock_guard<std::mutex> lock(guard);
-    auto& table = made[data.get()];
-    if (!table) table = std::make_unique<MagneticSpeciesTable>(magneticSpeciesTable(data->tables));
-    return *table;
+    auto& context = made[data.get()];
+    if (!context) context = std::make_unique<MagneticContext>(data->tables);
+    return *context;
 }
-
-std::string gName(const Tables& t, PointGroupNo g) { return symbolText(t.symbol(Notation::International, g)); }
 
 // A text as Python writes it in a repr: the primes of the symbols choose the quotes.
 std::string pyText(const std::string& s) { return py::repr(py::str(s)).cast<std::string>(); }
@@ -83,16 +83,17 @@ struct MagneticGroupValue {
 // One descent G1' > F with its ferroic properties.
 struct MagneticDescentValue {
     DataRef data;
-    std::shared_ptr<const MagneticDescent> d;
-    std::shared_ptr<const MagneticFerroicProperties> ferroic;
+    std::shared_ptr<const MagneticDescentAnalysis> a;
 
     const Tables& t() const { return data->tables; }
-    MagneticGroupValue group(MagneticSet s) const { return {data, d->g, magneticSubgroup(t(), d->g, s)}; }
-    MagneticElementValue element(MagneticElement x) const { return {data, d->family, x}; }
+    const MagneticDescent& d() const { return a->descent; }
+    const MagneticFerroicProperties& ferroic() const { return a->ferroic; }
+    MagneticGroupValue group(MagneticSet s) const { return {data, d().g, magneticSubgroup(t(), d().g, s)}; }
+    MagneticElementValue element(MagneticElement x) const { return {data, d().family, x}; }
     std::string repr() const {
-        return "MagneticDescent(" + greySymbol(t(), d->g, Notation::International) + " > " +
-               magneticSymbol(t(), d->g, d->f, Notation::International) + ": " + std::to_string(d->stateCount) +
-               " domain states, " + std::to_string(d->classes.size() + 1) + " classes of domain pairs)";
+        return "MagneticDescent(" + greySymbol(t(), d().g, Notation::International) + " > " +
+               magneticSymbol(t(), d().g, d().f, Notation::International) + ": " + std::to_string(d().stateCount) +
+               " domain states, " + std::to_string(d().classes.size() + 1) + " classes of domain pairs)";
     }
 };
 
@@ -103,16 +104,14 @@ struct MagneticStateView {
 struct MagneticClassView {
     MagneticDescentValue v;
     std::size_t x = 0;  // MagneticDescent::classes[x]
-    const MagneticPairClass& c() const { return v.d->classes[x]; }
-    const MagneticTwinLaw& law() const { return v.d->twinLaws[x]; }
-    const MagneticFerroicPair& pair() const { return v.ferroic->pairs[x]; }
+    const MagneticPairClass& c() const { return v.d().classes[x]; }
+    const MagneticTwinLaw& law() const { return v.d().twinLaws[x]; }
+    const MagneticFerroicPair& pair() const { return v.ferroic().pairs[x]; }
 };
 struct MagneticTensorView {
     MagneticDescentValue v;
     std::size_t k = 0;
 };
-
-py::object jsonLoads(const std::string& text) { return py::module_::import("json").attr("loads")(text); }
 
 py::object vectorOrNone(const std::vector<ferroic::Vec3>& v, std::size_t i) {
     if (v.empty()) return py::none();
@@ -120,12 +119,7 @@ py::object vectorOrNone(const std::vector<ferroic::Vec3>& v, std::size_t i) {
 }
 
 MagneticDescentValue descentOf(const DataRef& data, PointGroupNo g, MagneticListPosition k) {
-    const Tables& t = data->tables;
-    const std::vector<MagneticSubgroup> list = magneticSubgroups(t, g);
-    auto d = std::make_shared<const MagneticDescent>(analyseMagnetic(t, g, list[static_cast<std::size_t>(k.value() - 1)]));
-    auto f = std::make_shared<const MagneticFerroicProperties>(
-        magneticFerroicProperties(t, magneticSpecies(data).of(g, k), *d));
-    return {data, std::move(d), std::move(f)};
+    return {data, std::make_shared<const MagneticDescentAnalysis>(analyseMagnetic(magneticContext(data), g, k))};
 }
 
 // θ of each of a list of time-reversal values: +1 and -1 as they are, or spglib's flags, 0 (or
@@ -216,7 +210,7 @@ MagneticSet operationsOf(const Tables& t, PointGroupNo g, const py::object& f) {
     const MagneticSet all = greyGroup(t, g);
     if (!s.isSubsetOf(all) || generatedBy(t, fam, s) != s || s == all) {
         throw py::value_error("these " + std::to_string(s.size()) + " operations are no proper subgroup of " +
-                              gName(t, g) + "1' (closed under products, each of G with theta +1 or -1)");
+                              gSymbol(t, g) + "1' (closed under products, each of G with theta +1 or -1)");
     }
     return s;
 }
@@ -230,22 +224,22 @@ MagneticListPosition positionOf(const PointGroup& g, const py::object& f) {
     auto of = [&](MagneticSet s) {
         for (int k = 0; k < n; ++k)
             if (list[static_cast<std::size_t>(k)].elements == s) return MagneticListPosition{k + 1};
-        throw py::value_error("the group is no proper subgroup of " + gName(t, g.number) + "1'");
+        throw py::value_error("the group is no proper subgroup of " + gSymbol(t, g.number) + "1'");
     };
     if (py::isinstance<MagneticGroupValue>(f)) return of(f.cast<MagneticGroupValue>().s.elements);
     if (py::isinstance<py::int_>(f) && !py::isinstance<py::bool_>(f)) {
         const long k = f.cast<long>();
         if (k < 1 || k > n) {
             throw py::value_error("position " + std::to_string(k) + " is not in the list of the subgroups of " +
-                                  gName(t, g.number) + "1': the positions are 1 to " + std::to_string(n));
+                                  gSymbol(t, g.number) + "1': the positions are 1 to " + std::to_string(n));
         }
         return MagneticListPosition{static_cast<int>(k)};
     }
     if (py::isinstance<py::str>(f)) {
         const std::string name = f.cast<std::string>();
-        const MagneticChoice c = magneticSubgroupsNamed(t, g.number, name);
+        const frontend::MagneticChoice c = frontend::magneticSubgroupsNamed(t, g.number, name);
         if (c.positions.empty()) {
-            throw py::value_error(gName(t, g.number) + "1' has no subgroup " + quoted(name) +
+            throw py::value_error(gSymbol(t, g.number) + "1' has no subgroup " + quoted(name) +
                                   ": give a position, an oriented symbol such as 4z/mz m'x m'xy, or a type such as "
                                   "4/mm'm' or 15.6.58 that it has");
         }
@@ -259,7 +253,7 @@ MagneticListPosition positionOf(const PointGroup& g, const py::object& f) {
                 symbols += (symbols.empty() ? "" : ", ") + magneticSymbol(t, g.number, list[static_cast<std::size_t>(k.value() - 1)], Notation::International);
             }
             if (!conjugate) {
-                throw py::value_error(gName(t, g.number) + "1' has " + std::to_string(c.positions.size()) +
+                throw py::value_error(gSymbol(t, g.number) + "1' has " + std::to_string(c.positions.size()) +
                                       " subgroups of type " + name +
                                       " that are not all conjugate, so their descents differ: give one of " + symbols);
             }
@@ -276,7 +270,7 @@ MagneticGroupValue typeNamed(const DataRef& data, const py::object& x) {
         const long n = x.cast<long>();
         if (n >= 1 && n <= kMagneticTypes) m = &magneticTypes()[static_cast<std::size_t>(n - 1)];
     } else if (py::isinstance<py::str>(x)) {
-        m = magneticTypeNamed(t, x.cast<std::string>());
+        m = frontend::magneticTypeNamed(t, x.cast<std::string>());
     } else {
         throw py::type_error("a magnetic point group is a number 1 to 122, a symbol or a number N1.N2.N3");
     }
@@ -297,8 +291,8 @@ py::dict dimensionsOf(const MagneticGroupValue& g) {
 
 }  // namespace
 
-void bindMagnetic(py::module_& m, PointGroupReader pointGroupOf) {
-    const auto dataDir = py::arg("data_dir") = py::none();
+void bindMagnetic(py::module_& m) {
+    const auto dataDir = dataDirArgument();
 
     py::class_<MagneticElementValue>(m, "MagneticElement",
                                      "An element (R, theta) of a magnetic group: R an operation of the family, theta "
@@ -356,18 +350,18 @@ void bindMagnetic(py::module_& m, PointGroupReader pointGroupOf) {
     py::class_<MagneticStateView>(m, "MagneticDomainState", "A domain state S(i) = g(i) S(1) of a magnetic descent.")
         .def_property_readonly("i", [](const MagneticStateView& s) { return s.i.value(); })
         .def_property_readonly("representative",
-                               [](const MagneticStateView& s) { return s.v.element(s.v.d->rep(s.i)); })
+                               [](const MagneticStateView& s) { return s.v.element(s.v.d().rep(s.i)); })
         .def_property_readonly("stabiliser",
-                               [](const MagneticStateView& s) { return s.v.group(s.v.d->stabiliserOf(s.i)); })
+                               [](const MagneticStateView& s) { return s.v.group(s.v.d().stabiliserOf(s.i)); })
         .def_property_readonly(
             "magnetization",
             [](const MagneticStateView& s) {
-                return vectorOrNone(s.v.ferroic->magnetization, static_cast<std::size_t>(s.i.value() - 1));
+                return vectorOrNone(s.v.ferroic().magnetization, static_cast<std::size_t>(s.i.value() - 1));
             },
             "Its magnetization [u, v, w] in the family's axes when F allows one direction, else None.")
         .def("__repr__", [](const MagneticStateView& s) {
             return "MagneticDomainState(S(" + std::to_string(s.i.value()) + "), g=" +
-                   s.v.element(s.v.d->rep(s.i)).symbol() + ", F=" + s.v.group(s.v.d->stabiliserOf(s.i)).symbol(Notation::International) + ")";
+                   s.v.element(s.v.d().rep(s.i)).symbol() + ", F=" + s.v.group(s.v.d().stabiliserOf(s.i)).symbol(Notation::International) + ")";
         });
 
     py::class_<MagneticClassView>(m, "MagneticPairClass",
@@ -429,40 +423,40 @@ void bindMagnetic(py::module_& m, PointGroupReader pointGroupOf) {
 
     py::class_<MagneticTensorView>(m, "MagneticTensor", "How the states of a magnetic descent differ in one tensor.")
         .def_property_readonly("tensor", [](const MagneticTensorView& x) {
-            return std::string(magneticTensorName(x.v.ferroic->tensors[x.k].tensor));
+            return std::string(magneticTensorName(x.v.ferroic().tensors[x.k].tensor));
         })
-        .def_property_readonly("dimension", [](const MagneticTensorView& x) { return x.v.ferroic->tensors[x.k].dimension; })
-        .def_property_readonly("states", [](const MagneticTensorView& x) { return x.v.ferroic->tensors[x.k].states; })
+        .def_property_readonly("dimension", [](const MagneticTensorView& x) { return x.v.ferroic().tensors[x.k].dimension; })
+        .def_property_readonly("states", [](const MagneticTensorView& x) { return x.v.ferroic().tensors[x.k].states; })
         .def_property_readonly("kind", [](const MagneticTensorView& x) {
-            return std::string(ferroic::distinctionName(x.v.ferroic->tensors[x.k].kind));
+            return std::string(ferroic::distinctionName(x.v.ferroic().tensors[x.k].kind));
         })
         .def_property_readonly("stabiliser", [](const MagneticTensorView& x) {
-            return MagneticGroupValue{x.v.data, x.v.d->g, x.v.ferroic->tensors[x.k].stabiliser};
+            return MagneticGroupValue{x.v.data, x.v.d().g, x.v.ferroic().tensors[x.k].stabiliser};
         })
         .def("__repr__", [](const MagneticTensorView& x) {
-            const MagneticFerroicTensor& t = x.v.ferroic->tensors[x.k];
+            const MagneticFerroicTensor& t = x.v.ferroic().tensors[x.k];
             return "MagneticTensor(" + std::string(magneticTensorName(t.tensor)) + ", dimension " +
                    std::to_string(t.dimension) + ", " + std::to_string(t.states) + " states, " +
                    std::string(ferroic::distinctionName(t.kind)) + ")";
         });
 
     py::class_<MagneticDescentValue>(m, "MagneticDescent", "The analysis of a magnetic descent G1' > F.")
-        .def_property_readonly("G", [](const MagneticDescentValue& v) { return PointGroup{v.data, v.d->g}; })
+        .def_property_readonly("G", [](const MagneticDescentValue& v) { return PointGroup{v.data, v.d().g}; })
         .def_property_readonly("group",
-                               [](const MagneticDescentValue& v) { return v.group(greyGroup(v.t(), v.d->g)); },
+                               [](const MagneticDescentValue& v) { return v.group(greyGroup(v.t(), v.d().g)); },
                                "G1' itself.")
-        .def_property_readonly("F", [](const MagneticDescentValue& v) { return MagneticGroupValue{v.data, v.d->g, v.d->f}; })
-        .def_property_readonly("index", [](const MagneticDescentValue& v) { return v.d->stateCount; })
+        .def_property_readonly("F", [](const MagneticDescentValue& v) { return MagneticGroupValue{v.data, v.d().g, v.d().f}; })
+        .def_property_readonly("index", [](const MagneticDescentValue& v) { return v.d().stateCount; })
         .def_property_readonly("states",
                                [](const MagneticDescentValue& v) {
                                    std::vector<MagneticStateView> out;
-                                   for (int i = 1; i <= v.d->stateCount; ++i) out.push_back({v, StateNo{i}});
+                                   for (int i = 1; i <= v.d().stateCount; ++i) out.push_back({v, StateNo{i}});
                                    return out;
                                })
         .def_property_readonly("classes",
                                [](const MagneticDescentValue& v) {
                                    std::vector<MagneticClassView> out;
-                                   for (std::size_t x = 0; x < v.d->classes.size(); ++x) out.push_back({v, x});
+                                   for (std::size_t x = 0; x < v.d().classes.size(); ++x) out.push_back({v, x});
                                    return out;
                                },
                                "The classes of domain pairs but the trivial one, with their twin laws.")
@@ -472,21 +466,21 @@ void bindMagnetic(py::module_& m, PointGroupReader pointGroupOf) {
                                    for (std::size_t k = 0; k < kMagneticTensors.size(); ++k) out.push_back({v, k});
                                    return out;
                                })
-        .def_property_readonly("species", [](const MagneticDescentValue& v) { return v.ferroic->species.symbol; })
-        .def_property_readonly("species_number", [](const MagneticDescentValue& v) { return v.ferroic->species.number; })
-        .def_property_readonly("aizu", [](const MagneticDescentValue& v) { return v.ferroic->species.aizu; },
+        .def_property_readonly("species", [](const MagneticDescentValue& v) { return v.ferroic().species.symbol; })
+        .def_property_readonly("species_number", [](const MagneticDescentValue& v) { return v.ferroic().species.number; })
+        .def_property_readonly("aizu", [](const MagneticDescentValue& v) { return v.ferroic().species.aizu; },
                                "False for 11'F1 alone, which Aizu's 773 species leave out.")
         .def(
             "permutation",
             [](const MagneticDescentValue& v, const py::object& op, const py::object& timeReversal) {
                 py::list one;
                 one.append(timeReversal);
-                const MagneticElement x{operationOf(v.t(), v.d->family, op), thetas(one).front()};
-                const auto at = std::find(v.d->elements.begin(), v.d->elements.end(), x);
-                if (at == v.d->elements.end()) throw py::value_error("the element is not in G1'");
+                const MagneticElement x{operationOf(v.t(), v.d().family, op), thetas(one).front()};
+                const auto at = std::find(v.d().elements.begin(), v.d().elements.end(), x);
+                if (at == v.d().elements.end()) throw py::value_error("the element is not in G1'");
                 std::vector<int> out;
-                for (int i = 1; i <= v.d->stateCount; ++i)
-                    out.push_back(v.d->image(static_cast<std::size_t>(at - v.d->elements.begin()), StateNo{i}).value());
+                for (int i = 1; i <= v.d().stateCount; ++i)
+                    out.push_back(v.d().image(static_cast<std::size_t>(at - v.d().elements.begin()), StateNo{i}).value());
                 return out;
             },
             py::arg("operation"), py::arg("time_reversal") = 1,
@@ -495,7 +489,7 @@ void bindMagnetic(py::module_& m, PointGroupReader pointGroupOf) {
             "to_dict",
             [](const MagneticDescentValue& v) {
                 std::string line;
-                catalogue::appendMagneticJsonLine(v.t(), *v.d, *v.ferroic, line);
+                frontend::appendMagneticJsonLine(v.t(), *v.a, line);
                 return jsonLoads(line);
             },
             "Its object of orvantis-catalogue --magnetic --json.")
@@ -517,7 +511,7 @@ void bindMagnetic(py::module_& m, PointGroupReader pointGroupOf) {
         "(\"8.4.27\") or its place 1 to 122.");
     m.def(
         "magnetic_subgroups",
-        [pointGroupOf](const py::object& g, const py::object& f, const std::optional<std::string>& d) {
+        [](const py::object& g, const py::object& f, const std::optional<std::string>& d) {
             const PointGroup pg = pointGroupOf(g, d);
             const std::vector<MagneticSubgroup> list = magneticSubgroups(pg.t(), pg.number);
             std::vector<MagneticGroupValue> out;
@@ -526,9 +520,9 @@ void bindMagnetic(py::module_& m, PointGroupReader pointGroupOf) {
                 return out;
             }
             const std::string name = f.cast<std::string>();
-            const MagneticChoice c = magneticSubgroupsNamed(pg.t(), pg.number, name);
-            if (c.by == MagneticChoice::By::Nothing) {
-                throw py::value_error(gName(pg.t(), pg.number) + "1' has no subgroup " + quoted(name) +
+            const frontend::MagneticChoice c = frontend::magneticSubgroupsNamed(pg.t(), pg.number, name);
+            if (c.by == frontend::MagneticChoice::By::Nothing) {
+                throw py::value_error(gSymbol(pg.t(), pg.number) + "1' has no subgroup " + quoted(name) +
                                       ": give an oriented symbol such as 4z/mz m'x m'xy, or a type such as 4/mm'm' "
                                       "or 15.6.58");
             }
@@ -541,7 +535,7 @@ void bindMagnetic(py::module_& m, PointGroupReader pointGroupOf) {
         "catalogue's order; all of them when f is None.");
     m.def(
         "magnetic_descent",
-        [pointGroupOf](const py::object& g, const py::object& f, const std::optional<std::string>& d) {
+        [](const py::object& g, const py::object& f, const std::optional<std::string>& d) {
             const PointGroup pg = pointGroupOf(g, d);
             return descentOf(pg.data, pg.number, positionOf(pg, f));
         },

@@ -1,8 +1,8 @@
-#include "analysis/magnetic_lookup.hpp"
+#include "frontend/magnetic_lookup.hpp"
 
 #include <array>
 
-namespace orv {
+namespace orv::frontend {
 
 namespace {
 
@@ -40,4 +40,4 @@ MagneticChoice magneticSubgroupsNamed(const Tables& t, PointGroupNo g, std::stri
     return choice;
 }
 
-}  // namespace orv
+}  // namespace orv::frontend
