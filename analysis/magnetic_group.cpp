@@ -85,20 +85,25 @@ MagneticSubgroup magneticSubgroup(const Tables& t, PointGroupNo g, MagneticSet e
 }
 
 std::vector<MagneticSubgroup> magneticSubgroups(const Tables& t, PointGroupNo g) {
-    const Family f = t.family(g);
     const int n = t.listCount(g);
     std::vector<GroupOfG> ks{GroupOfG{true, {}}};
     for (int k = 1; k <= n; ++k) ks.push_back(GroupOfG{false, t.listed(g, ListPosition{k})});
-    std::vector<MagneticSubgroup> out;
+    std::vector<ElementSet> sets;
+    std::vector<int> orders;
     for (const GroupOfG& k : ks) {
-        const ElementSet kSet = elementsOf(t, g, k);
+        sets.push_back(elementsOf(t, g, k));
+        orders.push_back(sets.back().size());
+    }
+    std::vector<MagneticSubgroup> out;
+    out.reserve(3 * ks.size());
+    for (std::size_t a = 0; a < ks.size(); ++a) {
+        const GroupOfG& k = ks[a];
+        const ElementSet kSet = sets[a];
         if (!k.isG) out.push_back({MagneticKind::Grey, k, k, greyOf(kSet)});
-        for (int p = 1; p <= n; ++p) {
-            const FamilySubgroupNo h = t.listed(g, ListPosition{p});
-            const ElementSet hSet = t.elements(f, h);
+        for (std::size_t b = 1; b < ks.size(); ++b) {
             // Of index 2, H is normal in K and K - H is one coset.
-            if (!hSet.isSubsetOf(kSet) || hSet.size() * 2 != kSet.size()) continue;
-            out.push_back({MagneticKind::BlackWhite, k, GroupOfG{false, h}, MagneticSet{hSet, kSet - hSet}});
+            if (orders[b] * 2 != orders[a] || !sets[b].isSubsetOf(kSet)) continue;
+            out.push_back({MagneticKind::BlackWhite, k, ks[b], MagneticSet{sets[b], kSet - sets[b]}});
         }
         out.push_back({MagneticKind::Ordinary, k, k, MagneticSet{kSet, {}}});
     }

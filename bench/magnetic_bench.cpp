@@ -4,8 +4,7 @@
 
 #include <vector>
 
-#include "analysis/magnetic_descent.hpp"
-#include "analysis/magnetic_ferroic.hpp"
+#include "analysis/magnetic_analysis.hpp"
 #include "bench/bench_data.hpp"
 
 namespace orv {
@@ -13,9 +12,9 @@ namespace {
 
 const Tables& shipped() { return bench::shippedTables(); }
 
-const MagneticSpeciesTable& species() {
-    static const MagneticSpeciesTable s = magneticSpeciesTable(shipped());
-    return s;
+const MagneticContext& context() {
+    static const MagneticContext c(shipped());
+    return c;
 }
 
 void BM_Magnetic_Subgroups(benchmark::State& state) {
@@ -31,12 +30,8 @@ BENCHMARK(BM_Magnetic_SpeciesTable)->Unit(benchmark::kMicrosecond);
 
 // m-3m1' > 1, the last of m-3m's magnetic list: 96 states, 95 classes.
 void BM_Magnetic_m3m_1(benchmark::State& state) {
-    const std::vector<MagneticSubgroup> list = magneticSubgroups(shipped(), bench::kM3m);
-    const MagneticSpecies& s = species().of(bench::kM3m, MagneticListPosition{static_cast<int>(list.size())});
-    for (auto _ : state) {
-        const MagneticDescent d = analyseMagnetic(shipped(), bench::kM3m, list.back());
-        benchmark::DoNotOptimize(magneticFerroicProperties(shipped(), s, d));
-    }
+    const MagneticListPosition last{static_cast<int>(magneticSubgroups(shipped(), bench::kM3m).size())};
+    for (auto _ : state) benchmark::DoNotOptimize(analyseMagnetic(context(), bench::kM3m, last));
 }
 BENCHMARK(BM_Magnetic_m3m_1)->Unit(benchmark::kMicrosecond);
 
@@ -44,12 +39,8 @@ void BM_Magnetic_All1690(benchmark::State& state) {
     for (auto _ : state)
         for (int gi = 1; gi <= kPointGroups; ++gi) {
             const PointGroupNo g{gi};
-            const std::vector<MagneticSubgroup> list = magneticSubgroups(shipped(), g);
-            for (std::size_t k = 0; k < list.size(); ++k) {
-                const MagneticDescent d = analyseMagnetic(shipped(), g, list[k]);
-                benchmark::DoNotOptimize(
-                    magneticFerroicProperties(shipped(), species().of(g, MagneticListPosition{static_cast<int>(k) + 1}), d));
-            }
+            const int n = static_cast<int>(magneticSubgroups(shipped(), g).size());
+            for (int k = 1; k <= n; ++k) benchmark::DoNotOptimize(analyseMagnetic(context(), g, MagneticListPosition{k}));
         }
 }
 BENCHMARK(BM_Magnetic_All1690)->Unit(benchmark::kMillisecond);

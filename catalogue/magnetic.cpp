@@ -190,6 +190,16 @@ void appendDelimitedMagneticFerroic(const Tables& t, const MagneticDescentAnalys
 void writeMagneticCatalogue(const Tables& t, const Options& o, const std::vector<frontend::MagneticPair>& pairs,
                             OutputBuffer& out) {
     const frontend::Selection selection{o.classes, o.species};
+    // G1''s subgroups, made once for each G.
+    PointGroupNo listed;
+    std::vector<MagneticSubgroup> list;
+    auto subgroupsOf = [&](PointGroupNo g) -> const std::vector<MagneticSubgroup>& {
+        if (g != listed) {
+            list = magneticSubgroups(t, g);
+            listed = g;
+        }
+        return list;
+    };
     std::string text;
     text.reserve(4096);
     if (o.mode == Mode::Summary) {
@@ -197,7 +207,8 @@ void writeMagneticCatalogue(const Tables& t, const Options& o, const std::vector
         const MagneticSpeciesTable species = o.species ? magneticSpeciesTable(t) : MagneticSpeciesTable{};
         out.write(o.format == Format::Text ? magneticSummaryHeader() : delimitedMagneticSummaryHeader(o.format));
         for (const frontend::MagneticPair& pair : pairs) {
-            const std::optional<MagneticDescent> d = frontend::selectedMagneticDescent(t, species, selection, pair);
+            const std::optional<MagneticDescent> d =
+                frontend::selectedMagneticDescent(t, species, selection, pair, subgroupsOf(pair.g));
             if (!d) continue;
             text.clear();
             if (o.format == Format::Text) {
@@ -212,7 +223,8 @@ void writeMagneticCatalogue(const Tables& t, const Options& o, const std::vector
     const MagneticContext c(t);
     if (o.mode == Mode::Ferroic && o.format != Format::Text) out.write(delimitedMagneticFerroicHeader(o.format));
     for (const frontend::MagneticPair& pair : pairs) {
-        const std::optional<MagneticDescentAnalysis> a = frontend::selectedMagneticAnalysis(c, selection, pair);
+        const std::optional<MagneticDescentAnalysis> a =
+            frontend::selectedMagneticAnalysis(c, selection, pair, subgroupsOf(pair.g));
         if (!a) continue;
         text.clear();
         if (o.mode == Mode::Json) {

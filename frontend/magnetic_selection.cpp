@@ -12,16 +12,17 @@ std::vector<MagneticPair> listedMagneticPairs(const Tables& t) {
 }
 
 std::optional<MagneticDescent> selectedMagneticDescent(const Tables& t, const MagneticSpeciesTable& species,
-                                                       Selection s, MagneticPair p) {
+                                                       Selection s, MagneticPair p,
+                                                       std::span<const MagneticSubgroup> list) {
     if (s.species && !species.firstOfSpecies(p.g, p.f)) return std::nullopt;
-    const std::vector<MagneticSubgroup> list = magneticSubgroups(t, p.g);
-    MagneticDescent d = analyseMagnetic(t, p.g, list.at(static_cast<std::size_t>(p.f.value() - 1)));
+    MagneticDescent d = analyseMagnetic(t, p.g, list[static_cast<std::size_t>(p.f.value() - 1)]);
     if (s.classes && !firstOfItsClass(d, list, p.f)) return std::nullopt;
     return d;
 }
 
-std::optional<MagneticDescentAnalysis> selectedMagneticAnalysis(const MagneticContext& c, Selection s, MagneticPair p) {
-    std::optional<MagneticDescent> d = selectedMagneticDescent(c.tables(), c.species(), s, p);
+std::optional<MagneticDescentAnalysis> selectedMagneticAnalysis(const MagneticContext& c, Selection s, MagneticPair p,
+                                                                std::span<const MagneticSubgroup> list) {
+    std::optional<MagneticDescent> d = selectedMagneticDescent(c.tables(), c.species(), s, p, list);
     if (!d) return std::nullopt;
     return analyseMagnetic(c, p.f, std::move(*d));
 }

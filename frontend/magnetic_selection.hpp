@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "analysis/magnetic_analysis.hpp"
@@ -22,11 +23,14 @@ struct MagneticPair {
 std::vector<MagneticPair> listedMagneticPairs(const Tables& t);
 
 // The descent of `p` when the selection keeps it (the first F of its class in G's magnetic
-// list; the first descent of its species); nothing otherwise. `species` is read only when the
-// selection is by species.
+// list; the first descent of its species); nothing otherwise. `list` is magneticSubgroups of
+// p's G, which a caller makes once for each G; `species` is read only when the selection is
+// by species.
 std::optional<MagneticDescent> selectedMagneticDescent(const Tables& t, const MagneticSpeciesTable& species,
-                                                       Selection s, MagneticPair p);
+                                                       Selection s, MagneticPair p,
+                                                       std::span<const MagneticSubgroup> list);
 // The whole analysis of `p` when the selection keeps it; nothing otherwise.
-std::optional<MagneticDescentAnalysis> selectedMagneticAnalysis(const MagneticContext& c, Selection s, MagneticPair p);
+std::optional<MagneticDescentAnalysis> selectedMagneticAnalysis(const MagneticContext& c, Selection s, MagneticPair p,
+                                                                std::span<const MagneticSubgroup> list);
 
 }  // namespace orv::frontend
