@@ -34,14 +34,17 @@ std::string wallsOf(Family f, const MagneticFerroicPair& p, std::string_view sep
     return frontend::wallsText(p.walls, separator, [f](const Vec3& h) { return displayPlane(f, h); });
 }
 
-constexpr std::size_t kGWidth = 9, kFWidth = 18, kKindWidth = 13, kTypeWidth = 10, kNumberWidth = 9;
+constexpr std::size_t kGWidth = 9, kKindWidth = 13, kTypeWidth = 10, kNumberWidth = 9;
+// F's oriented symbol: at most 15 characters in International notation, 24 in Schoenflies
+// ("D3h(z,y)(C3v(z,x))"), with two blanks after it.
+constexpr std::size_t fWidth(Notation n) { return n == Notation::Schoenflies ? 26 : 18; }
 
 }  // namespace
 
-std::string magneticSummaryHeader() {
+std::string magneticSummaryHeader(Notation n) {
     std::string h;
     appendPadded(h, "G", kGWidth);
-    appendPadded(h, "F", kFWidth);
+    appendPadded(h, "F", fWidth(n));
     appendPadded(h, "kind", kKindWidth);
     appendPadded(h, "type", kTypeWidth);
     appendPadded(h, "number", kNumberWidth);
@@ -54,7 +57,7 @@ std::string magneticSummaryHeader() {
 
 void appendMagneticSummaryRow(const Tables& t, const MagneticDescent& d, Notation n, std::string& out) {
     appendPadded(out, greySymbol(t, d.g, n), kGWidth);
-    appendPadded(out, magneticSymbol(t, d.g, d.f, n), kFWidth);
+    appendPadded(out, magneticSymbol(t, d.g, d.f, n), fWidth(n));
     appendPadded(out, magneticKindName(d.f.kind), kKindWidth);
     appendPadded(out, typeOf(t, d, n), kTypeWidth);
     appendPadded(out, magneticTypeNumber(magneticTypeOf(t, d.g, d.f)), kNumberWidth);
@@ -205,7 +208,7 @@ void writeMagneticCatalogue(const Tables& t, const Options& o, const std::vector
     if (o.mode == Mode::Summary) {
         // The descents alone: no species table unless --species selects by it.
         const MagneticSpeciesTable species = o.species ? magneticSpeciesTable(t) : MagneticSpeciesTable{};
-        out.write(o.format == Format::Text ? magneticSummaryHeader() : delimitedMagneticSummaryHeader(o.format));
+        out.write(o.format == Format::Text ? magneticSummaryHeader(o.notation) : delimitedMagneticSummaryHeader(o.format));
         for (const frontend::MagneticPair& pair : pairs) {
             const std::optional<MagneticDescent> d =
                 frontend::selectedMagneticDescent(t, species, selection, pair, subgroupsOf(pair.g));

@@ -17,7 +17,8 @@ namespace orv::catalogue {
 // every F of that type. Throws UsageError when G or F is not found.
 std::vector<frontend::MagneticPair> namedMagneticPairs(const Tables& t, const Options& options);
 
-std::string magneticSummaryHeader();
+// The summary's header, with its columns as wide as the notation's symbols need.
+std::string magneticSummaryHeader(Notation n);
 void appendMagneticSummaryRow(const Tables& t, const MagneticDescent& d, Notation n, std::string& out);
 std::string delimitedMagneticSummaryHeader(Format f);
 void appendDelimitedMagneticSummary(const Tables& t, const MagneticDescent& d, Notation n, Format f, std::string& out);

@@ -158,6 +158,17 @@ TEST(MagneticCatalogue, SelectionByPositionSymbolTypeClassAndSpecies) {
     EXPECT_EQ(lineCount(runCatalogue({"--magnetic"}).out) - 1, 1690);
     // m-3m1': its 98 ordinary groups (m-3m itself among them), 97 grey ones and the rest.
     EXPECT_GT(m3m, 98 + 97);
+    // In either notation the columns stay apart: the longest Schoenflies symbols included.
+    for (const std::string notation : {"international", "schoenflies"}) {
+        const CatalogueRun all = runCatalogue({"--magnetic", "--notation", notation});
+        const std::vector<std::string> rows = splitLines(all.out);
+        const std::size_t kind = rows.front().find("kind");
+        ASSERT_NE(kind, std::string::npos);
+        for (const std::string& row : rows) {
+            ASSERT_GT(row.size(), kind) << row;
+            EXPECT_EQ(row.substr(kind - 2, 2), "  ") << row;
+        }
+    }
     const CatalogueRun one = runCatalogue({"--magnetic", "--group", "-3m", "--subgroup", "-3'z m'x"});
     const std::vector<std::string> lines = splitLines(one.out);
     ASSERT_EQ(lines.size(), 2u);
