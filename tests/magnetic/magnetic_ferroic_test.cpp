@@ -79,14 +79,15 @@ TEST(MagneticFerroic, Cr2O3HasTwoAntiferromagneticDomainsThatDifferInTheMagnetoe
 
 TEST(MagneticFerroic, AizusSevenFullyFerroelasticNonFerroelectricPolarSpecies) {
     // Aizu, Appl. Phys. Lett. 27 (1975) 103 (LiNH4SO4): F polar, the states all of one
-    // polarization and every one of its own strain. Over the grey species, exactly these.
+    // polarization and every one of its own strain. Over all 774 species exactly these, all grey
+    // (a non-grey F has twice as many states as strains).
     std::set<std::string> found;
     for (int gi = 1; gi <= kPointGroups; ++gi) {
         const PointGroupNo g{gi};
         const std::vector<MagneticSubgroup> list = magneticSubgroups(tables(), g);
         for (std::size_t k = 0; k < list.size(); ++k) {
             const MagneticListPosition p{static_cast<int>(k) + 1};
-            if (list[k].kind != MagneticKind::Grey || !species().firstOfSpecies(g, p)) continue;
+            if (!species().firstOfSpecies(g, p)) continue;
             const MagneticFerroicProperties f =
                 magneticFerroicProperties(tables(), species().of(g, p), analyseMagnetic(tables(), g, list[k]));
             const MagneticFerroicTensor& pol = f.tensor(MagneticTensor::Polarization);
