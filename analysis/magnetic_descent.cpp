@@ -12,7 +12,9 @@ namespace orv {
 namespace {
 
 // A slot for every magnetic element of a family: (R, +1) at 2(R - 1), (R, -1) after it.
-std::size_t slot(MagneticElement x) { return static_cast<std::size_t>(2 * (x.e.value() - 1) + (x.timeReversed() ? 1 : 0)); }
+std::size_t slot(MagneticElement x) {
+    return static_cast<std::size_t>(2 * (x.e.value() - 1) + (x.timeReversed() ? 1 : 0));
+}
 using PerElement = std::array<std::int16_t, 2 * kMaxElements>;
 
 std::string name(const Tables& t, PointGroupNo g) { return std::string(trimmed(t.symbol(Notation::International, g))); }
@@ -26,8 +28,7 @@ MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticS
     d.f = f;
     const Family fam = d.family;
     const MagneticSet all = greyGroup(t, g);
-    if (!f.elements.isSubsetOf(all) || f.elements == all || f.elements.empty() ||
-        all.size() % f.elements.size() != 0) {
+    if (!f.elements.isSubsetOf(all) || f.elements == all || f.elements.empty() || all.size() % f.elements.size() != 0) {
         fail(ErrorKind::Data, "a set of ", f.elements.size(), " elements that is no proper subgroup of ", name(t, g),
              "1'");
     }
@@ -85,7 +86,6 @@ MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticS
         orbits.push_back(std::move(orbit));
     }
     for (const MagneticPairClass& c : d.classes) {
-
         MagneticTwinLaw law;
         law.j = c.j;
         law.fij = f.elements & d.stabiliserOf(c.j);

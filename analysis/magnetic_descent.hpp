@@ -7,8 +7,8 @@
 // domain states are the left cosets g·F, each opened by the first element of G1' that no
 // earlier one covers, which is its representative g(i); so S(1) = F and, for F = G, S(2) is
 // 1'·S(1). A grey F = H1' has the states of the point-group descent G > H, with its
-// representatives in its order, so that the two catalogues number them alike. The representative pair of a class is {S(1), S(j)} with j the smallest state of the
-// orbit of F on the other states.
+// representatives in its order, so that the two catalogues number them alike. The representative pair of a class is
+// {S(1), S(j)} with j the smallest state of the orbit of F on the other states.
 #pragma once
 
 #include <span>

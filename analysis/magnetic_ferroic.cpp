@@ -102,7 +102,9 @@ MagneticTensorDistinction distinguishMagnetic(const MagneticDescent& d, Magnetic
         if (fixesAll(action, d.family, g.e, timeSign(t, g), out.basis)) out.stabiliser |= d.coset(StateNo{i});
     }
     out.states = d.stateCount * d.f.elements.size() / out.stabiliser.size();
-    out.kind = out.states == 1 ? Distinction::Non : out.states == d.stateCount ? Distinction::Full : Distinction::Partial;
+    out.kind = out.states == 1              ? Distinction::Non
+               : out.states == d.stateCount ? Distinction::Full
+                                            : Distinction::Partial;
     return out;
 }
 
@@ -116,7 +118,9 @@ MagneticTensorDistinction distinguishMagneticByClasses(const MagneticDescent& d,
         for (StateNo k : d.classes[c].members) out.stabiliser |= d.coset(k);
     }
     out.states = d.stateCount * d.f.elements.size() / out.stabiliser.size();
-    out.kind = out.states == 1 ? Distinction::Non : out.states == d.stateCount ? Distinction::Full : Distinction::Partial;
+    out.kind = out.states == 1              ? Distinction::Non
+               : out.states == d.stateCount ? Distinction::Full
+                                            : Distinction::Partial;
     return out;
 }
 
@@ -148,10 +152,10 @@ MagneticSpeciesTable magneticSpeciesTable(const Tables& t) {
                 continue;
             }
             const MagneticType& type = magneticTypeOf(t, g, list[k]);
-            table.species.push_back({static_cast<int>(table.species.size()) + 1,
-                                     greySymbol(t, g, Notation::International) + "F" +
-                                         magneticTypeSymbol(t, type, Notation::International),
-                                     gi != 1});
+            table.species.push_back(
+                {static_cast<int>(table.species.size()) + 1,
+                 greySymbol(t, g, Notation::International) + "F" + magneticTypeSymbol(t, type, Notation::International),
+                 gi != 1});
             firstDescent.push_back(k);
             numbers.push_back(static_cast<std::int16_t>(table.species.size()));
         }
@@ -164,7 +168,8 @@ MagneticSpeciesTable magneticSpeciesTable(const Tables& t) {
             for (std::size_t b = a + 1; b < ofG.size(); ++b)
                 if (ofG[a].symbol == ofG[b].symbol) shared[a] = shared[b] = true;
         for (std::size_t a = 0; a < ofG.size(); ++a)
-            if (shared[a]) ofG[a].symbol += "(" + magneticSymbol(t, g, list[firstDescent[a]], Notation::International) + ")";
+            if (shared[a])
+                ofG[a].symbol += "(" + magneticSymbol(t, g, list[firstDescent[a]], Notation::International) + ")";
     }
     return table;
 }
@@ -181,7 +186,8 @@ MagneticFerroicProperties compute(const Tables& t, const MagneticSpecies& specie
     for (std::size_t k = 0; k < kMagneticTensors.size(); ++k) {
         const MagneticTensor tensor = kMagneticTensors[k];
         const int dimension = magneticInvariantDimension(tensor, f, d.f.elements);
-        const bool values = tensor == MagneticTensor::Strain || (tensor == MagneticTensor::Polarization && dimension > 0) ||
+        const bool values = tensor == MagneticTensor::Strain ||
+                            (tensor == MagneticTensor::Polarization && dimension > 0) ||
                             (tensor == MagneticTensor::Magnetization && dimension == 1);
         x[k] = values ? distinguishMagnetic(d, tensor) : distinguishMagneticByClasses(d, tensor);
         out.tensors[k] = {x[k].tensor, x[k].dimension, magneticSubgroup(t, d.g, x[k].stabiliser), x[k].states,

@@ -57,7 +57,7 @@ int magneticInvariantDimension(MagneticTensor t, Family f, MagneticSet group);
 
 struct MagneticTensorDistinction {
     MagneticTensor tensor = MagneticTensor::Polarization;
-    int dimension = 0;      // dim V^F(T)
+    int dimension = 0;       // dim V^F(T)
     MagneticSet stabiliser;  // G_T, between F and G1'
     int states = 1;          // n_T = [G1':G_T]
     ferroic::Distinction kind = ferroic::Distinction::Non;

@@ -8,7 +8,9 @@ namespace orv {
 
 namespace {
 
-std::string groupName(const Tables& t, PointGroupNo g) { return std::string(trimmed(t.symbol(Notation::International, g))); }
+std::string groupName(const Tables& t, PointGroupNo g) {
+    return std::string(trimmed(t.symbol(Notation::International, g)));
+}
 
 // G itself or the first group of G's list with these elements; isG false with an invalid
 // number when G lists none.

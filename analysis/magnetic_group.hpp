@@ -56,7 +56,9 @@ public:
     }
     constexpr int size() const { return plain_.size() + primed_.size(); }
     constexpr bool empty() const { return plain_.empty() && primed_.empty(); }
-    constexpr bool isSubsetOf(MagneticSet o) const { return plain_.isSubsetOf(o.plain_) && primed_.isSubsetOf(o.primed_); }
+    constexpr bool isSubsetOf(MagneticSet o) const {
+        return plain_.isSubsetOf(o.plain_) && primed_.isSubsetOf(o.primed_);
+    }
     // The first element in the order of iteration; invalid (e = 0) when empty.
     constexpr MagneticElement first() const { return empty() ? MagneticElement{} : *begin(); }
 

@@ -18,6 +18,7 @@ struct BlackWhite {
 
 // The black-white types of each point group in the order of their numbers (Litvin's tables,
 // as magCIF's point-group numbers follow them), each with the type of its H.
+// clang-format off
 constexpr std::array<BlackWhite, 58> kBlackWhite = {{
     {2, 1, "-1'"},
     {3, 1, "2'"},
@@ -49,6 +50,7 @@ constexpr std::array<BlackWhite, 58> kBlackWhite = {{
     {31, 28, "-4'3m'"},
     {32, 31, "m'-3'm"}, {32, 29, "m-3m'"}, {32, 30, "m'-3'm'"},
 }};
+// clang-format on
 
 std::vector<MagneticType> makeTypes() {
     std::vector<MagneticType> out;
@@ -58,7 +60,8 @@ std::vector<MagneticType> makeTypes() {
         out.push_back({g, 2, 0, MagneticKind::Grey, g, {}});
         int n2 = 2;
         for (const BlackWhite& b : kBlackWhite)
-            if (b.pointGroup == n1) out.push_back({g, ++n2, 0, MagneticKind::BlackWhite, PointGroupNo{b.unprimed}, b.symbol});
+            if (b.pointGroup == n1)
+                out.push_back({g, ++n2, 0, MagneticKind::BlackWhite, PointGroupNo{b.unprimed}, b.symbol});
     }
     for (std::size_t k = 0; k < out.size(); ++k) out[k].number = static_cast<int>(k) + 1;
     return out;
@@ -197,6 +200,12 @@ std::string magneticSymbol(const Tables& t, PointGroupNo g, const MagneticSubgro
     if (n == Notation::International) return primedSymbol(t, t.family(g), k, s.elements);
     if (s.kind == MagneticKind::Ordinary) return k;
     return k + "(" + orientedSymbol(t, g, s.h, n) + ")";
+}
+
+std::string magneticElementSymbol(const Tables& t, Family f, MagneticElement x) {
+    std::string s(trimmed(t.symbol(f, Notation::International, x.e)));
+    if (x.timeReversed()) s.insert(kindLength(s), "'");
+    return s;
 }
 
 std::string greySymbol(const Tables& t, PointGroupNo g, Notation n) { return typeName(t, g, n) + "1'"; }

@@ -33,7 +33,7 @@ struct MagneticType {
     int inPointGroup = 0;     // N2: 1 ordinary, 2 grey, 3... black-white
     int number = 0;           // N3: 1..122
     MagneticKind kind = MagneticKind::Ordinary;
-    PointGroupNo unprimed;    // the type of H (of K when not black-white)
+    PointGroupNo unprimed;  // the type of H (of K when not black-white)
     // The primed symbol of a black-white type; the others' come from the tables.
     std::string_view blackWhiteSymbol;
 };
@@ -60,6 +60,9 @@ MagneticSubgroup representativeOf(const Tables& t, const MagneticType& m);
 std::string orientedSymbol(const Tables& t, PointGroupNo g, const GroupOfG& k, Notation n);
 // The symbol of a subgroup of G1' in G's orientation, as described above.
 std::string magneticSymbol(const Tables& t, PointGroupNo g, const MagneticSubgroup& s, Notation n);
+// An element as the symbols write it: the International symbol of its operation with a prime
+// after the kind when it is combined with 1': "4'z", "m'x", "-1'", and 1' itself "1'".
+std::string magneticElementSymbol(const Tables& t, Family f, MagneticElement x);
 // G1' itself: "m-3m1'", "Oh1'".
 std::string greySymbol(const Tables& t, PointGroupNo g, Notation n);
 

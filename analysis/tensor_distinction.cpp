@@ -215,7 +215,9 @@ std::vector<Components> invariantBasis(TensorAction action, Family f, ElementSet
     return rowSpaceBasis(std::move(columns));
 }
 
-std::vector<Components> invariantBasis(Tensor t, Family f, ElementSet h) { return invariantBasis(actionOf(t), f, h, {}); }
+std::vector<Components> invariantBasis(Tensor t, Family f, ElementSet h) {
+    return invariantBasis(actionOf(t), f, h, {});
+}
 
 Int character(TensorAction action, Family f, ElementNo e) {
     const Mat3& w = matrixOf(f, e);

@@ -40,7 +40,8 @@ void BM_Magnetic_All1690(benchmark::State& state) {
         for (int gi = 1; gi <= kPointGroups; ++gi) {
             const PointGroupNo g{gi};
             const int n = static_cast<int>(magneticSubgroups(shipped(), g).size());
-            for (int k = 1; k <= n; ++k) benchmark::DoNotOptimize(analyseMagnetic(context(), g, MagneticListPosition{k}));
+            for (int k = 1; k <= n; ++k)
+                benchmark::DoNotOptimize(analyseMagnetic(context(), g, MagneticListPosition{k}));
         }
 }
 BENCHMARK(BM_Magnetic_All1690)->Unit(benchmark::kMillisecond);

@@ -76,9 +76,9 @@ void appendMagneticSummaryRow(const Tables& t, const MagneticDescent& d, Notatio
 
 std::string delimitedMagneticSummaryHeader(Format f) {
     std::string h;
-    appendRecord(f, {"G", "F", "kind", "type", "number", "order", "index", "classCount", "class", "j", "size", "F1j",
-                     "J", "K"},
-                 h);
+    appendRecord(
+        f, {"G", "F", "kind", "type", "number", "order", "index", "classCount", "class", "j", "size", "F1j", "J", "K"},
+        h);
     return h;
 }
 
@@ -124,7 +124,8 @@ void appendMagneticFerroicBlock(const Tables& t, const MagneticDescentAnalysis& 
         if (v.empty()) return;
         out += "  ";
         appendPadded(out, name, 15);
-        for (std::size_t i = 0; i < v.size(); ++i) out += "  S(" + std::to_string(i + 1) + ") " + displayDirection(f, v[i]);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            out += "  S(" + std::to_string(i + 1) + ") " + displayDirection(f, v[i]);
         out += '\n';
     };
     perState("magnetization", p.magnetization);
@@ -150,7 +151,8 @@ std::string delimitedMagneticFerroicHeader(Format f) {
     std::vector<std::string> cells{"G", "F", "type", "species", "speciesNumber", "aizu"};
     for (MagneticTensor x : kMagneticTensors) {
         const std::string name(magneticTensorName(x));
-        for (std::string_view column : {"Dimension", "States", "Kind", "Stabiliser"}) cells.push_back(name + std::string(column));
+        for (std::string_view column : {"Dimension", "States", "Kind", "Stabiliser"})
+            cells.push_back(name + std::string(column));
     }
     for (std::string_view c : {"wallPairs", "wallsW", "wallsS", "noWall", "class", "j", "size", "differs",
                                "ferroelectric", "ferromagnetic", "ferrotoroidic", "ferroelastic", "walls"})
@@ -165,9 +167,9 @@ void appendDelimitedMagneticFerroic(const Tables& t, const MagneticDescentAnalys
                                     std::string& out) {
     const MagneticDescent& d = a.descent;
     const MagneticFerroicProperties& p = a.ferroic;
-    std::vector<std::string> descent{greySymbol(t, d.g, n), magneticSymbol(t, d.g, d.f, n), typeOf(t, d, n),
-                                     p.species.symbol, std::to_string(p.species.number),
-                                     p.species.aizu ? "true" : "false"};
+    std::vector<std::string> descent{
+        greySymbol(t, d.g, n), magneticSymbol(t, d.g, d.f, n),   typeOf(t, d, n),
+        p.species.symbol,      std::to_string(p.species.number), p.species.aizu ? "true" : "false"};
     for (const MagneticFerroicTensor& x : p.tensors) {
         descent.push_back(std::to_string(x.dimension));
         descent.push_back(std::to_string(x.states));
@@ -208,7 +210,8 @@ void writeMagneticCatalogue(const Tables& t, const Options& o, const std::vector
     if (o.mode == Mode::Summary) {
         // The descents alone: no species table unless --species selects by it.
         const MagneticSpeciesTable species = o.species ? magneticSpeciesTable(t) : MagneticSpeciesTable{};
-        out.write(o.format == Format::Text ? magneticSummaryHeader(o.notation) : delimitedMagneticSummaryHeader(o.format));
+        out.write(o.format == Format::Text ? magneticSummaryHeader(o.notation)
+                                           : delimitedMagneticSummaryHeader(o.format));
         for (const frontend::MagneticPair& pair : pairs) {
             const std::optional<MagneticDescent> d =
                 frontend::selectedMagneticDescent(t, species, selection, pair, subgroupsOf(pair.g));
@@ -252,16 +255,19 @@ void writeMagneticGroups(const Tables& t, const Options& o, OutputBuffer& out) {
     const std::array<MagneticTensor, 4> shown = {MagneticTensor::Polarization, MagneticTensor::Magnetization,
                                                  MagneticTensor::ToroidalMoment, MagneticTensor::Magnetoelectric};
     if (o.format != Format::Text) {
-        appendRecord(o.format, {"number", "symbol", "kind", "schoenflies", "order", "polarization", "magnetization",
-                                "toroidalMoment", "magnetoelectric"},
+        appendRecord(o.format,
+                     {"number", "symbol", "kind", "schoenflies", "order", "polarization", "magnetization",
+                      "toroidalMoment", "magnetoelectric"},
                      text);
         for (const MagneticPointGroup& g : groups) {
-            const std::string number = magneticTypeNumber(*g.type), symbol = magneticTypeSymbol(t, *g.type, Notation::International),
+            const std::string number = magneticTypeNumber(*g.type),
+                              symbol = magneticTypeSymbol(t, *g.type, Notation::International),
                               schoenflies = magneticTypeSymbol(t, *g.type, Notation::Schoenflies),
                               order = std::to_string(g.order), p = std::to_string(g.dimension(shown[0])),
                               m = std::to_string(g.dimension(shown[1])), tt = std::to_string(g.dimension(shown[2])),
                               a = std::to_string(g.dimension(shown[3]));
-            appendRecord(o.format, {number, symbol, magneticKindName(g.type->kind), schoenflies, order, p, m, tt, a}, text);
+            appendRecord(o.format, {number, symbol, magneticKindName(g.type->kind), schoenflies, order, p, m, tt, a},
+                         text);
         }
         out.write(text);
         return;

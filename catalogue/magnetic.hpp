@@ -30,8 +30,8 @@ void appendDelimitedMagneticFerroic(const Tables& t, const MagneticDescentAnalys
                                     std::string& out);
 
 // The selected magnetic descents in the chosen mode.
-void writeMagneticCatalogue(const Tables& t, const Options& options,
-                            const std::vector<frontend::MagneticPair>& pairs, OutputBuffer& out);
+void writeMagneticCatalogue(const Tables& t, const Options& options, const std::vector<frontend::MagneticPair>& pairs,
+                            OutputBuffer& out);
 
 // The 122 magnetic point groups: a table (aligned, TSV or CSV) or, with --json, one object a
 // line.

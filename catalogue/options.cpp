@@ -3,8 +3,8 @@
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/magnetic.hpp"
-#include "frontend/magnetic_lookup.hpp"
 #include "frontend/lookup.hpp"
+#include "frontend/magnetic_lookup.hpp"
 
 namespace orv::catalogue {
 

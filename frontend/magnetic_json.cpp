@@ -98,8 +98,8 @@ void appendMagneticJsonLine(const Tables& t, const MagneticDescentAnalysis& a, s
         if (k > 0) out += ',';
         out += "{\"tensor\":";
         json::appendString(out, magneticTensorName(x.tensor));
-        out += ",\"dimension\":" + std::to_string(x.dimension) + ",\"states\":" + std::to_string(x.states) +
-               ",\"kind\":";
+        out +=
+            ",\"dimension\":" + std::to_string(x.dimension) + ",\"states\":" + std::to_string(x.states) + ",\"kind\":";
         json::appendString(out, distinctionName(x.kind));
         out += '}';
     }
@@ -125,8 +125,8 @@ void appendMagneticGroupJsonLine(const Tables& t, const MagneticPointGroup& g, s
     out += ",\"schoenflies\":";
     json::appendString(out, magneticTypeSymbol(t, *g.type, Notation::Schoenflies));
     out += ",\"order\":" + std::to_string(g.order);
-    for (MagneticTensor x : {MagneticTensor::Polarization, MagneticTensor::Magnetization, MagneticTensor::ToroidalMoment,
-                             MagneticTensor::Magnetoelectric}) {
+    for (MagneticTensor x : {MagneticTensor::Polarization, MagneticTensor::Magnetization,
+                             MagneticTensor::ToroidalMoment, MagneticTensor::Magnetoelectric}) {
         out += ",\"";
         out += magneticTensorName(x);
         out += "\":" + std::to_string(g.dimension(x));

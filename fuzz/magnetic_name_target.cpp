@@ -33,7 +33,8 @@ int magneticNameOne(const std::uint8_t* data, std::size_t size) {
     const std::string_view name(reinterpret_cast<const char*>(data + 2), size - 2);
     // Whatever is typed: a choice of valid positions that agrees with what it says it found.
     const frontend::MagneticChoice c = frontend::magneticSubgroupsNamed(t, g, name);
-    check((c.by == frontend::MagneticChoice::By::Nothing) == c.positions.empty() || c.by == frontend::MagneticChoice::By::Type);
+    check((c.by == frontend::MagneticChoice::By::Nothing) == c.positions.empty() ||
+          c.by == frontend::MagneticChoice::By::Type);
     check((c.type != nullptr) == (c.by == frontend::MagneticChoice::By::Type));
     for (MagneticListPosition p : c.positions) {
         check(p.value() >= 1 && static_cast<std::size_t>(p.value()) <= list.size());
@@ -48,7 +49,8 @@ int magneticNameOne(const std::uint8_t* data, std::size_t size) {
     // And the subgroup that byte 1 picks is found by its own symbol and by its type's.
     const MagneticSubgroup& picked = list[data[1] % list.size()];
     const MagneticListPosition at{static_cast<int>(data[1] % list.size()) + 1};
-    const frontend::MagneticChoice own = frontend::magneticSubgroupsNamed(t, g, magneticSymbol(t, g, picked, Notation::International));
+    const frontend::MagneticChoice own =
+        frontend::magneticSubgroupsNamed(t, g, magneticSymbol(t, g, picked, Notation::International));
     check(own.by == frontend::MagneticChoice::By::Oriented && own.positions.size() == 1 && own.positions.front() == at);
     const MagneticType& type = magneticTypeOf(t, g, picked);
     check(frontend::magneticTypeNamed(t, magneticTypeNumber(type)) == &type);

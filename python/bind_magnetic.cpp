@@ -37,9 +37,6 @@ const MagneticContext& magneticContext(const DataRef& data) {
 // A text as Python writes it in a repr: the primes of the symbols choose the quotes.
 std::string pyText(const std::string& s) { return py::repr(py::str(s)).cast<std::string>(); }
 
-// The kind of an operation's symbol: "-3" of "-3z", "m" of "mxy".
-std::size_t kindLength(std::string_view symbol) { return symbol.size() >= 2 && symbol[0] == '-' ? 2 : 1; }
-
 // An element (R, θ) of a magnetic group.
 struct MagneticElementValue {
     DataRef data;
@@ -48,11 +45,7 @@ struct MagneticElementValue {
 
     Element element() const { return {data, family, x.e}; }
     // The prime after the kind, as in the groups' symbols: "4'z", "m'x", "-1'", "1'".
-    std::string symbol() const {
-        std::string s = element().symbol(Notation::International);
-        if (x.timeReversed()) s.insert(kindLength(s), "'");
-        return s;
-    }
+    std::string symbol() const { return magneticElementSymbol(data->tables, family, x); }
     std::string repr() const {
         return "MagneticElement(" + pyText(symbol()) + ", number=" + std::to_string(x.e.value()) +
                ", time_reversal=" + std::to_string(x.theta) + ", magcif=" + pyText(magCifForm(family, x)) + ")";
@@ -244,13 +237,17 @@ MagneticListPosition positionOf(const PointGroup& g, const py::object& f) {
                                   "4/mm'm' or 15.6.58 that it has");
         }
         if (c.positions.size() > 1) {
-            const MagneticDescent first = analyseMagnetic(t, g.number, list[static_cast<std::size_t>(c.positions[0].value() - 1)]);
+            const MagneticDescent first =
+                analyseMagnetic(t, g.number, list[static_cast<std::size_t>(c.positions[0].value() - 1)]);
             std::string symbols;
             bool conjugate = true;
             for (MagneticListPosition k : c.positions) {
                 const MagneticSet s = list[static_cast<std::size_t>(k.value() - 1)].elements;
-                conjugate = conjugate && std::find(first.stabiliser.begin(), first.stabiliser.end(), s) != first.stabiliser.end();
-                symbols += (symbols.empty() ? "" : ", ") + magneticSymbol(t, g.number, list[static_cast<std::size_t>(k.value() - 1)], Notation::International);
+                conjugate = conjugate &&
+                            std::find(first.stabiliser.begin(), first.stabiliser.end(), s) != first.stabiliser.end();
+                symbols +=
+                    (symbols.empty() ? "" : ", ") +
+                    magneticSymbol(t, g.number, list[static_cast<std::size_t>(k.value() - 1)], Notation::International);
             }
             if (!conjugate) {
                 throw py::value_error(gSymbol(t, g.number) + "1' has " + std::to_string(c.positions.size()) +
@@ -311,10 +308,11 @@ void bindMagnetic(py::module_& m) {
              [](const MagneticElementValue& a, const MagneticElementValue& b) {
                  return a.family == b.family && a.x == b.x && a.data->folder == b.data->folder;
              })
-        .def("__hash__",
-             [](const MagneticElementValue& e) {
-                 return py::hash(py::make_tuple(static_cast<int>(e.family), e.x.e.value(), static_cast<int>(e.x.theta)));
-             })
+        .def(
+            "__hash__",
+            [](const MagneticElementValue& e) {
+                return py::hash(py::make_tuple(static_cast<int>(e.family), e.x.e.value(), static_cast<int>(e.x.theta)));
+            })
         .def("__repr__", &MagneticElementValue::repr);
 
     py::class_<MagneticGroupValue>(m, "MagneticGroup",
@@ -334,7 +332,8 @@ void bindMagnetic(py::module_& m) {
         .def_property_readonly(
             "number", [](const MagneticGroupValue& g) { return magneticTypeNumber(g.type()); },
             "The type's number N1.N2.N3 as magCIF's point_group_number: '15.6.58'.")
-        .def_property_readonly("kind", [](const MagneticGroupValue& g) { return std::string(magneticKindName(g.s.kind)); })
+        .def_property_readonly("kind",
+                               [](const MagneticGroupValue& g) { return std::string(magneticKindName(g.s.kind)); })
         .def_property_readonly("order", [](const MagneticGroupValue& g) { return g.s.elements.size(); })
         .def_property_readonly("elements", &MagneticGroupValue::elements,
                                "Its elements by increasing operation number, (R, +1) before (R, -1).")
@@ -360,12 +359,14 @@ void bindMagnetic(py::module_& m) {
             },
             "Its magnetization [u, v, w] in the family's axes when F allows one direction, else None.")
         .def("__repr__", [](const MagneticStateView& s) {
-            return "MagneticDomainState(S(" + std::to_string(s.i.value()) + "), g=" +
-                   s.v.element(s.v.d().rep(s.i)).symbol() + ", F=" + s.v.group(s.v.d().stabiliserOf(s.i)).symbol(Notation::International) + ")";
+            return "MagneticDomainState(S(" + std::to_string(s.i.value()) +
+                   "), g=" + s.v.element(s.v.d().rep(s.i)).symbol() +
+                   ", F=" + s.v.group(s.v.d().stabiliserOf(s.i)).symbol(Notation::International) + ")";
         });
 
-    py::class_<MagneticClassView>(m, "MagneticPairClass",
-                                  "A class of domain pairs other than the trivial one, its twin law and its ferroic side.")
+    py::class_<MagneticClassView>(
+        m, "MagneticPairClass",
+        "A class of domain pairs other than the trivial one, its twin law and its ferroic side.")
         .def_property_readonly("j", [](const MagneticClassView& c) { return c.c().j.value(); })
         .def_property_readonly("size", [](const MagneticClassView& c) { return c.c().size; })
         .def_property_readonly("members",
@@ -391,7 +392,8 @@ void bindMagnetic(py::module_& m) {
                                [](const MagneticClassView& c) {
                                    std::vector<std::string> out;
                                    for (std::size_t k = 0; k < kMagneticTensors.size(); ++k)
-                                       if (c.pair().differs[k]) out.emplace_back(magneticTensorName(kMagneticTensors[k]));
+                                       if (c.pair().differs[k])
+                                           out.emplace_back(magneticTensorName(kMagneticTensors[k]));
                                    return out;
                                })
         .def_property_readonly("ferroelectric", [](const MagneticClassView& c) { return c.pair().ferroelectric; })
@@ -422,17 +424,22 @@ void bindMagnetic(py::module_& m) {
         });
 
     py::class_<MagneticTensorView>(m, "MagneticTensor", "How the states of a magnetic descent differ in one tensor.")
-        .def_property_readonly("tensor", [](const MagneticTensorView& x) {
-            return std::string(magneticTensorName(x.v.ferroic().tensors[x.k].tensor));
-        })
-        .def_property_readonly("dimension", [](const MagneticTensorView& x) { return x.v.ferroic().tensors[x.k].dimension; })
+        .def_property_readonly("tensor",
+                               [](const MagneticTensorView& x) {
+                                   return std::string(magneticTensorName(x.v.ferroic().tensors[x.k].tensor));
+                               })
+        .def_property_readonly("dimension",
+                               [](const MagneticTensorView& x) { return x.v.ferroic().tensors[x.k].dimension; })
         .def_property_readonly("states", [](const MagneticTensorView& x) { return x.v.ferroic().tensors[x.k].states; })
-        .def_property_readonly("kind", [](const MagneticTensorView& x) {
-            return std::string(ferroic::distinctionName(x.v.ferroic().tensors[x.k].kind));
-        })
-        .def_property_readonly("stabiliser", [](const MagneticTensorView& x) {
-            return MagneticGroupValue{x.v.data, x.v.d().g, x.v.ferroic().tensors[x.k].stabiliser};
-        })
+        .def_property_readonly("kind",
+                               [](const MagneticTensorView& x) {
+                                   return std::string(ferroic::distinctionName(x.v.ferroic().tensors[x.k].kind));
+                               })
+        .def_property_readonly(
+            "stabiliser",
+            [](const MagneticTensorView& x) {
+                return MagneticGroupValue{x.v.data, x.v.d().g, x.v.ferroic().tensors[x.k].stabiliser};
+            })
         .def("__repr__", [](const MagneticTensorView& x) {
             const MagneticFerroicTensor& t = x.v.ferroic().tensors[x.k];
             return "MagneticTensor(" + std::string(magneticTensorName(t.tensor)) + ", dimension " +
@@ -441,11 +448,16 @@ void bindMagnetic(py::module_& m) {
         });
 
     py::class_<MagneticDescentValue>(m, "MagneticDescent", "The analysis of a magnetic descent G1' > F.")
-        .def_property_readonly("G", [](const MagneticDescentValue& v) { return PointGroup{v.data, v.d().g}; })
-        .def_property_readonly("group",
-                               [](const MagneticDescentValue& v) { return v.group(greyGroup(v.t(), v.d().g)); },
-                               "G1' itself.")
-        .def_property_readonly("F", [](const MagneticDescentValue& v) { return MagneticGroupValue{v.data, v.d().g, v.d().f}; })
+        .def_property_readonly("G",
+                               [](const MagneticDescentValue& v) {
+                                   return PointGroup{v.data, v.d().g};
+                               })
+        .def_property_readonly(
+            "group", [](const MagneticDescentValue& v) { return v.group(greyGroup(v.t(), v.d().g)); }, "G1' itself.")
+        .def_property_readonly("F",
+                               [](const MagneticDescentValue& v) {
+                                   return MagneticGroupValue{v.data, v.d().g, v.d().f};
+                               })
         .def_property_readonly("index", [](const MagneticDescentValue& v) { return v.d().stateCount; })
         .def_property_readonly("states",
                                [](const MagneticDescentValue& v) {
@@ -453,13 +465,14 @@ void bindMagnetic(py::module_& m) {
                                    for (int i = 1; i <= v.d().stateCount; ++i) out.push_back({v, StateNo{i}});
                                    return out;
                                })
-        .def_property_readonly("classes",
-                               [](const MagneticDescentValue& v) {
-                                   std::vector<MagneticClassView> out;
-                                   for (std::size_t x = 0; x < v.d().classes.size(); ++x) out.push_back({v, x});
-                                   return out;
-                               },
-                               "The classes of domain pairs but the trivial one, with their twin laws.")
+        .def_property_readonly(
+            "classes",
+            [](const MagneticDescentValue& v) {
+                std::vector<MagneticClassView> out;
+                for (std::size_t x = 0; x < v.d().classes.size(); ++x) out.push_back({v, x});
+                return out;
+            },
+            "The classes of domain pairs but the trivial one, with their twin laws.")
         .def_property_readonly("tensors",
                                [](const MagneticDescentValue& v) {
                                    std::vector<MagneticTensorView> out;
@@ -467,9 +480,11 @@ void bindMagnetic(py::module_& m) {
                                    return out;
                                })
         .def_property_readonly("species", [](const MagneticDescentValue& v) { return v.ferroic().species.symbol; })
-        .def_property_readonly("species_number", [](const MagneticDescentValue& v) { return v.ferroic().species.number; })
-        .def_property_readonly("aizu", [](const MagneticDescentValue& v) { return v.ferroic().species.aizu; },
-                               "False for 11'F1 alone, which Aizu's 773 species leave out.")
+        .def_property_readonly("species_number",
+                               [](const MagneticDescentValue& v) { return v.ferroic().species.number; })
+        .def_property_readonly(
+            "aizu", [](const MagneticDescentValue& v) { return v.ferroic().species.aizu; },
+            "False for 11'F1 alone, which Aizu's 773 species leave out.")
         .def(
             "permutation",
             [](const MagneticDescentValue& v, const py::object& op, const py::object& timeReversal) {
@@ -480,7 +495,8 @@ void bindMagnetic(py::module_& m) {
                 if (at == v.d().elements.end()) throw py::value_error("the element is not in G1'");
                 std::vector<int> out;
                 for (int i = 1; i <= v.d().stateCount; ++i)
-                    out.push_back(v.d().image(static_cast<std::size_t>(at - v.d().elements.begin()), StateNo{i}).value());
+                    out.push_back(
+                        v.d().image(static_cast<std::size_t>(at - v.d().elements.begin()), StateNo{i}).value());
                 return out;
             },
             py::arg("operation"), py::arg("time_reversal") = 1,
@@ -500,12 +516,14 @@ void bindMagnetic(py::module_& m) {
         [](const std::optional<std::string>& d) {
             const DataRef data = loadData(d);
             std::vector<MagneticGroupValue> out;
-            for (const MagneticType& t : magneticTypes()) out.push_back({data, t.pointGroup, representativeOf(data->tables, t)});
+            for (const MagneticType& t : magneticTypes())
+                out.push_back({data, t.pointGroup, representativeOf(data->tables, t)});
             return out;
         },
         dataDir, "The 122 magnetic point groups in the order of their numbers, each in its point group's orientation.");
     m.def(
-        "magnetic_point_group", [](const py::object& x, const std::optional<std::string>& d) { return typeNamed(loadData(d), x); },
+        "magnetic_point_group",
+        [](const py::object& x, const std::optional<std::string>& d) { return typeNamed(loadData(d), x); },
         py::arg("g"), dataDir,
         "A magnetic point group by its symbol (\"m'm'm\", \"4/mm'm'\", \"6/mmm1'\", \"D2h(C2h)\"), its number "
         "(\"8.4.27\") or its place 1 to 122.");

@@ -172,9 +172,10 @@ TEST(MagneticCatalogue, SelectionByPositionSymbolTypeClassAndSpecies) {
     const CatalogueRun one = runCatalogue({"--magnetic", "--group", "-3m", "--subgroup", "-3'z m'x"});
     const std::vector<std::string> lines = splitLines(one.out);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1],
-              "-3m1'    -3'z m'x          black-white  -3'm'     20.5.75     12     2       2  S(2): -3'z m'x; -3z mx1'; "
-              "-3z mx1'");
+    EXPECT_EQ(
+        lines[1],
+        "-3m1'    -3'z m'x          black-white  -3'm'     20.5.75     12     2       2  S(2): -3'z m'x; -3z mx1'; "
+        "-3z mx1'");
 }
 
 TEST(MagneticCatalogue, TablesForProgramsHaveARecordForEveryClass) {
@@ -191,7 +192,8 @@ TEST(MagneticCatalogue, TablesForProgramsHaveARecordForEveryClass) {
     }
     EXPECT_EQ(lineCount(summary.out) - 1, classes);
     EXPECT_EQ(static_cast<int>(std::count(ferroic.out.begin(), ferroic.out.end(), '\n')) - 1, classes);
-    EXPECT_EQ(splitLines(summary.out).front(), "G\tF\tkind\ttype\tnumber\torder\tindex\tclassCount\tclass\tj\tsize\tF1j\tJ\tK");
+    EXPECT_EQ(splitLines(summary.out).front(),
+              "G\tF\tkind\ttype\tnumber\torder\tindex\tclassCount\tclass\tj\tsize\tF1j\tJ\tK");
     EXPECT_NE(ferroic.out.find("m-3m1',4z/mz m'x m'xy,4/mm'm',m-3m1'F4/mm'm',"), std::string::npos);
 }
 

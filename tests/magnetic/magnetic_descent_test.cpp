@@ -38,7 +38,8 @@ TEST(MagneticDescents, StatesPermutationsClassesAndTwinLawsOfAll1690) {
         for (const MagneticSubgroup& s : magneticSubgroups(tables(), g)) {
             ++descents;
             const MagneticDescent d = analyseMagnetic(tables(), g, s);
-            const std::string name = std::to_string(gi) + " > " + magneticSymbol(tables(), g, s, Notation::International);
+            const std::string name =
+                std::to_string(gi) + " > " + magneticSymbol(tables(), g, s, Notation::International);
             ASSERT_EQ(d.stateCount * s.elements.size(), all.size()) << name;
             EXPECT_EQ(d.rep(StateNo{1}), (MagneticElement{ElementNo{1}, 1})) << name;
             // The states are the left cosets, and every element of G1' lies in exactly one.
@@ -61,8 +62,8 @@ TEST(MagneticDescents, StatesPermutationsClassesAndTwinLawsOfAll1690) {
             for (std::size_t a = 0; a < d.elements.size(); a += 3)
                 for (std::size_t b = 0; b < d.elements.size(); b += 5) {
                     const MagneticElement ab = times(f, d.elements[a], d.elements[b]);
-                    const std::size_t c = static_cast<std::size_t>(
-                        std::find(d.elements.begin(), d.elements.end(), ab) - d.elements.begin());
+                    const std::size_t c = static_cast<std::size_t>(std::find(d.elements.begin(), d.elements.end(), ab) -
+                                                                   d.elements.begin());
                     for (int i = 1; i <= d.stateCount; ++i)
                         ASSERT_EQ(d.image(c, StateNo{i}), d.image(a, d.image(b, StateNo{i}))) << name;
                 }
@@ -130,7 +131,8 @@ TEST(MagneticDescents, TheGreyDescentsKeepThePointGroupCatalogue) {
             const MagneticListPosition p{static_cast<int>(k) + 1};
             const MagneticDescentAnalysis analysis = analyseMagnetic(magneticContext, g, p);
             const MagneticDescent& d = analysis.descent;
-            const std::string name = std::to_string(gi) + " > " + magneticSymbol(tables(), g, s, Notation::International);
+            const std::string name =
+                std::to_string(gi) + " > " + magneticSymbol(tables(), g, s, Notation::International);
             EXPECT_EQ(d.stateCount, point.stateCount) << name;
             EXPECT_EQ(d.classes.size(), point.classes.size()) << name;
             for (int i = 1; i <= d.stateCount; ++i)

@@ -96,8 +96,8 @@ TEST(MagneticFerroic, AizusSevenFullyFerroelasticNonFerroelectricPolarSpecies) {
                 found.insert(f.species.symbol);
         }
     }
-    const std::set<std::string> published = {"mm21'F21'",    "41'F21'",  "4mm1'Fmm21'", "4mm1'F21'",
-                                             "61'F21'",      "6mm1'Fmm21'", "6mm1'F21'"};
+    const std::set<std::string> published = {"mm21'F21'", "41'F21'",     "4mm1'Fmm21'", "4mm1'F21'",
+                                             "61'F21'",   "6mm1'Fmm21'", "6mm1'F21'"};
     EXPECT_EQ(found, published);
 }
 
@@ -181,7 +181,8 @@ TEST(MagneticFerroic, OverAll1690TheMagnetizationOfTheStatesAndTheTimeEvenTensor
             const MagneticDescent d = analyseMagnetic(tables(), g, list[k]);
             const MagneticFerroicProperties p =
                 magneticFerroicProperties(tables(), species().of(g, MagneticListPosition{static_cast<int>(k) + 1}), d);
-            const std::string name = p.species.symbol + " " + magneticSymbol(tables(), g, list[k], Notation::International);
+            const std::string name =
+                p.species.symbol + " " + magneticSymbol(tables(), g, list[k], Notation::International);
             // The two ways to the stabilisers agree, and the basis has the characters' dimension.
             for (MagneticTensor t : kMagneticTensors) {
                 const MagneticTensorDistinction byBasis = distinguishMagnetic(d, t);

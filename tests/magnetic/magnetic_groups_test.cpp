@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "analysis/magnetic_ferroic.hpp"
-#include "frontend/magnetic_lookup.hpp"
 #include "analysis/magnetic_point_groups.hpp"
 #include "analysis/magnetic_types.hpp"
+#include "frontend/magnetic_lookup.hpp"
 #include "tests/support/scripted.hpp"
 
 namespace orv {
@@ -33,7 +33,8 @@ MagneticSet closure(Family f, std::vector<MagneticElement> gens) {
     s.insert(todo.front());
     for (std::size_t k = 0; k < todo.size(); ++k)
         for (MagneticElement g : gens) {
-            const MagneticElement y{tables().product(f, todo[k].e, g.e), static_cast<std::int8_t>(todo[k].theta * g.theta)};
+            const MagneticElement y{tables().product(f, todo[k].e, g.e),
+                                    static_cast<std::int8_t>(todo[k].theta * g.theta)};
             if (s.contains(y)) continue;
             s.insert(y);
             todo.push_back(y);
@@ -113,7 +114,8 @@ TEST(MagneticSubgroups, Classes938AndSpecies774WithOnly11F1OutsideAizu) {
             if (species.firstOfSpecies(g, p)) {
                 EXPECT_EQ(species.of(g, p).number, ++last);
             }
-            EXPECT_EQ(species.of(g, p).number, species.of(g, species.firsts[gi][static_cast<std::size_t>(k - 1)]).number);
+            EXPECT_EQ(species.of(g, p).number,
+                      species.of(g, species.firsts[gi][static_cast<std::size_t>(k - 1)]).number);
         }
     }
 }
@@ -259,8 +261,7 @@ TEST(MagneticTypes, OrientedSymbolsWithThePrimeAfterTheKind) {
     }
     EXPECT_EQ(greySymbol(tables(), PointGroupNo{32}, Notation::International), "m-3m1'");
     EXPECT_EQ(greySymbol(tables(), PointGroupNo{32}, Notation::Schoenflies), "Oh1'");
-    EXPECT_TRUE(bySymbol(PointGroupNo{32}, "4z/mz m'x mxy").elements.empty())
-        << "mx and mxy are not one component";
+    EXPECT_TRUE(bySymbol(PointGroupNo{32}, "4z/mz m'x mxy").elements.empty()) << "mx and mxy are not one component";
 }
 
 TEST(MagneticLookup, OrientedSymbolsTypeSymbolsAndNumbers) {
@@ -269,18 +270,21 @@ TEST(MagneticLookup, OrientedSymbolsTypeSymbolsAndNumbers) {
     auto symbols = [&](const frontend::MagneticChoice& c) {
         std::vector<std::string> out;
         for (MagneticListPosition p : c.positions)
-            out.push_back(magneticSymbol(tables(), m3m, list[static_cast<std::size_t>(p.value() - 1)], Notation::International));
+            out.push_back(
+                magneticSymbol(tables(), m3m, list[static_cast<std::size_t>(p.value() - 1)], Notation::International));
         return out;
     };
     // Every subgroup (every third, for time) is found by its own symbol and by its type.
     for (std::size_t k = 0; k < list.size(); k += 3) {
         const MagneticListPosition p{static_cast<int>(k) + 1};
-        const frontend::MagneticChoice byName = frontend::magneticSubgroupsNamed(tables(), m3m, magneticSymbol(tables(), m3m, list[k], Notation::International));
+        const frontend::MagneticChoice byName = frontend::magneticSubgroupsNamed(
+            tables(), m3m, magneticSymbol(tables(), m3m, list[k], Notation::International));
         EXPECT_EQ(byName.by, frontend::MagneticChoice::By::Oriented);
         EXPECT_EQ(byName.positions, std::vector<MagneticListPosition>{p});
         const MagneticType& type = magneticTypeOf(tables(), m3m, list[k]);
-        for (const std::string& name : {magneticTypeSymbol(tables(), type, Notation::International),
-                                        magneticTypeSymbol(tables(), type, Notation::Schoenflies), magneticTypeNumber(type)}) {
+        for (const std::string& name :
+             {magneticTypeSymbol(tables(), type, Notation::International),
+              magneticTypeSymbol(tables(), type, Notation::Schoenflies), magneticTypeNumber(type)}) {
             const frontend::MagneticChoice byType = frontend::magneticSubgroupsNamed(tables(), m3m, name);
             if (byType.by == frontend::MagneticChoice::By::Oriented) continue;  // a cubic symbol is both
             EXPECT_EQ(byType.by, frontend::MagneticChoice::By::Type) << name;
@@ -290,7 +294,8 @@ TEST(MagneticLookup, OrientedSymbolsTypeSymbolsAndNumbers) {
     // A type names each of its orientations: 4/mm'm' along z, x and y.
     EXPECT_EQ(symbols(frontend::magneticSubgroupsNamed(tables(), m3m, "4/mm'm'")),
               (std::vector<std::string>{"4z/mz m'x m'xy", "4x/mx m'y m'yz", "4y/my m'z m'zx"}));
-    EXPECT_EQ(symbols(frontend::magneticSubgroupsNamed(tables(), m3m, " 15.6.58 ")), symbols(frontend::magneticSubgroupsNamed(tables(), m3m, "D4h(C4h)")));
+    EXPECT_EQ(symbols(frontend::magneticSubgroupsNamed(tables(), m3m, " 15.6.58 ")),
+              symbols(frontend::magneticSubgroupsNamed(tables(), m3m, "D4h(C4h)")));
     EXPECT_EQ(frontend::magneticSubgroupsNamed(tables(), m3m, "D4h(z,x)(C4h(z))").positions,
               frontend::magneticSubgroupsNamed(tables(), m3m, "4z/mz m'x m'xy").positions);
     // G1' itself is no proper subgroup; a type that m-3m1' lacks is named but has no member.
@@ -299,7 +304,8 @@ TEST(MagneticLookup, OrientedSymbolsTypeSymbolsAndNumbers) {
     EXPECT_EQ(hexagonal.by, frontend::MagneticChoice::By::Type);
     EXPECT_TRUE(hexagonal.positions.empty());
     for (std::string_view nothing : {"", "4/mm'm", "4z'/mz", "m'-3'm''", "33.1.123", "4z/mz mx' mxy"})
-        EXPECT_EQ(frontend::magneticSubgroupsNamed(tables(), m3m, nothing).by, frontend::MagneticChoice::By::Nothing) << nothing;
+        EXPECT_EQ(frontend::magneticSubgroupsNamed(tables(), m3m, nothing).by, frontend::MagneticChoice::By::Nothing)
+            << nothing;
     ASSERT_NE(frontend::magneticTypeNamed(tables(), "m'm'm"), nullptr);
     EXPECT_EQ(frontend::magneticTypeNamed(tables(), "m'm'm")->number, 27);
 }
@@ -347,8 +353,8 @@ TEST(MagneticTypes, WhichOfThe122AdmitMagnetizationPolarizationToroidalMomentAnd
     EXPECT_EQ(p, 31);
     EXPECT_EQ(toroidal, 31);
     EXPECT_EQ(alpha, 58);
-    const std::vector<std::string> published = {"1",  "2",   "2'",    "m", "m'",   "m'm2'", "m'm'2",
-                                                "4",  "4m'm'", "3",   "3m'", "6",   "6m'm'"};
+    const std::vector<std::string> published = {"1", "2",     "2'", "m",   "m'", "m'm2'", "m'm'2",
+                                                "4", "4m'm'", "3",  "3m'", "6",  "6m'm'"};
     std::vector<std::string> sortedBoth = both, sortedPublished = published;
     std::sort(sortedBoth.begin(), sortedBoth.end());
     std::sort(sortedPublished.begin(), sortedPublished.end());
@@ -381,7 +387,8 @@ TEST(MagneticTypes, TheParitiesOfTheSixTensorsUnderTheTriclinicGroups) {
         });
         ASSERT_NE(it, magneticTypes().end()) << c.type;
         for (std::size_t k = 0; k < kMagneticTensors.size(); ++k)
-            EXPECT_EQ(dimension(kMagneticTensors[k], *it), c.dims[k]) << c.type << " " << magneticTensorName(kMagneticTensors[k]);
+            EXPECT_EQ(dimension(kMagneticTensors[k], *it), c.dims[k])
+                << c.type << " " << magneticTensorName(kMagneticTensors[k]);
     }
 }
 
