@@ -41,9 +41,11 @@ Output (one of these; the summary table is the default):
                    in both notations, written into the folder DIR (created
                    when missing; an atlas there before is overwritten), with
                    the stereograms of each descent, its tables and its
-                   ferroic properties; open DIR/index.html in any browser,
-                   from the file system (no server, no network). Takes none
-                   of the selection options nor --notation
+                   ferroic properties, and the pages of the 122 magnetic
+                   point groups and of the magnetic descents; open
+                   DIR/index.html in any browser, from the file system (no
+                   server, no network). Takes none of the selection options
+                   nor --notation
 
 Selection (by default every G and every F listed for it):
   --group G        only the parent group G: its point-group number as in

@@ -10,6 +10,7 @@
 #include "analysis/element_products.hpp"
 #include "analysis/magnetic_analysis.hpp"
 #include "analysis/magnetic_point_groups.hpp"
+#include "drawing/stereogram.hpp"
 #include "frontend/magnetic_json.hpp"
 #include "frontend/magnetic_lookup.hpp"
 #include "python/arguments.hpp"
@@ -340,6 +341,29 @@ void bindMagnetic(py::module_& m) {
         .def_property_readonly(
             "dimensions", &dimensionsOf,
             "For each of the six tensors, the dimension of its values that the group leaves invariant (0: forbidden).")
+        .def(
+            "stereogram",
+            [](const MagneticGroupValue& g, const std::string& kind, const std::string& notation) {
+                if (kind != "elements" && kind != "positions")
+                    throw py::value_error("no stereogram " + quoted(kind) +
+                                          " of a magnetic group: give 'elements' or 'positions'");
+                if (notation != "international" && notation != "schoenflies")
+                    throw py::value_error("no notation " + quoted(notation) +
+                                          ": give 'international' or 'schoenflies'");
+                const Notation n = notation == "schoenflies" ? Notation::Schoenflies : Notation::International;
+                return magneticStereogram(
+                    g.t(), g.t().family(g.g), g.s.elements,
+                    kind == "elements" ? StereogramKind::SymmetryElements : StereogramKind::GeneralPositions,
+                    g.symbol(n), n);
+            },
+            py::arg("kind") = "elements", py::arg("notation") = "international",
+            "The atlas's SVG of its symmetry elements ('elements': those only combined with 1' in a second colour) or "
+            "its general positions ('positions': the time-reversed ones in that colour).")
+        .def("_repr_svg_",
+             [](const MagneticGroupValue& g) {
+                 return magneticStereogram(g.t(), g.t().family(g.g), g.s.elements, StereogramKind::SymmetryElements,
+                                           g.symbol(Notation::International), Notation::International);
+             })
         .def("__eq__",
              [](const MagneticGroupValue& a, const MagneticGroupValue& b) {
                  return a.g == b.g && a.s.elements == b.s.elements && a.data->folder == b.data->folder;

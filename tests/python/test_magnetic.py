@@ -106,6 +106,17 @@ def test_subgroups_by_type_and_by_symbol():
         orvantis.magnetic_subgroups("m-3m", "4z'/mz")
 
 
+def test_stereograms_of_a_magnetic_group():
+    g = orvantis.magnetic_point_group("4'")
+    elements, positions = g.stereogram(), g.stereogram("positions", "schoenflies")
+    assert elements.startswith("<svg") and "stereogram magnetic elements" in elements
+    # Two of the four positions are time-reversed.
+    assert positions.count('data-time-reversal="-1"') == 2 and positions.count('data-time-reversal="1"') == 2
+    assert g._repr_svg_() == elements
+    with pytest.raises(ValueError, match="no stereogram"):
+        g.stereogram("states")
+
+
 def test_unknown_magnetic_group():
     with pytest.raises(ValueError, match="no magnetic point group"):
         orvantis.magnetic_point_group("4/mm'm")
