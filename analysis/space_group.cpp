@@ -135,6 +135,18 @@ bool shorter(const RVec3& a, const RVec3& b) {
 
 }  // namespace
 
+RVec3 shortestRepresentative(const RVec3& v, const Lattice& l) {
+    const RVec3 t = l.reduce(v);
+    RVec3 best = t;
+    for (int e0 = -1; e0 <= 1; ++e0)
+        for (int e1 = -1; e1 <= 1; ++e1)
+            for (int e2 = -1; e2 <= 1; ++e2) {
+                const RVec3 s = ferroic::add(t, ferroic::multiply(l.basis(), ferroic::toRational(Vec3{e0, e1, e2})));
+                if (shorter(s, best)) best = s;
+            }
+    return best;
+}
+
 std::vector<RVec3> cosetRepresentatives(const Lattice& l, const Lattice& m) {
     const Int n = latticeIndex(l, m);
     const RMat3 y = ferroic::multiply(ferroic::inverse(l.basis()), m.basis());
@@ -145,19 +157,9 @@ std::vector<RVec3> cosetRepresentatives(const Lattice& l, const Lattice& m) {
     reps.reserve(static_cast<std::size_t>(n));
     for (Int x0 = 0; x0 < h[0][0]; ++x0)
         for (Int x1 = 0; x1 < h[1][1]; ++x1)
-            for (Int x2 = 0; x2 < h[2][2]; ++x2) {
-                RVec3 t = ferroic::multiply(l.basis(), ferroic::toRational(Vec3{x0, x1, x2}));
-                // The shortest of t + e1 m1 + e2 m2 + e3 m3, e in {-1, 0, 1}.
-                RVec3 best = t;
-                for (int e0 = -1; e0 <= 1; ++e0)
-                    for (int e1 = -1; e1 <= 1; ++e1)
-                        for (int e2 = -1; e2 <= 1; ++e2) {
-                            const RVec3 s = ferroic::add(
-                                t, ferroic::multiply(m.basis(), ferroic::toRational(Vec3{e0, e1, e2})));
-                            if (shorter(s, best)) best = s;
-                        }
-                reps.push_back(best);
-            }
+            for (Int x2 = 0; x2 < h[2][2]; ++x2)
+                reps.push_back(shortestRepresentative(
+                    ferroic::multiply(l.basis(), ferroic::toRational(Vec3{x0, x1, x2})), m));
     std::stable_sort(reps.begin() + 1, reps.end(), shorter);
     return reps;
 }

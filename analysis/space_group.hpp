@@ -86,6 +86,11 @@ private:
     RMat3 basis_ = ferroic::kRationalIdentity3;
 };
 
+// The shortest vector of v + L that a small search finds: v reduced, then moved by at most one
+// step along each basis vector; shorter is a smaller sum of absolute coordinates, then fewer
+// negative ones, then larger coordinates first (1,0,0 before 0,1,0).
+RVec3 shortestRepresentative(const RVec3& v, const Lattice& l);
+
 // [L : M] for a sublattice M of L (std::domain_error when M is not one).
 Int latticeIndex(const Lattice& l, const Lattice& m);
 // Representatives of L / M for a sublattice M of L, the zero vector first, each the shortest

@@ -1,0 +1,41 @@
+// The type of a space group given by its operations, proved: a setting of the database and a
+// transformation (P, p), det P > 0, such that (P, p) S (P, p)^-1 is the group itself, operation
+// for operation and with its lattice. spglib's guess (candidateHallNumber) only decides which
+// type is tried first; every other type of the same point group follows, so that a wrong
+// guess costs time, never the answer.
+//
+// The search is finite and exact: the bases tried are the symmetry frames of the group's
+// point group in its lattice (analysis/symmetry_frames.hpp), the origin is the solution of
+// linear congruences modulo the setting's lattice, and the answer is checked by rebuilding the
+// group from the setting.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "analysis/space_group.hpp"
+
+namespace orv::space {
+
+struct SettingMatch {
+    int hall = 0;  // 1..530
+    Transformation transformation;
+};
+
+// The standard setting of H's type (the first Hall number of the type) and a transformation
+// that rebuilds H from it. Throws orv::AnalysisError of kind Data when no setting does (H is
+// then no space group, a fault of whatever built it).
+SettingMatch identifySpaceGroup(const SpaceGroupSource& db, const SpaceGroup& h);
+
+// A transformation that rebuilds H from the setting `hall`, when one exists.
+std::optional<Transformation> matchSetting(const SpaceGroupSource& db, const SpaceGroup& h, int hall);
+
+// True when (P, p) rebuilds H exactly from the setting `hall`.
+bool rebuilds(const SpaceGroupSource& db, int hall, const Transformation& t, const SpaceGroup& h);
+
+// The international symbol of the point group ("m-3m") that has the operations of these
+// kinds (as the database writes point groups); empty when none has.
+std::string_view pointGroupSymbolOf(const PointGroupSignature& s);
+
+}  // namespace orv::space
