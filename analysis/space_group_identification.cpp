@@ -81,25 +81,6 @@ struct Frame {
     Lattice lattice;              // the group's lattice in the new basis
 };
 
-bool simpler(const RMat3& a, const RMat3& b) {
-    auto distance = [](const RMat3& m) {
-        Rational s;
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) {
-                const Rational d = m[i][j] - Rational(i == j ? 1 : 0);
-                s = s + (d.sign() < 0 ? -d : d);
-            }
-        return s;
-    };
-    const Rational da = distance(a), db = distance(b);
-    if (da != db) return da < db;
-    // Then positive entries first, in reading order.
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            if (a[i][j] != b[i][j]) return b[i][j] < a[i][j];
-    return false;
-}
-
 std::vector<Frame> framesOf(const LatticeCoordinates& c) {
     std::vector<Frame> frames;
     for (const Mat3& y : symmetryFrames(c.rotations, FrameConvention::Conventional)) {
@@ -125,7 +106,7 @@ std::vector<Frame> framesOf(const LatticeCoordinates& c) {
         f.p = ferroic::multiply(c.basis, y);
         frames.push_back(std::move(f));
     }
-    std::stable_sort(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) { return simpler(a.p, b.p); });
+    std::stable_sort(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) { return simplerBasis(a.p, b.p); });
     return frames;
 }
 
@@ -276,6 +257,25 @@ int spglibGuess(const SpaceGroup& h, const LatticeCoordinates& c) {
 }
 
 }  // namespace
+
+bool simplerBasis(const RMat3& a, const RMat3& b) {
+    auto distance = [](const RMat3& m) {
+        Rational s;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                const Rational d = m[i][j] - Rational(i == j ? 1 : 0);
+                s = s + (d.sign() < 0 ? -d : d);
+            }
+        return s;
+    };
+    const Rational da = distance(a), db = distance(b);
+    if (da != db) return da < db;
+    // Then positive entries first, in reading order.
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (a[i][j] != b[i][j]) return b[i][j] < a[i][j];
+    return false;
+}
 
 std::string_view pointGroupSymbolOf(const PointGroupSignature& s) {
     for (const KnownPointGroup& k : kPointGroupSignatures)

@@ -34,6 +34,10 @@ std::optional<Transformation> matchSetting(const SpaceGroupSource& db, const Spa
 // True when (P, p) rebuilds H exactly from the setting `hall`.
 bool rebuilds(const SpaceGroupSource& db, int hall, const Transformation& t, const SpaceGroup& h);
 
+// The order in which bases are preferred: nearer the identity (the sum of |P_ij - delta_ij|),
+// then the larger entries first in reading order.
+bool simplerBasis(const RMat3& a, const RMat3& b);
+
 // The international symbol of the point group ("m-3m") that has the operations of these
 // kinds (as the database writes point groups); empty when none has.
 std::string_view pointGroupSymbolOf(const PointGroupSignature& s);
