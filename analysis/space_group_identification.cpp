@@ -239,7 +239,10 @@ std::array<std::array<std::int64_t, 3>, 3> invariantGram(const SpaceGroup& h, co
     return out;
 }
 
-int spglibGuess(const SpaceGroup& h, const LatticeCoordinates& c) {
+}  // namespace
+
+int spglibCandidate(const SpaceGroup& h) {
+    const LatticeCoordinates c = latticeCoordinates(h);
     std::vector<ExactOperation> ops;
     for (std::size_t k = 0; k < c.rotations.size(); ++k) {
         ExactOperation e;
@@ -255,8 +258,6 @@ int spglibGuess(const SpaceGroup& h, const LatticeCoordinates& c) {
     }
     return candidateHallNumber(ops, invariantGram(h, c.basis));
 }
-
-}  // namespace
 
 bool simplerBasis(const RMat3& a, const RMat3& b) {
     auto distance = [](const RMat3& m) {
@@ -300,18 +301,17 @@ std::optional<Transformation> matchSetting(const SpaceGroupSource& db, const Spa
     return std::nullopt;
 }
 
-SettingMatch identifySpaceGroup(const SpaceGroupSource& db, const SpaceGroup& h) {
+SettingMatch identifySpaceGroup(const SpaceGroupSource& db, const SpaceGroup& h, int candidateHall) {
     const std::vector<Mat3> rotations = h.rotations();
     const std::string_view symbol = pointGroupSymbolOf(signatureOf(rotations));
     if (symbol.empty()) fail(ErrorKind::Data, "the operations are not those of a crystallographic space group");
     const LatticeCoordinates c = latticeCoordinates(h);
     const std::vector<Frame> frames = framesOf(c);
 
-    // spglib's guess first, then every type of the point group in the order of the numbers.
+    // The candidate first, then every type of the point group in the order of the numbers.
     std::vector<int> types;
-    const int guess = spglibGuess(h, c);
-    if (guess != 0) {
-        const int number = db.setting(guess).number;
+    if (candidateHall >= 1 && candidateHall <= kHallNumbers) {
+        const int number = db.setting(candidateHall).number;
         if (db.setting(db.standardHall(number)).pointGroup == symbol) types.push_back(number);
     }
     for (int n = 1; n <= kSpaceGroupTypes; ++n)

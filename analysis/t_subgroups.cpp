@@ -44,7 +44,7 @@ TSubgroups tSubgroups(const Tables& t, const SpaceGroupSource& db, int groupHall
     TSubgroup whole;
     whole.isG = true;
     whole.elements = t.elements(o.group);
-    whole.setting = {groupHall, Transformation{}};
+    whole.setting = identifySpaceGroup(db, g);
     out.subgroups.push_back(whole);
 
     std::vector<std::vector<ElementSet>> classMembers;
