@@ -51,8 +51,6 @@ Real3 cartesian(const Real3& x, const RealMat& rows) {
     return r;
 }
 
-Real3 realOf(const RVec3& v) { return {v[0].toDouble(), v[1].toDouble(), v[2].toDouble()}; }
-
 RealMat realOf(const RMat3& m) {
     RealMat r{};
     for (int i = 0; i < 3; ++i)

@@ -92,7 +92,9 @@ TEST(SpaceDescentExamples, PublishedDescentsWorkedByHand) {
             EXPECT_EQ(d.pairClasses[c].size, std::get<1>(e.classes[c])) << c;
             const char* tau = std::get<2>(e.classes[c]);
             ASSERT_EQ(d.pairClasses[c].translation.has_value(), tau != nullptr) << c;
-            if (tau) EXPECT_EQ(vectorText(*d.pairClasses[c].translation), tau) << c;
+            if (tau) {
+                EXPECT_EQ(vectorText(*d.pairClasses[c].translation), tau) << c;
+            }
         }
     }
 }
@@ -165,7 +167,9 @@ void expectStructure(const SpaceDescent& d) {
         previous = c.representative;
         const SpaceDomainState& s = d.states[static_cast<std::size_t>(c.representative - 1)];
         EXPECT_EQ(c.kind == PairKind::Antiphase, s.orientationState == 1);
-        if (c.translation) EXPECT_TRUE(inCoset({ferroic::kIdentity3, *c.translation}, s));
+        if (c.translation) {
+            EXPECT_TRUE(inCoset({ferroic::kIdentity3, *c.translation}, s));
+        }
     }
     EXPECT_EQ(total, d.index - 1);
 }

@@ -1,0 +1,342 @@
+// The space-group outputs of the catalogue.
+#include "catalogue/space_groups.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "analysis/affine_text.hpp"
+#include "analysis/analysis_error.hpp"
+#include "analysis/space_group_symbols.hpp"
+#include "catalogue/json.hpp"
+#include "catalogue/structure_file.hpp"
+#include "platform/fatal.hpp"
+#include "tables/fixed_string.hpp"
+
+namespace orv::catalogue {
+
+using space::SettingMatch;
+using space::SpaceDescent;
+using space::TSubgroup;
+using space::TSubgroups;
+
+namespace {
+
+// {"number","hall","symbol"} and, with a transformation, "transformation".
+void appendSetting(std::string& out, const SpaceGroupSource& db, int hall, const space::Transformation* t) {
+    const SpaceGroupSetting& s = db.setting(hall);
+    out += "{\"number\":" + std::to_string(s.number) + ",\"hall\":" + std::to_string(hall) + ",\"symbol\":";
+    json::appendString(out, s.international);
+    if (t) {
+        out += ",\"transformation\":";
+        json::appendString(out, space::transformationText(*t));
+    }
+    out += '}';
+}
+
+void appendMatch(std::string& out, const SpaceGroupSource& db, const SettingMatch& m) {
+    appendSetting(out, db, m.hall, &m.transformation);
+}
+
+// "221 P m -3 m (hall 517)".
+std::string settingLabel(const SpaceGroupSource& db, int hall) {
+    return std::to_string(db.setting(hall).number) + " " + space::settingSymbol(db, hall) + " (hall " +
+           std::to_string(hall) + ")";
+}
+
+std::string matchLabel(const SpaceGroupSource& db, const SettingMatch& m) {
+    return settingLabel(db, m.hall) + ", " + space::transformationText(m.transformation);
+}
+
+std::string pointSymbol(const Tables& t, PointGroupNo g, Notation n) { return std::string(trimmed(t.symbol(n, g))); }
+
+std::string pointSubgroupSymbol(const Tables& t, const SpaceDescent& d, Notation n) {
+    return std::string(trimmed(t.symbol(t.family(d.pointGroup), n, d.pointDescent->famF)));
+}
+
+std::string padded(std::string s, std::size_t width) {
+    if (s.size() < width) s.append(width - s.size(), ' ');
+    return s;
+}
+
+std::string rightAligned(const std::string& s, std::size_t width) {
+    return s.size() < width ? std::string(width - s.size(), ' ') + s : s;
+}
+
+std::string tSubgroupSymbol(const Tables& t, const TSubgroups& ts, const TSubgroup& s, Notation n) {
+    if (s.isG) return pointSymbol(t, ts.pointGroup, n);
+    return std::string(trimmed(t.symbol(t.family(ts.pointGroup), n, t.listed(ts.pointGroup, s.position))));
+}
+
+int classCount(const TSubgroups& ts) {
+    int n = 0;
+    for (const TSubgroup& s : ts.subgroups) n += s.firstOfClass;
+    return n;
+}
+
+}  // namespace
+
+void appendSpaceDescentJson(const Tables& t, const SpaceGroupSource& db, const SpaceDescent& d, std::string& out) {
+    out += "{\"group\":";
+    appendSetting(out, db, d.groupHall, nullptr);
+    out += ",\"subgroup\":";
+    appendSetting(out, db, d.subgroupHall, &d.transformation);
+    out += ",\"index\":" + std::to_string(d.index);
+    out += ",\"orientationStates\":" + std::to_string(d.orientationStates);
+    out += ",\"latticeIndex\":" + std::to_string(d.latticeIndex);
+    out += ",\"intermediate\":";
+    appendMatch(out, db, d.intermediate);
+    out += ",\"states\":[";
+    for (const space::SpaceDomainState& s : d.states) {
+        if (s.number > 1) out += ',';
+        out += "{\"number\":" + std::to_string(s.number) + ",\"representative\":";
+        json::appendString(out, space::tripletText(s.representative));
+        out += ",\"orientationState\":" + std::to_string(s.orientationState) + ",\"stabiliser\":";
+        appendMatch(out, db, s.stabiliser);
+        out += '}';
+    }
+    out += "],\"pairClasses\":[";
+    for (std::size_t k = 0; k < d.pairClasses.size(); ++k) {
+        const space::SpacePairClass& c = d.pairClasses[k];
+        if (k > 0) out += ',';
+        out += "{\"representative\":" + std::to_string(c.representative) + ",\"kind\":";
+        json::appendString(out, space::pairKindName(c.kind));
+        out += ",\"size\":" + std::to_string(c.size) + ",\"translation\":";
+        if (c.translation) {
+            json::appendString(out, space::vectorText(*c.translation));
+        } else {
+            out += "null";
+        }
+        out += '}';
+    }
+    out += "],\"pointDescent\":";
+    if (d.pointDescent) {
+        out += "{\"group\":";
+        json::appendString(out, pointSymbol(t, d.pointGroup, Notation::International));
+        out += ",\"subgroup\":";
+        json::appendString(out, pointSubgroupSymbol(t, d, Notation::International));
+        out += ",\"analysis\":";
+        std::string analysis;
+        appendJsonLine(t, *d.pointDescent, *d.pointFerroic, analysis);
+        while (!analysis.empty() && analysis.back() == '\n') analysis.pop_back();
+        out += analysis;
+        out += '}';
+    } else {
+        out += "null";
+    }
+    out += '}';
+}
+
+void appendStructureDescentJson(const Tables& t, const SpaceGroupSource& db, const space::StructureDescent& s,
+                                std::string& out) {
+    char symprec[32];
+    std::snprintf(symprec, sizeof symprec, "%.17g", s.symprec);
+    out += "{\"symprec\":";
+    out += symprec;
+    out += ",\"supercell\":[";
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) out += ',';
+        out += '[' + std::to_string(s.supercell[i][0]) + ',' + std::to_string(s.supercell[i][1]) + ',' +
+               std::to_string(s.supercell[i][2]) + ']';
+    }
+    out += "],";
+    std::string descent;
+    appendSpaceDescentJson(t, db, s.descent, descent);
+    out += descent.substr(1);  // the descent's fields after these two
+}
+
+void appendSpaceDescentReport(const Tables& t, const SpaceGroupSource& db, const SpaceDescent& d, Notation n,
+                              std::string& out) {
+    out += space::settingSymbol(db, d.groupHall) + " > " + space::settingSymbol(db, d.subgroupHall) + " with " +
+           space::transformationText(d.transformation) + "\n";
+    out += "  group              " + settingLabel(db, d.groupHall) + "\n";
+    out += "  subgroup           " + settingLabel(db, d.subgroupHall) + ", " + space::transformationText(d.transformation) + "\n";
+    out += "  index              " + std::to_string(d.index) + " = " + std::to_string(d.orientationStates) +
+           " orientation states x " + std::to_string(d.latticeIndex) + " translations (lattice index)\n";
+    out += "  intermediate Z     " + matchLabel(db, d.intermediate) + "\n";
+    if (d.pointDescent) {
+        out += "  point descent      " + pointSymbol(t, d.pointGroup, n) + " > " + pointSubgroupSymbol(t, d, n) +
+               " (species " + d.pointFerroic->species.symbol + ")\n";
+    } else {
+        out += "  point descent      none: F has G's point group " + pointSymbol(t, d.pointGroup, n) + "\n";
+    }
+    std::size_t width = 0;
+    for (const space::SpaceDomainState& s : d.states) width = std::max(width, space::tripletText(s.representative).size());
+    const std::size_t labelWidth = std::string("S(" + std::to_string(d.index) + ")").size();
+    int orientation = 0;
+    for (const space::SpaceDomainState& s : d.states) {
+        if (s.orientationState != orientation) {
+            orientation = s.orientationState;
+            out += "  orientation state " + std::to_string(orientation) + "\n";
+        }
+        out += "    " + padded("S(" + std::to_string(s.number) + ")", labelWidth) + "  " +
+               padded(space::tripletText(s.representative), width) + "  stabiliser " + matchLabel(db, s.stabiliser) + "\n";
+    }
+    if (d.pairClasses.empty()) return;
+    out += "  pair classes\n";
+    out += "    " + padded("S(j)", labelWidth) + "  kind       size  translation\n";
+    for (const space::SpacePairClass& c : d.pairClasses) {
+        std::string line = "    " + padded("S(" + std::to_string(c.representative) + ")", labelWidth) + "  " +
+                           padded(space::pairKindName(c.kind), 9) + "  " + rightAligned(std::to_string(c.size), 4);
+        if (c.translation) line += "  " + space::vectorText(*c.translation);
+        out += line + "\n";
+    }
+}
+
+void appendSpaceDescentRecords(const SpaceGroupSource& db, const SpaceDescent& d, Format f, std::string& out) {
+    appendRecord(f,
+                 {"number", "representative", "orientationState", "translationState", "stabiliserNumber",
+                  "stabiliserHall", "stabiliserSymbol", "stabiliserTransformation"},
+                 out);
+    for (const space::SpaceDomainState& s : d.states) {
+        const std::string cells[] = {std::to_string(s.number),
+                                     space::tripletText(s.representative),
+                                     std::to_string(s.orientationState),
+                                     std::to_string(s.translationState),
+                                     std::to_string(db.setting(s.stabiliser.hall).number),
+                                     std::to_string(s.stabiliser.hall),
+                                     db.setting(s.stabiliser.hall).international,
+                                     space::transformationText(s.stabiliser.transformation)};
+        const std::string_view views[] = {cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7]};
+        appendRecord(f, views, out);
+    }
+}
+
+void appendTSubgroupsJson(const Tables& t, const SpaceGroupSource& db, const TSubgroups& ts, bool classesOnly,
+                          std::string& out) {
+    for (const TSubgroup& s : ts.subgroups) {
+        if (classesOnly && !s.firstOfClass) continue;
+        out += "{\"group\":";
+        appendSetting(out, db, ts.groupHall, nullptr);
+        out += ",\"subgroup\":";
+        appendMatch(out, db, s.setting);
+        out += ",\"index\":" + std::to_string(s.index) + ",\"pointSubgroup\":";
+        json::appendString(out, tSubgroupSymbol(t, ts, s, Notation::International));
+        out += ",\"conjugacyClass\":" + std::to_string(s.conjugacyClass) +
+               ",\"firstOfClass\":" + (s.firstOfClass ? "true" : "false") + "}\n";
+    }
+}
+
+void appendTSubgroupsTable(const Tables& t, const SpaceGroupSource& db, const TSubgroups& ts, Notation n, Format f,
+                           bool classesOnly, bool header, std::string& out) {
+    if (f != Format::Text) {
+        if (header)
+            appendRecord(f,
+                         {"G", "GHall", "K", "class", "firstOfClass", "index", "number", "hall", "symbol",
+                          "transformation"},
+                         out);
+        for (const TSubgroup& s : ts.subgroups) {
+            if (classesOnly && !s.firstOfClass) continue;
+            const std::string cells[] = {db.setting(ts.groupHall).international,
+                                         std::to_string(ts.groupHall),
+                                         tSubgroupSymbol(t, ts, s, n),
+                                         std::to_string(s.conjugacyClass),
+                                         s.firstOfClass ? "true" : "false",
+                                         std::to_string(s.index),
+                                         std::to_string(db.setting(s.setting.hall).number),
+                                         std::to_string(s.setting.hall),
+                                         db.setting(s.setting.hall).international,
+                                         space::transformationText(s.setting.transformation)};
+            std::string_view views[10];
+            for (int k = 0; k < 10; ++k) views[k] = cells[k];
+            appendRecord(f, views, out);
+        }
+        return;
+    }
+    out += "t-subgroups of " + settingLabel(db, ts.groupHall) + ": " + std::to_string(ts.subgroups.size()) +
+           ", one for each subgroup K of " + pointSymbol(t, ts.pointGroup, n) + ", in " + std::to_string(classCount(ts)) +
+           " classes of conjugate subgroups (* the first of each class)\n";
+    std::size_t kWidth = 1, symbolWidth = 6;
+    for (const TSubgroup& s : ts.subgroups) {
+        kWidth = std::max(kWidth, tSubgroupSymbol(t, ts, s, n).size());
+        symbolWidth = std::max(symbolWidth, space::settingSymbol(db, s.setting.hall).size());
+    }
+    out += "  " + padded("K", kWidth) + "  class  index  type  hall  " + padded("symbol", symbolWidth) + "  transformation\n";
+    for (const TSubgroup& s : ts.subgroups) {
+        if (classesOnly && !s.firstOfClass) continue;
+        out += "  " + padded(tSubgroupSymbol(t, ts, s, n), kWidth) + "  " +
+               padded(std::to_string(s.conjugacyClass) + (s.firstOfClass ? "*" : ""), 5) + "  " +
+               rightAligned(std::to_string(s.index), 5) + "  " +
+               rightAligned(std::to_string(db.setting(s.setting.hall).number), 4) + "  " +
+               rightAligned(std::to_string(s.setting.hall), 4) + "  " +
+               padded(space::settingSymbol(db, s.setting.hall), symbolWidth) + "  " +
+               space::transformationText(s.setting.transformation) + "\n";
+    }
+    out += "\n";
+}
+
+int runSpaceGroups(const Tables& t, const Options& o, OutputBuffer& out) {
+    try {
+        const SpaceGroupSource db = loadSpaceGroupSource();
+        std::string text;
+        if (!o.structures.empty()) {
+            const CrystalCell parent = readStructureFile(o.structures[0]);
+            const CrystalCell child = readStructureFile(o.structures[1]);
+            const SpeciesTable species = speciesTable(t);
+            const space::StructureDescent s =
+                space::spaceDescentOfCells(t, species, db, parent, child, o.symprec);
+            if (o.mode == Mode::Json) {
+                appendStructureDescentJson(t, db, s, text);
+                text += '\n';
+            } else if (o.format != Format::Text) {
+                appendSpaceDescentRecords(db, s.descent, o.format, text);
+            } else {
+                char symprec[32];
+                std::snprintf(symprec, sizeof symprec, "%g", s.symprec);
+                text += "structures " + o.structures[0] + " > " + o.structures[1] + " with symprec " + symprec +
+                        " Angstrom: parent " + settingLabel(db, s.parentHall) + ", child " +
+                        settingLabel(db, s.childHall) + " as spglib finds them\n";
+                appendSpaceDescentReport(t, db, s.descent, o.notation, text);
+            }
+        } else if (o.spaceGroup == "all") {
+            for (int number = 1; number <= kSpaceGroupTypes; ++number) {
+                const TSubgroups ts = space::tSubgroups(t, db, db.standardHall(number));
+                if (o.mode == Mode::Json) {
+                    appendTSubgroupsJson(t, db, ts, o.classes, text);
+                } else {
+                    appendTSubgroupsTable(t, db, ts, o.notation, o.format, o.classes, number == 1, text);
+                }
+                out.write(text);
+                text.clear();
+            }
+        } else {
+            const int g = space::hallNumberOf(db, o.spaceGroup);
+            if (o.subgroup.empty()) {
+                const TSubgroups ts = space::tSubgroups(t, db, g);
+                if (o.mode == Mode::Json) {
+                    appendTSubgroupsJson(t, db, ts, o.classes, text);
+                } else {
+                    appendTSubgroupsTable(t, db, ts, o.notation, o.format, o.classes, true, text);
+                }
+            } else {
+                const int f = space::hallNumberOf(db, o.subgroup);
+                const space::Transformation tr =
+                    space::checkedTransformation(o.transformation.empty() ? "a,b,c;0,0,0" : o.transformation);
+                const SpeciesTable species = speciesTable(t);
+                const SpaceDescent d = space::spaceDescent(t, species, db, g, f, tr);
+                if (o.mode == Mode::Json) {
+                    appendSpaceDescentJson(t, db, d, text);
+                    text += '\n';
+                } else if (o.format != Format::Text) {
+                    appendSpaceDescentRecords(db, d, o.format, text);
+                } else {
+                    appendSpaceDescentReport(t, db, d, o.notation, text);
+                }
+            }
+        }
+        out.write(text);
+        out.flush();
+        return platform::kExitOk;
+    } catch (const AnalysisError& e) {
+        if (e.kind() == ErrorKind::Input) {
+            platform::reportFatal(e.what());
+            return platform::kExitUsage;
+        }
+        platform::reportFatal("error 201: " + std::string(e.what()));
+        return platform::kExitRangeError;
+    } catch (const std::overflow_error& e) {
+        platform::reportFatal("error 201: " + std::string(e.what()));
+        return platform::kExitRangeError;
+    }
+}
+
+}  // namespace orv::catalogue
