@@ -35,4 +35,8 @@ int transformationOne(const std::uint8_t* data, std::size_t size);
 // of determinant +-1.
 int tripletOne(const std::uint8_t* data, std::size_t size);
 
+// The reader of a structure file (spglib's cell as JSON): a cell of finite numbers with one
+// atomic number for each of its positions, or a refusal of kind Input.
+int structureJsonOne(const std::uint8_t* data, std::size_t size);
+
 }  // namespace orv::fuzz
