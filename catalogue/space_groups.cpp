@@ -67,6 +67,12 @@ std::string tSubgroupSymbol(const Tables& t, const TSubgroups& ts, const TSubgro
     return std::string(trimmed(t.symbol(t.family(ts.pointGroup), n, t.listed(ts.pointGroup, s.position))));
 }
 
+// The catalogue's axes in G's basis ("c,a,b"), the columns of the point group's basis change.
+std::string axesText(const ferroic::RMat3& q) {
+    const std::string t = space::transformationText(space::Transformation{q, {}});
+    return t.substr(0, t.find(';'));
+}
+
 int classCount(const TSubgroups& ts) {
     int n = 0;
     for (const TSubgroup& s : ts.subgroups) n += s.firstOfClass;
@@ -114,6 +120,8 @@ void appendSpaceDescentJson(const Tables& t, const SpaceGroupSource& db, const S
         json::appendString(out, pointSymbol(t, d.pointGroup, Notation::International));
         out += ",\"subgroup\":";
         json::appendString(out, pointSubgroupSymbol(t, d, Notation::International));
+        out += ",\"axes\":";
+        json::appendString(out, axesText(d.pointBasisChange));
         out += ",\"analysis\":";
         std::string analysis;
         appendJsonLine(t, *d.pointDescent, *d.pointFerroic, analysis);
@@ -150,12 +158,15 @@ void appendSpaceDescentReport(const Tables& t, const SpaceGroupSource& db, const
            space::transformationText(d.transformation) + "\n";
     out += "  group              " + settingLabel(db, d.groupHall) + "\n";
     out += "  subgroup           " + settingLabel(db, d.subgroupHall) + ", " + space::transformationText(d.transformation) + "\n";
-    out += "  index              " + std::to_string(d.index) + " = " + std::to_string(d.orientationStates) +
-           " orientation states x " + std::to_string(d.latticeIndex) + " translations (lattice index)\n";
+    out += "  index              " + std::to_string(d.index) + " = " + std::to_string(d.orientationStates) + " x " +
+           std::to_string(d.latticeIndex) + " (orientation states [P_G:P_F] x lattice index [T_G:T_F])\n";
     out += "  intermediate Z     " + matchLabel(db, d.intermediate) + "\n";
     if (d.pointDescent) {
         out += "  point descent      " + pointSymbol(t, d.pointGroup, n) + " > " + pointSubgroupSymbol(t, d, n) +
-               " (species " + d.pointFerroic->species.symbol + ")\n";
+               " (species " + d.pointFerroic->species.symbol + ")";
+        if (d.pointBasisChange != ferroic::kRationalIdentity3)
+            out += ", the catalogue's axes " + axesText(d.pointBasisChange) + " in G's basis";
+        out += "\n";
     } else {
         out += "  point descent      none: F has G's point group " + pointSymbol(t, d.pointGroup, n) + "\n";
     }
@@ -244,7 +255,10 @@ void appendTSubgroupsTable(const Tables& t, const SpaceGroupSource& db, const TS
     }
     out += "t-subgroups of " + settingLabel(db, ts.groupHall) + ": " + std::to_string(ts.subgroups.size()) +
            ", one for each subgroup K of " + pointSymbol(t, ts.pointGroup, n) + ", in " + std::to_string(classCount(ts)) +
-           " classes of conjugate subgroups (* the first of each class)\n";
+           " classes of conjugate subgroups (* the first of each class)";
+    if (ts.pointBasisChange != ferroic::kRationalIdentity3)
+        out += "; K in the catalogue's axes, " + axesText(ts.pointBasisChange) + " in G's basis";
+    out += "\n";
     std::size_t kWidth = 1, symbolWidth = 6;
     for (const TSubgroup& s : ts.subgroups) {
         kWidth = std::max(kWidth, tSubgroupSymbol(t, ts, s, n).size());

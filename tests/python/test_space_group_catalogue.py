@@ -33,7 +33,8 @@ def test_descent_json_has_exactly_the_documented_fields():
     assert [list(c) for c in d["pairClasses"]] == [["representative", "kind", "size", "translation"]] * 3
     assert d["pairClasses"][0] == {"representative": 2, "kind": "antiphase", "size": 1, "translation": "1,0,0"}
     assert sum(c["size"] for c in d["pairClasses"]) == d["index"] - 1
-    assert list(d["pointDescent"]) == ["group", "subgroup", "analysis"]
+    assert list(d["pointDescent"]) == ["group", "subgroup", "axes", "analysis"]
+    assert d["pointDescent"]["axes"] == "a,b,c"
     assert d["pointDescent"]["group"] == "-42m" and d["pointDescent"]["subgroup"] == "mxy mx-y 2z"
 
 
@@ -96,4 +97,4 @@ def test_structure_files_that_are_refused(tmp_path):
         assert message in err
     out = run_catalogue("--structures", str(tmp_path / "p.json"), str(tmp_path / "p.json"))
     assert "with symprec 0.001 Angstrom" in out
-    assert "index              1 = 1 orientation states x 1 translations" in out
+    assert "index              1 = 1 x 1 (orientation states [P_G:P_F] x lattice index [T_G:T_F])" in out
