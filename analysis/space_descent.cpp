@@ -122,8 +122,9 @@ private:
 
 const char* pairKindName(PairKind k) { return k == PairKind::Ferroic ? "ferroic" : "antiphase"; }
 
-SpaceDescent spaceDescent(const Tables& t, const SpeciesTable& species, const SpaceGroupSource& db, int groupHall,
-                          int subgroupHall, const Transformation& transformation) {
+SpaceDescent spaceDescent(const AnalysisContext& c, const SpaceGroupSource& db, int groupHall, int subgroupHall,
+                          const Transformation& transformation) {
+    const Tables& t = c.tables();
     const Rational det = ferroic::determinant(transformation.P);
     if (det == Rational(0))
         fail(ErrorKind::Input, "the transformation ", transformationText(transformation), " is singular (det P = 0)");
@@ -162,11 +163,11 @@ SpaceDescent spaceDescent(const Tables& t, const SpeciesTable& species, const Sp
         if (!position.valid())
             fail(ErrorKind::Data, "the catalogue does not list the point group of ", settingSymbol(db, subgroupHall),
                  " among the subgroups of ", trimmed(t.symbol(Notation::International, o.group)));
-        d.pointDescent = analyse(t, o.group, position);
-        d.pointFerroic = ferroicProperties(t, species, *d.pointDescent);
+        d.pointDescent = analyse(c, o.group, position);
         orientationRotations.clear();
-        for (int k = 1; k <= d.pointDescent->stateCount; ++k)
-            orientationRotations.push_back(matrixOf(o.family, d.pointDescent->rep(StateNo{k}), o.basisChange));
+        const Descent& point = d.pointDescent->descent;
+        for (int k = 1; k <= point.stateCount; ++k)
+            orientationRotations.push_back(matrixOf(o.family, point.rep(StateNo{k}), o.basisChange));
     }
     if (static_cast<int>(orientationRotations.size()) != d.orientationStates)
         fail(ErrorKind::Data, "the catalogue's descent has not [P_G:P_F] domain states");

@@ -18,9 +18,8 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/aizu_classification.hpp"
-#include "analysis/descent.hpp"
-#include "analysis/ferroic_properties.hpp"
+#include "analysis/analysis_context.hpp"
+#include "analysis/descent_analysis.hpp"
 #include "analysis/space_group.hpp"
 #include "analysis/space_group_identification.hpp"
 
@@ -68,15 +67,14 @@ struct SpaceDescent {
     // k-subgroup has: the catalogue has no descent G > G).
     ferroic::RMat3 pointBasisChange;
     PointGroupNo pointGroup;  // the catalogue's G
-    std::optional<Descent> pointDescent;
-    std::optional<FerroicProperties> pointFerroic;
+    std::optional<DescentAnalysis> pointDescent;  // with its ferroic properties
 };
 
 // Throws orv::AnalysisError: Input when the transformation is singular or left-handed, when
 // it does not make F a subgroup of G (naming F's first operation, or the translation, that G
 // does not hold) or when the index is beyond what can be listed; Data for the database's faults.
-SpaceDescent spaceDescent(const Tables& t, const SpeciesTable& species, const SpaceGroupSource& db, int groupHall,
-                          int subgroupHall, const Transformation& transformation);
+SpaceDescent spaceDescent(const AnalysisContext& c, const SpaceGroupSource& db, int groupHall, int subgroupHall,
+                          const Transformation& transformation);
 
 // The largest index analysed, for the message that refuses more.
 inline constexpr int kMaxSpaceDescentIndex = 100000;

@@ -87,8 +87,8 @@ bool closed(const SpaceGroup& g) {
 
 }  // namespace
 
-StructureDescent spaceDescentOfCells(const Tables& t, const SpeciesTable& species, const SpaceGroupSource& db,
-                                     const CrystalCell& parent, const CrystalCell& child, double symprec) {
+StructureDescent spaceDescentOfCells(const AnalysisContext& c, const SpaceGroupSource& db, const CrystalCell& parent,
+                                     const CrystalCell& child, double symprec) {
     if (!(symprec > 0) || !std::isfinite(symprec)) fail(ErrorKind::Input, "symprec must be a positive length in Angstrom");
     StructureDescent out;
     out.symprec = symprec;
@@ -185,7 +185,7 @@ StructureDescent spaceDescentOfCells(const Tables& t, const SpeciesTable& specie
     if (!g.lattice.contains(f.lattice) || !closed(f))
         fail(ErrorKind::Input, "the child's operations, read as the parent's, are not a subgroup of the parent's group");
     const SettingMatch m = identifySpaceGroup(db, f, cs.hall);
-    out.descent = spaceDescent(t, species, db, ps.hall, m.hall, m.transformation);
+    out.descent = spaceDescent(c, db, ps.hall, m.hall, m.transformation);
     return out;
 }
 

@@ -26,7 +26,7 @@ struct StructureDescent {
 // Throws orv::AnalysisError of kind Input when spglib finds no symmetry for a structure, when
 // the child's lattice is no supercell of the parent's (or the two are not in one frame), or
 // when the child's group is no subgroup of the parent's.
-StructureDescent spaceDescentOfCells(const Tables& t, const SpeciesTable& species, const SpaceGroupSource& db,
-                                     const CrystalCell& parent, const CrystalCell& child, double symprec);
+StructureDescent spaceDescentOfCells(const AnalysisContext& c, const SpaceGroupSource& db, const CrystalCell& parent,
+                                     const CrystalCell& child, double symprec);
 
 }  // namespace orv::space

@@ -54,9 +54,9 @@ BENCHMARK(BM_SpaceGroups_SpglibGuessAll530Settings)->Unit(benchmark::kMillisecon
 
 void BM_SpaceGroups_Fm3mToP1Supercell(benchmark::State& state) {
     const Tables& t = bench::shippedTables();
-    static const SpeciesTable species = speciesTable(t);
+    static const AnalysisContext context(t);
     const Transformation tr = checkedTransformation("2a,2b,2c");
-    for (auto _ : state) benchmark::DoNotOptimize(spaceDescent(t, species, database(), 523, 1, tr));
+    for (auto _ : state) benchmark::DoNotOptimize(spaceDescent(context, database(), 523, 1, tr));
 }
 BENCHMARK(BM_SpaceGroups_Fm3mToP1Supercell)->Unit(benchmark::kMillisecond);
 

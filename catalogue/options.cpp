@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "catalogue/catalogue.hpp"
-#include "catalogue/lookup.hpp"
+#include "frontend/lookup.hpp"
 
 namespace orv::catalogue {
 
@@ -154,7 +154,8 @@ PointGroupNo namedGroup(const Tables& t, const Options& o) {
     if (o.group.empty()) return PointGroupNo{};
     // A whole number in range is a point-group number; anything else a symbol.
     const int number = wholeNumber(o.group);
-    const PointGroupNo g = number >= 1 && number <= kPointGroups ? PointGroupNo{number} : pointGroupBySymbol(t, o.group);
+    const PointGroupNo g =
+        number >= 1 && number <= kPointGroups ? PointGroupNo{number} : frontend::pointGroupBySymbol(t, o.group);
     if (!g.valid()) {
         throw UsageError("--group: no point group '" + o.group +
                          "' (a number 1 to 32, a symbol such as m-3m or Oh, or an oriented symbol such as 4z mx mxy)");
@@ -162,7 +163,9 @@ PointGroupNo namedGroup(const Tables& t, const Options& o) {
     return g;
 }
 
-std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
+std::vector<frontend::Pair> namedPairs(const Tables& t, const Options& o) {
+    using frontend::SubgroupChoice;
+    if (o.group.empty()) return frontend::listedPairs(t);  // --subgroup needs --group
     auto groupSymbol = [&](PointGroupNo g) { return std::string(trimmed(t.symbol(Notation::International, g))); };
     int firstG = 1, lastG = kPointGroups;
     if (const PointGroupNo g = namedGroup(t, o); g.valid()) {
@@ -170,7 +173,7 @@ std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
         firstG = lastG = g.value();
     }
 
-    std::vector<Pair> pairs;
+    std::vector<frontend::Pair> pairs;
     for (int gi = firstG; gi <= lastG; ++gi) {
         const PointGroupNo g{gi};
         const int n = t.listCount(g);
@@ -183,7 +186,7 @@ std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
             pairs.push_back({g, ListPosition{k}});
             continue;
         }
-        const SubgroupChoice choice = subgroupsBySymbol(t, g, o.subgroup);
+        const SubgroupChoice choice = frontend::subgroupsBySymbol(t, g, o.subgroup);
         if (choice.by == SubgroupChoice::By::Nothing) {
             throw UsageError("--subgroup: G = " + groupSymbol(g) + " lists no subgroup '" + o.subgroup +
                              "' (a position 1 to " + std::to_string(n) +
@@ -191,7 +194,7 @@ std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
         }
         if (choice.positions.empty()) {
             throw UsageError("--subgroup: G = " + groupSymbol(g) + " lists no subgroup of type " + o.subgroup +
-                             " (it lists " + typesListed(t, g, Notation::International) + ")");
+                             " (it lists " + frontend::typesListed(t, g, Notation::International) + ")");
         }
         for (ListPosition k : choice.positions) pairs.push_back({g, k});
     }

@@ -7,7 +7,7 @@
 #include "analysis/affine_text.hpp"
 #include "analysis/analysis_error.hpp"
 #include "analysis/space_group_symbols.hpp"
-#include "catalogue/json.hpp"
+#include "frontend/space_group_json.hpp"
 #include "catalogue/structure_file.hpp"
 #include "platform/fatal.hpp"
 #include "tables/fixed_string.hpp"
@@ -18,24 +18,12 @@ using space::SettingMatch;
 using space::SpaceDescent;
 using space::TSubgroup;
 using space::TSubgroups;
+using frontend::axesText;
+using frontend::pointGroupSymbol;
+using frontend::pointSubgroupSymbol;
+using frontend::tSubgroupSymbol;
 
 namespace {
-
-// {"number","hall","symbol"} and, with a transformation, "transformation".
-void appendSetting(std::string& out, const SpaceGroupSource& db, int hall, const space::Transformation* t) {
-    const SpaceGroupSetting& s = db.setting(hall);
-    out += "{\"number\":" + std::to_string(s.number) + ",\"hall\":" + std::to_string(hall) + ",\"symbol\":";
-    json::appendString(out, s.international);
-    if (t) {
-        out += ",\"transformation\":";
-        json::appendString(out, space::transformationText(*t));
-    }
-    out += '}';
-}
-
-void appendMatch(std::string& out, const SpaceGroupSource& db, const SettingMatch& m) {
-    appendSetting(out, db, m.hall, &m.transformation);
-}
 
 // "221 P m -3 m (hall 517)".
 std::string settingLabel(const SpaceGroupSource& db, int hall) {
@@ -47,12 +35,6 @@ std::string matchLabel(const SpaceGroupSource& db, const SettingMatch& m) {
     return settingLabel(db, m.hall) + ", " + space::transformationText(m.transformation);
 }
 
-std::string pointSymbol(const Tables& t, PointGroupNo g, Notation n) { return std::string(trimmed(t.symbol(n, g))); }
-
-std::string pointSubgroupSymbol(const Tables& t, const SpaceDescent& d, Notation n) {
-    return std::string(trimmed(t.symbol(t.family(d.pointGroup), n, d.pointDescent->famF)));
-}
-
 std::string padded(std::string s, std::size_t width) {
     if (s.size() < width) s.append(width - s.size(), ' ');
     return s;
@@ -62,17 +44,6 @@ std::string rightAligned(const std::string& s, std::size_t width) {
     return s.size() < width ? std::string(width - s.size(), ' ') + s : s;
 }
 
-std::string tSubgroupSymbol(const Tables& t, const TSubgroups& ts, const TSubgroup& s, Notation n) {
-    if (s.isG) return pointSymbol(t, ts.pointGroup, n);
-    return std::string(trimmed(t.symbol(t.family(ts.pointGroup), n, t.listed(ts.pointGroup, s.position))));
-}
-
-// The catalogue's axes in G's basis ("c,a,b"), the columns of the point group's basis change.
-std::string axesText(const ferroic::RMat3& q) {
-    const std::string t = space::transformationText(space::Transformation{q, {}});
-    return t.substr(0, t.find(';'));
-}
-
 int classCount(const TSubgroups& ts) {
     int n = 0;
     for (const TSubgroup& s : ts.subgroups) n += s.firstOfClass;
@@ -80,77 +51,6 @@ int classCount(const TSubgroups& ts) {
 }
 
 }  // namespace
-
-void appendSpaceDescentJson(const Tables& t, const SpaceGroupSource& db, const SpaceDescent& d, std::string& out) {
-    out += "{\"group\":";
-    appendSetting(out, db, d.groupHall, nullptr);
-    out += ",\"subgroup\":";
-    appendSetting(out, db, d.subgroupHall, &d.transformation);
-    out += ",\"index\":" + std::to_string(d.index);
-    out += ",\"orientationStates\":" + std::to_string(d.orientationStates);
-    out += ",\"latticeIndex\":" + std::to_string(d.latticeIndex);
-    out += ",\"intermediate\":";
-    appendMatch(out, db, d.intermediate);
-    out += ",\"states\":[";
-    for (const space::SpaceDomainState& s : d.states) {
-        if (s.number > 1) out += ',';
-        out += "{\"number\":" + std::to_string(s.number) + ",\"representative\":";
-        json::appendString(out, space::tripletText(s.representative));
-        out += ",\"orientationState\":" + std::to_string(s.orientationState) + ",\"stabiliser\":";
-        appendMatch(out, db, s.stabiliser);
-        out += '}';
-    }
-    out += "],\"pairClasses\":[";
-    for (std::size_t k = 0; k < d.pairClasses.size(); ++k) {
-        const space::SpacePairClass& c = d.pairClasses[k];
-        if (k > 0) out += ',';
-        out += "{\"representative\":" + std::to_string(c.representative) + ",\"kind\":";
-        json::appendString(out, space::pairKindName(c.kind));
-        out += ",\"size\":" + std::to_string(c.size) + ",\"translation\":";
-        if (c.translation) {
-            json::appendString(out, space::vectorText(*c.translation));
-        } else {
-            out += "null";
-        }
-        out += '}';
-    }
-    out += "],\"pointDescent\":";
-    if (d.pointDescent) {
-        out += "{\"group\":";
-        json::appendString(out, pointSymbol(t, d.pointGroup, Notation::International));
-        out += ",\"subgroup\":";
-        json::appendString(out, pointSubgroupSymbol(t, d, Notation::International));
-        out += ",\"axes\":";
-        json::appendString(out, axesText(d.pointBasisChange));
-        out += ",\"analysis\":";
-        std::string analysis;
-        appendJsonLine(t, *d.pointDescent, *d.pointFerroic, analysis);
-        while (!analysis.empty() && analysis.back() == '\n') analysis.pop_back();
-        out += analysis;
-        out += '}';
-    } else {
-        out += "null";
-    }
-    out += '}';
-}
-
-void appendStructureDescentJson(const Tables& t, const SpaceGroupSource& db, const space::StructureDescent& s,
-                                std::string& out) {
-    char symprec[32];
-    std::snprintf(symprec, sizeof symprec, "%.17g", s.symprec);
-    out += "{\"symprec\":";
-    out += symprec;
-    out += ",\"supercell\":[";
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) out += ',';
-        out += '[' + std::to_string(s.supercell[i][0]) + ',' + std::to_string(s.supercell[i][1]) + ',' +
-               std::to_string(s.supercell[i][2]) + ']';
-    }
-    out += "],";
-    std::string descent;
-    appendSpaceDescentJson(t, db, s.descent, descent);
-    out += descent.substr(1);  // the descent's fields after these two
-}
 
 void appendSpaceDescentReport(const Tables& t, const SpaceGroupSource& db, const SpaceDescent& d, Notation n,
                               std::string& out) {
@@ -162,13 +62,13 @@ void appendSpaceDescentReport(const Tables& t, const SpaceGroupSource& db, const
            std::to_string(d.latticeIndex) + " (orientation states [P_G:P_F] x lattice index [T_G:T_F])\n";
     out += "  intermediate Z     " + matchLabel(db, d.intermediate) + "\n";
     if (d.pointDescent) {
-        out += "  point descent      " + pointSymbol(t, d.pointGroup, n) + " > " + pointSubgroupSymbol(t, d, n) +
-               " (species " + d.pointFerroic->species.symbol + ")";
+        out += "  point descent      " + pointGroupSymbol(t, d.pointGroup, n) + " > " + pointSubgroupSymbol(t, d, n) +
+               " (species " + d.pointDescent->ferroic.species.symbol + ")";
         if (d.pointBasisChange != ferroic::kRationalIdentity3)
             out += ", the catalogue's axes " + axesText(d.pointBasisChange) + " in G's basis";
         out += "\n";
     } else {
-        out += "  point descent      none: F has G's point group " + pointSymbol(t, d.pointGroup, n) + "\n";
+        out += "  point descent      none: F has G's point group " + pointGroupSymbol(t, d.pointGroup, n) + "\n";
     }
     std::size_t width = 0;
     for (const space::SpaceDomainState& s : d.states) width = std::max(width, space::tripletText(s.representative).size());
@@ -216,14 +116,8 @@ void appendTSubgroupsJson(const Tables& t, const SpaceGroupSource& db, const TSu
                           std::string& out) {
     for (const TSubgroup& s : ts.subgroups) {
         if (classesOnly && !s.firstOfClass) continue;
-        out += "{\"group\":";
-        appendSetting(out, db, ts.groupHall, nullptr);
-        out += ",\"subgroup\":";
-        appendMatch(out, db, s.setting);
-        out += ",\"index\":" + std::to_string(s.index) + ",\"pointSubgroup\":";
-        json::appendString(out, tSubgroupSymbol(t, ts, s, Notation::International));
-        out += ",\"conjugacyClass\":" + std::to_string(s.conjugacyClass) +
-               ",\"firstOfClass\":" + (s.firstOfClass ? "true" : "false") + "}\n";
+        frontend::appendTSubgroupJson(t, db, ts, s, out);
+        out += '\n';
     }
 }
 
@@ -254,7 +148,7 @@ void appendTSubgroupsTable(const Tables& t, const SpaceGroupSource& db, const TS
         return;
     }
     out += "t-subgroups of " + settingLabel(db, ts.groupHall) + ": " + std::to_string(ts.subgroups.size()) +
-           ", one for each subgroup K of " + pointSymbol(t, ts.pointGroup, n) + ", in " + std::to_string(classCount(ts)) +
+           ", one for each subgroup K of " + pointGroupSymbol(t, ts.pointGroup, n) + ", in " + std::to_string(classCount(ts)) +
            " classes of conjugate subgroups (* the first of each class)";
     if (ts.pointBasisChange != ferroic::kRationalIdentity3)
         out += "; K in the catalogue's axes, " + axesText(ts.pointBasisChange) + " in G's basis";
@@ -285,11 +179,10 @@ int runSpaceGroups(const Tables& t, const Options& o, OutputBuffer& out) {
         if (!o.structures.empty()) {
             const CrystalCell parent = readStructureFile(o.structures[0]);
             const CrystalCell child = readStructureFile(o.structures[1]);
-            const SpeciesTable species = speciesTable(t);
-            const space::StructureDescent s =
-                space::spaceDescentOfCells(t, species, db, parent, child, o.symprec);
+            const AnalysisContext c(t);
+            const space::StructureDescent s = space::spaceDescentOfCells(c, db, parent, child, o.symprec);
             if (o.mode == Mode::Json) {
-                appendStructureDescentJson(t, db, s, text);
+                frontend::appendStructureDescentJson(t, db, s, text);
                 text += '\n';
             } else if (o.format != Format::Text) {
                 appendSpaceDescentRecords(db, s.descent, o.format, text);
@@ -325,10 +218,10 @@ int runSpaceGroups(const Tables& t, const Options& o, OutputBuffer& out) {
                 const int f = space::hallNumberOf(db, o.subgroup);
                 const space::Transformation tr =
                     space::checkedTransformation(o.transformation.empty() ? "a,b,c;0,0,0" : o.transformation);
-                const SpeciesTable species = speciesTable(t);
-                const SpaceDescent d = space::spaceDescent(t, species, db, g, f, tr);
+                const AnalysisContext c(t);
+                const SpaceDescent d = space::spaceDescent(c, db, g, f, tr);
                 if (o.mode == Mode::Json) {
-                    appendSpaceDescentJson(t, db, d, text);
+                    frontend::appendSpaceDescentJson(t, db, d, text);
                     text += '\n';
                 } else if (o.format != Format::Text) {
                     appendSpaceDescentRecords(db, d, o.format, text);
@@ -340,16 +233,8 @@ int runSpaceGroups(const Tables& t, const Options& o, OutputBuffer& out) {
         out.write(text);
         out.flush();
         return platform::kExitOk;
-    } catch (const AnalysisError& e) {
-        if (e.kind() == ErrorKind::Input) {
-            platform::reportFatal(e.what());
-            return platform::kExitUsage;
-        }
-        platform::reportFatal("error 201: " + std::string(e.what()));
-        return platform::kExitRangeError;
     } catch (const std::overflow_error& e) {
-        platform::reportFatal("error 201: " + std::string(e.what()));
-        return platform::kExitRangeError;
+        fail(ErrorKind::Data, e.what());
     }
 }
 

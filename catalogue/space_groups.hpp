@@ -11,16 +11,10 @@
 #include "analysis/structure_descent.hpp"
 #include "analysis/t_subgroups.hpp"
 #include "catalogue/catalogue.hpp"
+#include "frontend/space_group_json.hpp"
 
 namespace orv::catalogue {
 
-// The JSON object of a descent, without a line end: the fields "group", "subgroup", "index",
-// "orientationStates", "latticeIndex", "intermediate", "states", "pairClasses" and
-// "pointDescent" (catalogue/README.md).
-void appendSpaceDescentJson(const Tables& t, const SpaceGroupSource& db, const space::SpaceDescent& d, std::string& out);
-// The same for two structures, with "symprec" and "supercell" first.
-void appendStructureDescentJson(const Tables& t, const SpaceGroupSource& db, const space::StructureDescent& s,
-                                std::string& out);
 // The readable report, the states grouped by orientation state.
 void appendSpaceDescentReport(const Tables& t, const SpaceGroupSource& db, const space::SpaceDescent& d, Notation n,
                               std::string& out);
@@ -34,9 +28,9 @@ void appendTSubgroupsJson(const Tables& t, const SpaceGroupSource& db, const spa
 void appendTSubgroupsTable(const Tables& t, const SpaceGroupSource& db, const space::TSubgroups& ts, Notation n,
                            Format f, bool classesOnly, bool header, std::string& out);
 
-// The space-group mode of the program (--space-group, --structures). Returns the exit code:
-// 0, 64 for a wrong request (unknown symbol, not a subgroup, not a supercell, ...), 201 for a
-// fault of the database.
+// The space-group mode of the program (--space-group, --structures). Returns 0; a wrong request
+// (unknown symbol, not a subgroup, not a supercell, ...) is an AnalysisError of the input (64),
+// a fault of the database one of the data (201), as run() maps them.
 int runSpaceGroups(const Tables& t, const Options& o, OutputBuffer& out);
 
 }  // namespace orv::catalogue

@@ -18,13 +18,13 @@ namespace {
 using testing::shippedTables;
 using testing::source;
 
-const SpeciesTable& species() {
-    static const SpeciesTable s = speciesTable(shippedTables());
-    return s;
+const AnalysisContext& context() {
+    static const AnalysisContext c(shippedTables());
+    return c;
 }
 
 SpaceDescent descentOf(const char* g, const char* f, const char* transformation) {
-    return spaceDescent(shippedTables(), species(), source(), hallNumberOf(source(), g), hallNumberOf(source(), f),
+    return spaceDescent(context(), source(), hallNumberOf(source(), g), hallNumberOf(source(), f),
                         checkedTransformation(transformation));
 }
 
@@ -32,7 +32,7 @@ std::string pointSymbol(const SpaceDescent& d) {
     if (!d.pointDescent) return "none";
     const Tables& t = shippedTables();
     return std::string(trimmed(t.symbol(Notation::International, d.pointGroup))) + " > " +
-           std::string(trimmed(t.symbol(t.family(d.pointGroup), Notation::International, d.pointDescent->famF)));
+           std::string(trimmed(t.symbol(t.family(d.pointGroup), Notation::International, d.pointDescent->descent.famF)));
 }
 
 struct Example {
@@ -221,7 +221,7 @@ TEST(SpaceDescentErrors, RefusedWithWhatIsWrong) {
     for (const Case& c : cases) {
         try {
             const Transformation t = parseTransformation(c.transformation);
-            spaceDescent(shippedTables(), species(), source(), hallNumberOf(source(), c.g), hallNumberOf(source(), c.f), t);
+            spaceDescent(context(), source(), hallNumberOf(source(), c.g), hallNumberOf(source(), c.f), t);
             ADD_FAILURE() << "accepted " << c.f << " " << c.transformation;
         } catch (const AnalysisError& e) {
             EXPECT_EQ(e.kind(), ErrorKind::Input) << e.what();

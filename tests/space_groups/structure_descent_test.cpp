@@ -18,9 +18,9 @@ using testing::source;
 
 constexpr double kA = 3.905;  // the cubic cell of SrTiO3, Angstrom
 
-const SpeciesTable& species() {
-    static const SpeciesTable s = speciesTable(shippedTables());
-    return s;
+const AnalysisContext& context() {
+    static const AnalysisContext c(shippedTables());
+    return c;
 }
 
 struct Atom {
@@ -91,7 +91,7 @@ TEST(StructureDescent, StrontiumTitanateCubicToTetragonal) {
     const CrystalCell child = cellOf(kTetragonal, 0.03);
     ASSERT_EQ(parent.positions.size(), 5u);
     ASSERT_EQ(child.positions.size(), 20u);
-    const StructureDescent s = spaceDescentOfCells(shippedTables(), species(), source(), parent, child, 1e-3);
+    const StructureDescent s = spaceDescentOfCells(context(), source(), parent, child, 1e-3);
     EXPECT_EQ(source().setting(s.parentHall).shortSymbol, "Pm-3m");
     EXPECT_EQ(source().setting(s.descent.subgroupHall).shortSymbol, "I4/mcm");
     EXPECT_EQ(s.descent.index, 6);
@@ -103,7 +103,7 @@ TEST(StructureDescent, StrontiumTitanateCubicToTetragonal) {
 
 TEST(StructureDescent, TheSameStructureTwiceIsTheTrivialDescent) {
     const CrystalCell parent = cellOf(kCube, 0);
-    const StructureDescent s = spaceDescentOfCells(shippedTables(), species(), source(), parent, parent, 1e-3);
+    const StructureDescent s = spaceDescentOfCells(context(), source(), parent, parent, 1e-3);
     EXPECT_EQ(s.descent.index, 1);
     EXPECT_FALSE(s.descent.pointDescent.has_value());
 }
@@ -133,14 +133,14 @@ TEST(StructureDescent, RefusedStructures) {
     };
     for (const Case& c : cases) {
         try {
-            spaceDescentOfCells(shippedTables(), species(), source(), parent, c.child, 1e-3);
+            spaceDescentOfCells(context(), source(), parent, c.child, 1e-3);
             ADD_FAILURE() << "accepted " << c.what;
         } catch (const AnalysisError& e) {
             EXPECT_EQ(e.kind(), ErrorKind::Input) << c.what << ": " << e.what();
             EXPECT_NE(std::string(e.what()).find(c.inMessage), std::string::npos) << c.what << ": " << e.what();
         }
     }
-    EXPECT_THROW(spaceDescentOfCells(shippedTables(), species(), source(), parent, parent, 0), AnalysisError);
+    EXPECT_THROW(spaceDescentOfCells(context(), source(), parent, parent, 0), AnalysisError);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The space groups in the Python module: space_group, space_descent, t_subgroups and
 // space_descent_of_cells, on the analyses and the catalogue's JSON writer that
 // orvantis-catalogue --space-group and --structures use.
-#include "python/space_groups.hpp"
+#include "python/bindings.hpp"
 
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
@@ -14,8 +14,8 @@
 #include "analysis/space_group_symbols.hpp"
 #include "analysis/structure_descent.hpp"
 #include "analysis/t_subgroups.hpp"
-#include "catalogue/lookup.hpp"
-#include "catalogue/space_groups.hpp"
+#include "frontend/lookup.hpp"
+#include "frontend/space_group_json.hpp"
 #include "python/values.hpp"
 
 namespace py = pybind11;
@@ -29,14 +29,12 @@ const SpaceGroupSource& database() {
     return db;
 }
 
-// The analyses' errors as Python's: the request's faults ValueError, the database's RuntimeError.
+// An overflow of the exact arithmetic is a fault of the data, as the module's translation of
+// the analyses' errors says of AnalysisError of the data (python/errors.cpp).
 template <class F>
 auto guarded(F&& f) -> decltype(f()) {
     try {
         return f();
-    } catch (const AnalysisError& e) {
-        if (e.kind() == ErrorKind::Input) throw py::value_error(e.what());
-        throw std::runtime_error(e.what());
     } catch (const std::overflow_error& e) {
         throw std::runtime_error(e.what());
     }
@@ -163,16 +161,16 @@ CrystalCell cellOf(const py::object& x, const char* which) {
 
 py::object pointGroupObject(const SpaceGroupView& g) {
     DataRef data = loadData(g.dataDir);
-    const PointGroupNo p = catalogue::pointGroupBySymbol(data->tables, g.s().pointGroup);
+    const PointGroupNo p = frontend::pointGroupBySymbol(data->tables, g.s().pointGroup);
     return py::cast(PointGroup{data, p});
 }
 
 std::string descentJson(const SpaceDescentView& v) {
     std::string out;
     if (v.structures) {
-        catalogue::appendStructureDescentJson(v.data->tables, database(), *v.structures, out);
+        frontend::appendStructureDescentJson(v.data->tables, database(), *v.structures, out);
     } else {
-        catalogue::appendSpaceDescentJson(v.data->tables, database(), *v.d, out);
+        frontend::appendSpaceDescentJson(v.data->tables, database(), *v.d, out);
     }
     return out;
 }
@@ -339,10 +337,8 @@ void bindSpaceGroups(py::module_& m) {
         .def("to_dict",
              [](const TSubgroupView& v) {
                  std::string out;
-                 catalogue::appendTSubgroupsJson(v.data->tables, database(), *v.ts, false, out);
-                 std::size_t start = 0;
-                 for (std::size_t k = 0; k < v.k; ++k) start = out.find('\n', start) + 1;
-                 return jsonLoads(out.substr(start, out.find('\n', start) - start));
+                 frontend::appendTSubgroupJson(v.data->tables, database(), *v.ts, v.s(), out);
+                 return jsonLoads(out);
              })
         .def("__repr__", [](const TSubgroupView& v) {
             return "TSubgroup(" + v.pointSubgroup() + ": " + SettingView{v.s().setting}.repr() + ", index " +
@@ -364,7 +360,7 @@ void bindSpaceGroups(py::module_& m) {
             return guarded([&] {
                 const space::Transformation t = space::checkedTransformation(transformation);
                 auto d = std::make_shared<const space::SpaceDescent>(
-                    space::spaceDescent(data->tables, data->species, database(), gh, fh, t));
+                    space::spaceDescent(data->context, database(), gh, fh, t));
                 return SpaceDescentView{d, data, std::nullopt, std::nullopt, nullptr};
             });
         },
@@ -390,7 +386,7 @@ void bindSpaceGroups(py::module_& m) {
             const CrystalCell p = cellOf(parent, "parent"), c = cellOf(child, "child");
             return guarded([&] {
                 auto s = std::make_shared<const space::StructureDescent>(
-                    space::spaceDescentOfCells(data->tables, data->species, database(), p, c, symprec));
+                    space::spaceDescentOfCells(data->context, database(), p, c, symprec));
                 const auto d = std::shared_ptr<const space::SpaceDescent>(s, &s->descent);
                 return SpaceDescentView{d, data, s->symprec, s->supercell, s};
             });
