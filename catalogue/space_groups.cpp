@@ -169,7 +169,6 @@ void appendTSubgroupsTable(const Tables& t, const SpaceGroupSource& db, const TS
                padded(space::settingSymbol(db, s.setting.hall), symbolWidth) + "  " +
                space::transformationText(s.setting.transformation) + "\n";
     }
-    out += "\n";
 }
 
 int runSpaceGroups(const Tables& t, const Options& o, OutputBuffer& out) {
@@ -200,6 +199,8 @@ int runSpaceGroups(const Tables& t, const Options& o, OutputBuffer& out) {
                 if (o.mode == Mode::Json) {
                     appendTSubgroupsJson(t, db, ts, o.classes, text);
                 } else {
+                    // The tables of the types one after another, a blank line between them.
+                    if (number > 1 && o.format == Format::Text) text += '\n';
                     appendTSubgroupsTable(t, db, ts, o.notation, o.format, o.classes, number == 1, text);
                 }
                 out.write(text);
