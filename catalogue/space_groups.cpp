@@ -235,7 +235,8 @@ int runSpaceGroups(const Tables& t, const Options& o, OutputBuffer& out) {
         out.flush();
         return platform::kExitOk;
     } catch (const std::overflow_error& e) {
-        fail(ErrorKind::Data, e.what());
+        // The database's numbers are small: only a request's own can grow this far.
+        fail(ErrorKind::Input, "the numbers of the request grow beyond 64-bit integers (", e.what(), ")");
     }
 }
 

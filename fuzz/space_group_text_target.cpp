@@ -28,13 +28,18 @@ void readOrRefuse(F&& read) {
 
 int spaceGroupSymbolOne(const std::uint8_t* data, std::size_t size) {
     static const SpaceGroupSource db = loadSpaceGroupSource();
-    readOrRefuse([&] {
-        const int hall = space::hallNumberOf(db, textOf(data, size));
-        if (hall < 1 || hall > kHallNumbers) std::abort();
-        // Every setting is found again by its own hall:N and by the symbol it is shown by.
+    int hall = 0;
+    readOrRefuse([&] { hall = space::hallNumberOf(db, textOf(data, size)); });
+    if (hall == 0) return 0;  // refused
+    if (hall < 1 || hall > kHallNumbers) std::abort();
+    // Every setting is found again by its own hall:N and by the symbol it is shown by; a
+    // refusal here is a fault.
+    try {
         if (space::hallNumberOf(db, "hall:" + std::to_string(hall)) != hall) std::abort();
         if (space::hallNumberOf(db, space::settingSymbol(db, hall)) != hall) std::abort();
-    });
+    } catch (const AnalysisError&) {
+        std::abort();
+    }
     return 0;
 }
 

@@ -29,14 +29,14 @@ const SpaceGroupSource& database() {
     return db;
 }
 
-// An overflow of the exact arithmetic is a fault of the data, as the module's translation of
-// the analyses' errors says of AnalysisError of the data (python/errors.cpp).
+// An overflow of the exact arithmetic comes from a request's own numbers (the database's are
+// small): a ValueError, as the catalogue refuses it with 64.
 template <class F>
 auto guarded(F&& f) -> decltype(f()) {
     try {
         return f();
     } catch (const std::overflow_error& e) {
-        throw std::runtime_error(e.what());
+        throw py::value_error(std::string("the numbers of the request grow beyond 64-bit integers (") + e.what() + ")");
     }
 }
 

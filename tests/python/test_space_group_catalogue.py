@@ -76,6 +76,9 @@ def test_every_t_subgroup_of_every_standard_setting():
     (["--structures", "/nonexistent/parent.json", "/nonexistent/child.json"], 64, "cannot read the structure file"),
     (["--structures", "p.json"], 64, "needs 2 values"),
     (["--group", "m-3m", "--transformation", "a,b,c"], 64, "--transformation needs --space-group"),
+    (["--space-group", "Pm-3m", "--subgroup", "P1", "--transformation", "2147483647a,2147483647b,2147483647c"], 64,
+     "too large"),
+    (["--space-group", "Pm-3m", "--subgroup", "P1", "--transformation", "100a,100b,100c"], 64, "more domain states"),
 ])
 def test_refusals(args, code, message):
     status, err = refused(*args)
