@@ -20,4 +20,5 @@ PYBIND11_MODULE(orvantis, m) {
     bindFerroic(m, descent, pairClass);
     bindStereograms(pointGroup, descent);
     bindCatalogue(m);
+    bindSpaceGroups(m);
 }
