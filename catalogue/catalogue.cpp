@@ -7,6 +7,7 @@
 #include "analysis/analysis_error.hpp"
 #include "catalogue/atlas.hpp"
 #include "catalogue/magnetic.hpp"
+#include "catalogue/space_groups.hpp"
 #include "frontend/json.hpp"
 #include "platform/fatal.hpp"
 #include "platform/standard_descriptors.hpp"
@@ -89,6 +90,7 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
     InstalledSinks sinks(console, printer);
     Tables t;
     loadTablesFrom(findDataFolder(o.dataDir), t);
+    if (o.spaceGroups()) return runSpaceGroups(t, o, out);
     if (o.mode == Mode::Atlas) {
         const AtlasReport r = writeAtlas(t, o.atlasDir);
         out.write("orvantis-catalogue: wrote the atlas, " + std::to_string(r.files) + " files, into " + o.atlasDir +

@@ -42,8 +42,16 @@ struct Options {
     bool magneticGroups = false;  // the 122 magnetic point groups instead of the descents
     std::string dataDir;   // --data as typed, "" when not given
     std::string atlasDir;  // --atlas DIR
+    // The space groups: --space-group G ("all" for every type) with --subgroup F and
+    // --transformation, or --structures PARENT CHILD with --symprec.
+    std::string spaceGroup;
+    std::string transformation;           // "" for a,b,c;0,0,0
+    std::vector<std::string> structures;  // empty, or the two files
+    double symprec = 1e-3;                // Angstrom, as spglib takes it
     bool help = false;
     bool version = false;
+
+    bool spaceGroups() const { return !spaceGroup.empty() || !structures.empty(); }
 };
 
 // Reads the command line (without the program name). Throws UsageError.

@@ -51,7 +51,7 @@ std::string figures(const Tables& t, Family f, MagneticSet group, const std::str
            magneticStereogram(t, f, group, StereogramKind::GeneralPositions, title, n) + "</div>\n";
 }
 
-const std::string kDefinitions = "magnetic-point-groups-and-magnetic-ferroic-species";
+constexpr std::string_view kDefinitions = "magnetic-point-groups-and-magnetic-ferroic-species";
 
 std::string indexPage(const Tables& t, const std::vector<MagneticPointGroup>& groups, Notation n, const Docs& docs) {
     std::string s = pageStart("The 122 magnetic point groups", 1,

@@ -1,5 +1,7 @@
 // The catalogue's command line, and the pairs (G, F) it selects.
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/magnetic.hpp"
@@ -40,12 +42,31 @@ void setForms(Options& o, std::string_view list) {
     if (!any) throw UsageError("--forms= needs at least one of the digits 1 to 5");
 }
 
+// The space-group requests take the outputs --json and --format and the selection --classes;
+// the point-group selection belongs to the point groups.
+void checkSpaceGroupOptions(const Options& o, bool modeGiven, bool symprecGiven) {
+    if (!o.spaceGroup.empty() && !o.structures.empty())
+        throw UsageError("--space-group and --structures exclude each other");
+    if (!o.group.empty()) throw UsageError("--group names a point group: not with --space-group or --structures");
+    if (o.species || o.elements) throw UsageError("--species and --elements are for the point groups, not the space groups");
+    if (modeGiven && o.mode != Mode::Json && o.mode != Mode::Summary)
+        throw UsageError("the space groups are written as a report or table, --json or --format");
+    if (o.format != Format::Text && o.mode == Mode::Json) throw UsageError("--format and --json exclude each other");
+    if (!o.transformation.empty() && o.subgroup.empty()) throw UsageError("--transformation needs --subgroup");
+    if (!o.structures.empty() && (!o.subgroup.empty() || o.classes))
+        throw UsageError("--structures finds both groups from the structures: no --subgroup or --classes");
+    if (symprecGiven && o.structures.empty()) throw UsageError("--symprec needs --structures");
+    if (o.spaceGroup == "all" && !o.subgroup.empty()) throw UsageError("--space-group all lists t-subgroups: no --subgroup");
+    if (!o.subgroup.empty() && o.classes) throw UsageError("--classes and --subgroup exclude each other");
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
     bool modeGiven = false;
     bool notationGiven = false;
+    bool symprecGiven = false;
     platform::CommandLine line(args);
     std::string value;
     bool hasValue = false;
@@ -94,7 +115,14 @@ Options parseOptions(const std::vector<std::string>& args) {
                 throw UsageError("--notation is international or schoenflies, not '" + value + "'");
             }
         } else if (line.value("--group", o.group) || line.value("--subgroup", o.subgroup) ||
-                   line.value("--data", o.dataDir)) {
+                   line.value("--data", o.dataDir) || line.value("--space-group", o.spaceGroup) ||
+                   line.value("--transformation", o.transformation) || line.values("--structures", 2, o.structures)) {
+        } else if (line.value("--symprec", value)) {
+            symprecGiven = true;
+            char* end = nullptr;
+            o.symprec = std::strtod(value.c_str(), &end);
+            if (end != value.c_str() + value.size() || !(o.symprec > 0) || !std::isfinite(o.symprec))
+                throw UsageError("--symprec is a positive length in Angstrom, not '" + value + "'");
         } else {
             line.unknown();
         }
@@ -106,7 +134,13 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.mode == Mode::Atlas && (o.elements || o.format != Format::Text)) {
         throw UsageError("--atlas writes web pages: not with --elements or --format");
     }
-    if (!o.subgroup.empty() && o.group.empty()) throw UsageError("--subgroup needs --group");
+    if (o.spaceGroups()) {
+        checkSpaceGroupOptions(o, modeGiven, symprecGiven);
+        return o;
+    }
+    if (!o.transformation.empty()) throw UsageError("--transformation needs --space-group and --subgroup");
+    if (symprecGiven) throw UsageError("--symprec needs --structures");
+    if (!o.subgroup.empty() && o.group.empty()) throw UsageError("--subgroup needs --group or --space-group");
     if (!o.subgroup.empty() && o.classes) throw UsageError("--classes and --subgroup exclude each other");
     if (o.format != Format::Text && o.mode != Mode::Summary && o.mode != Mode::Ferroic) {
         throw UsageError("--format writes the summary, the ferroic table or the element table, not --json, --forms or --atlas");

@@ -21,4 +21,5 @@ PYBIND11_MODULE(orvantis, m) {
     bindStereograms(pointGroup, descent);
     bindCatalogue(m);
     bindMagnetic(m);
+    bindSpaceGroups(m);
 }
