@@ -77,24 +77,39 @@ TEST(MagneticFerroic, Cr2O3HasTwoAntiferromagneticDomainsThatDifferInTheMagnetoe
     EXPECT_EQ(basis, expected);
 }
 
+// The first descent of each of the 774 species, with the kind of its F.
+struct SpeciesDescent {
+    MagneticKind kind;
+    MagneticFerroicProperties ferroic;
+};
+const std::vector<SpeciesDescent>& firstOfEachSpecies() {
+    static const std::vector<SpeciesDescent> all = [] {
+        std::vector<SpeciesDescent> out;
+        for (int gi = 1; gi <= kPointGroups; ++gi) {
+            const PointGroupNo g{gi};
+            const std::vector<MagneticSubgroup> list = magneticSubgroups(tables(), g);
+            for (std::size_t k = 0; k < list.size(); ++k) {
+                const MagneticListPosition p{static_cast<int>(k) + 1};
+                if (!species().firstOfSpecies(g, p)) continue;
+                out.push_back({list[k].kind, magneticFerroicProperties(tables(), species().of(g, p),
+                                                                       analyseMagnetic(tables(), g, list[k]))});
+            }
+        }
+        return out;
+    }();
+    return all;
+}
+
 TEST(MagneticFerroic, AizusSevenFullyFerroelasticNonFerroelectricPolarSpecies) {
     // Aizu, Appl. Phys. Lett. 27 (1975) 103 (LiNH4SO4): F polar, the states all of one
     // polarization and every one of its own strain. Over all 774 species exactly these, all grey
     // (a non-grey F has twice as many states as strains).
     std::set<std::string> found;
-    for (int gi = 1; gi <= kPointGroups; ++gi) {
-        const PointGroupNo g{gi};
-        const std::vector<MagneticSubgroup> list = magneticSubgroups(tables(), g);
-        for (std::size_t k = 0; k < list.size(); ++k) {
-            const MagneticListPosition p{static_cast<int>(k) + 1};
-            if (!species().firstOfSpecies(g, p)) continue;
-            const MagneticFerroicProperties f =
-                magneticFerroicProperties(tables(), species().of(g, p), analyseMagnetic(tables(), g, list[k]));
-            const MagneticFerroicTensor& pol = f.tensor(MagneticTensor::Polarization);
-            if (pol.dimension > 0 && pol.kind == Distinction::Non &&
-                f.tensor(MagneticTensor::Strain).kind == Distinction::Full)
-                found.insert(f.species.symbol);
-        }
+    for (const SpeciesDescent& x : firstOfEachSpecies()) {
+        const MagneticFerroicTensor& pol = x.ferroic.tensor(MagneticTensor::Polarization);
+        if (pol.dimension > 0 && pol.kind == Distinction::Non &&
+            x.ferroic.tensor(MagneticTensor::Strain).kind == Distinction::Full)
+            found.insert(x.ferroic.species.symbol);
     }
     const std::set<std::string> published = {"mm21'F21'", "41'F21'",     "4mm1'Fmm21'", "4mm1'F21'",
                                              "61'F21'",   "6mm1'Fmm21'", "6mm1'F21'"};
@@ -103,22 +118,13 @@ TEST(MagneticFerroic, AizusSevenFullyFerroelasticNonFerroelectricPolarSpecies) {
 
 TEST(MagneticFerroic, OverTheSpeciesStrainIsFullIn94AndOnlyInGreyOnes) {
     // A non-grey F has [G1':F] = 2 [G:K] states but at most [G:K] strains.
-    int full = 0, species774 = 0;
-    for (int gi = 1; gi <= kPointGroups; ++gi) {
-        const PointGroupNo g{gi};
-        const std::vector<MagneticSubgroup> list = magneticSubgroups(tables(), g);
-        for (std::size_t k = 0; k < list.size(); ++k) {
-            const MagneticListPosition p{static_cast<int>(k) + 1};
-            if (!species().firstOfSpecies(g, p)) continue;
-            ++species774;
-            const MagneticFerroicProperties f =
-                magneticFerroicProperties(tables(), species().of(g, p), analyseMagnetic(tables(), g, list[k]));
-            if (f.tensor(MagneticTensor::Strain).kind != Distinction::Full) continue;
-            ++full;
-            EXPECT_EQ(list[k].kind, MagneticKind::Grey) << f.species.symbol;
-        }
+    int full = 0;
+    for (const SpeciesDescent& x : firstOfEachSpecies()) {
+        if (x.ferroic.tensor(MagneticTensor::Strain).kind != Distinction::Full) continue;
+        ++full;
+        EXPECT_EQ(x.kind, MagneticKind::Grey) << x.ferroic.species.symbol;
     }
-    EXPECT_EQ(species774, 774);
+    EXPECT_EQ(firstOfEachSpecies().size(), 774u);
     EXPECT_EQ(full, 94);
 }
 
