@@ -272,7 +272,8 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
         const std::string p = distinctionColumn(kPrimary[0]), e = distinctionColumn(kPrimary[1]);
         Table table(s, "subgroups", "Subgroups F",
                     definition("The subgroups F of G in the order of the program's F list. Index [G:F]: the number of "
-                               "domain states. Species: Aizu's symbol G F F', F' the type of F, with its number "
+                               "domain states. Species: Aizu's symbol G F F', F' the type of F (written in G's "
+                               "symmetry directions where two species of G have F of one type), with its number "
                                "among the 212 species; F of the same species as an earlier F of G name the first. "
                                "P, e: how the states differ in "
                                "polarization and strain (full, partial or non), with n_T the number of different "

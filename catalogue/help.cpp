@@ -191,8 +191,12 @@ JSON Lines
                       its action on reflection indices ("-k,h,l")
   ferroic             the ferroic properties: "species" {"symbol" G's symbol,
                       "F" and the symbol of F's point-group type, as
-                      "m-3mF4mm"; "number" 1 to 212 in the order in which
-                      the species first appear in the catalogue}; "tensors"
+                      "m-3mF4mm", or where two species of G have F of one
+                      type, F written in G's symmetry directions, as
+                      International Tables write oriented site symmetries
+                      ("4/mmmF2mm.", "4/mmmFm2m."); "number" 1 to 212 in the
+                      order in which the species first appear in the
+                      catalogue, this program's own numbering}; "tensors"
                       one object for each of the tensors "polarization",
                       "strain", "piezoelectric" and "opticalActivity":
                       {"tensor", "dimension" the number of independent

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -184,6 +185,31 @@ TEST(OrientedSymbol, SiteSymmetriesOfInternationalTables) {
         EXPECT_EQ(orientedSymbol(d.family, PointGroupNo{c.groupG}, d.f), c.symbol)
             << testing::groupSymbol(c.groupG) << " > " << c.f;
     }
+}
+
+TEST(SpeciesSymbols, AmbiguousOnesByTheOrientationOfFAndEveryOneDifferent) {
+    // Where two species of G have F of one type, the symbol writes the F of the species' first
+    // descent in G's symmetry directions; every other symbol is G, "F" and F's type.
+    struct Case {
+        int groupG;
+        std::string_view f;
+        std::string_view symbol;
+    };
+    const Case cases[] = {
+        {15, "mx my 2z", "4/mmmF2mm."},   {15, "2x my mz", "4/mmmFm2m."},   {15, "2xy mx-y mz", "4/mmmFm2m."},
+        {32, "mx my 2z", "m-3mFmm2.."},   {32, "mxy mx-y 2z", "m-3mF2.mm"}, {32, "2xy mx-y mz", "m-3mFm.m2"},
+        {32, "mx my mz", "m-3mFmmm.."},   {32, "mxy mx-y mz", "m-3mFm.mm"}, {12, "2z", "422F2.."},
+        {12, "2x", "422F.2."},            {32, "4z mx mxy", "m-3mF4mm"},    {15, "mxy mx-y mz", "4/mmmFmmm"},
+        {27, "mx my 2z", "6/mmmF2mm"},    {27, "2x my mz", "6/mmmFm2m"},
+    };
+    const SpeciesTable& table = testing::species();
+    for (const Case& c : cases) {
+        const AizuSpecies& s = table.of(PointGroupNo{c.groupG}, ListPosition{testing::positionOf(c.groupG, c.f)});
+        EXPECT_EQ(s.symbol, c.symbol) << c.f;
+    }
+    std::set<std::string> symbols;
+    for (const AizuSpecies& s : table.species) symbols.insert(s.symbol);
+    EXPECT_EQ(symbols.size(), 212u);
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ for key in PAIR + TENSORS + ["ferroic", "species", "symbol", "tensors", "tensor"
 
 assert len(objs) == 433, len(objs)
 numbers = []
+symbols = {}
 for o in objs:
     f = o["ferroic"]
     check(list(f) == ["species", "tensors", "polarization", "wallCounts"], "ferroic fields %s" % list(f), o)
@@ -74,6 +75,7 @@ for o in objs:
     check(list(s) == ["symbol", "number"] and 1 <= s["number"] <= 212, "species", o)
     check(s["symbol"].startswith(o["G"]["international"] + "F"), "species symbol", o)
     numbers.append(s["number"])
+    check(symbols.setdefault(s["number"], s["symbol"]) == s["symbol"], "one symbol for each species", o)
     t = f["tensors"]
     check([x["tensor"] for x in t] == TENSORS, "the four tensors in order", o)
     for x in t:
@@ -132,6 +134,8 @@ for o in objs:
 first = [n for k, n in enumerate(numbers) if n not in numbers[:k]]
 if first != list(range(1, 213)):
     problems.append("species not numbered by first appearance")
+if len(set(symbols.values())) != 212:
+    problems.append("species symbols are not all different")
 print("\n".join(problems[:20]))
 sys.exit(1 if problems else 0)
 )PY";
@@ -176,7 +180,9 @@ assert c3["twinOperations"] == [
     {"number": 48, "international": "mz-x", "schoenflies": "sz-x", "geometry": "m (1 0 -1)", "hkl": "l,k,h"}]
 
 f = hex["ferroic"]
-assert f["species"]["symbol"] == "6/mmmFmm2"
+# The mm2 with its twofold axis along a1 ([1 0 0], secondary place), the mirror normal to c
+# (primary) and the one normal to [1 2 0] (tertiary); the other mm2 species is 6/mmmF2mm.
+assert f["species"]["symbol"] == "6/mmmFm2m"
 # P along a1; the images a2, a3 = -a1 - a2 and their opposites.
 assert f["polarization"] == [[1, 0, 0], [0, 1, 0], [-1, -1, 0], [-1, 0, 0], [0, -1, 0], [1, 1, 0]]
 c2, c4, c5 = hex["classes"][1:]

@@ -207,15 +207,16 @@ TEST(FerroicProperties, DescentsWithOnePairClass) {
 TEST(FerroicProperties, MonoclinicFromCubicAfterGorfman) {
     // Either orientation of the mirror: 12 ferroelastic states, 66 pairs, 84 walls (48 W and
     // 36 S), 24 pairs with no compatible wall.
-    for (std::string_view m : {"mz", "mxy"}) {
+    // The two species of type m, told apart by the mirror's place in m-3m's symmetry
+    // directions: normal to a cube axis (MC) or to a face diagonal (MA/MB).
+    for (const auto& [m, symbol] : {std::pair{"mz", "m-3mFm.."}, std::pair{"mxy", "m-3mF..m"}}) {
         SCOPED_TRACE(m);
         const Example e = example(32, m);
-        EXPECT_EQ(e.p.species.symbol, "m-3mFm");
+        EXPECT_EQ(e.p.species.symbol, symbol);
         EXPECT_EQ(e.d.stateCount, 24);
         EXPECT_EQ(e.p.tensor(Tensor::Strain).states, 12);
         EXPECT_EQ(e.p.wallCounts, (WallCounts{66, 48, 36, 24}));
     }
-    // Two species of one symbol, apart by their numbers.
     EXPECT_NE(example(32, "mz").p.species.number, example(32, "mxy").p.species.number);
 }
 
@@ -255,8 +256,14 @@ TEST(SpeciesTable, TwoHundredTwelveSpeciesNumberedInCatalogueOrderWithAizusCount
     EXPECT_EQ(elastic[Distinction::Partial], 61);
     EXPECT_EQ(elastic[Distinction::Non], 57);
     EXPECT_EQ(neither, 34);
-    // The two orientations of mmm in m-3m (mx my mz; mxy mx-y mz) are two species.
-    EXPECT_EQ(numbersOfSymbol["m-3mFmmm"].size(), 2u);
+    // Every species its own symbol; the two orientations of mmm in m-3m (mx my mz; mxy mx-y
+    // mz) are two species, told apart by where F's mirrors lie among m-3m's symmetry
+    // directions; the two of 4/mmm are one (the 45-degree rotation about z).
+    EXPECT_EQ(numbersOfSymbol.size(), 212u);
+    for (const auto& [symbol, numbers] : numbersOfSymbol) EXPECT_EQ(numbers.size(), 1u) << symbol;
+    EXPECT_EQ(numbersOfSymbol.count("m-3mFmmm"), 0u);
+    EXPECT_EQ(numbersOfSymbol["m-3mFmmm.."].size(), 1u);
+    EXPECT_EQ(numbersOfSymbol["m-3mFm.mm"].size(), 1u);
     EXPECT_EQ(numbersOfSymbol["4/mmmFmmm"].size(), 1u);
     EXPECT_EQ(table.species.front().symbol, "-1F1");
 }
