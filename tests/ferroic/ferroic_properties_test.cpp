@@ -220,6 +220,31 @@ TEST(FerroicProperties, MonoclinicFromCubicAfterGorfman) {
     EXPECT_NE(example(32, "mz").p.species.number, example(32, "mxy").p.species.number);
 }
 
+TEST(FerroicProperties, NonTransposablePairsHaveNoTwinLaw) {
+    // m-3m > mx my mz: the three axes' strains e11, e22, e33 all differ, six states; g(2) and
+    // g(3) turn them by 120 degrees about [1 1 1], and no element of m-3m exchanges S(1) with
+    // S(2) or S(3) (it would have to swap two axes and keep the third). The other three pairs
+    // are exchanged by the operations that swap two axes. In m-3m > m, the classes that the
+    // tables print without J: four with the mirror on a face diagonal (MA/MB), six with it
+    // normal to a cube axis (MC).
+    const Example e = example(32, "mx my mz");
+    std::vector<int> without;
+    for (const FerroicPair& p : e.p.pairs) {
+        EXPECT_EQ(p.twin.has_value(), !p.twinOperations.empty()) << p.j.value();
+        if (!p.twin) without.push_back(p.j.value());
+        else EXPECT_EQ(*p.twin, TwinKind::PseudoMerohedral);
+    }
+    EXPECT_EQ(without, (std::vector<int>{2, 3}));
+    for (const auto& [m, count] : {std::pair{"mxy", 4}, std::pair{"mz", 6}}) {
+        int none = 0;
+        for (const FerroicPair& p : example(32, m).p.pairs) {
+            none += !p.twin;
+            EXPECT_EQ(p.twin.has_value(), !p.twinOperations.empty());
+        }
+        EXPECT_EQ(none, count) << m;
+    }
+}
+
 TEST(SpeciesTable, TwoHundredTwelveSpeciesNumberedInCatalogueOrderWithAizusCounts) {
     const Tables& t = testing::shipped();
     const SpeciesTable& table = testing::species();
@@ -325,6 +350,13 @@ TEST(FerroicProperties, EveryDescentAgreesWithTheDirectComputations) {
             if (!pair.twinOperations.empty()) {
                 EXPECT_EQ(pair.twinOperations.front(), t.element(d.g, law.exchanging));
             }
+            // A twin law exactly when an element exchanges the two states.
+            const std::optional<TwinKind> twin =
+                law.exchanging.valid()
+                    ? std::optional(pair.ferroelastic ? TwinKind::PseudoMerohedral : TwinKind::Merohedral)
+                    : std::nullopt;
+            EXPECT_EQ(pair.twin, twin);
+            EXPECT_EQ(pair.walls.neutralZone, w.neutralZone);
         }
         ++descents;
     }
