@@ -104,7 +104,8 @@ FerroicProperties compute(const Tables& t, const SpeciesTable& species, const De
         for (std::size_t k = 0; k < distinctions.size(); ++k) p.differs[k] = distinctions[k].differs(g);
         p.ferroelectric = polarization.differs(g);
         p.ferroelastic = strain.differs(g);
-        p.twin = p.ferroelastic ? TwinKind::PseudoMerohedral : TwinKind::Merohedral;
+        if (d.twinLaws[x].exchanging.valid())
+            p.twin = p.ferroelastic ? TwinKind::PseudoMerohedral : TwinKind::Merohedral;
         if (!out.polarization.empty()) {
             p.cosine =
                 cosineBetween(f, out.polarization.front(), out.polarization[static_cast<std::size_t>(p.j.value() - 1)]);

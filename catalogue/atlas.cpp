@@ -237,11 +237,12 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
         const std::string p = distinctionColumn(kPrimary[0]), e = distinctionColumn(kPrimary[1]);
         Table table(s, "subgroups", "Subgroups F",
                     definition("The subgroups F of G in the order of the program's F list. Index [G:F]: the number of "
-                               "domain states. Species: Aizu's symbol G F F', F' the type of F, with its number "
+                               "domain states. Species: Aizu's symbol G F F', F' the type of F (written in G's "
+                               "symmetry directions where two species of G have F of one type), with its number "
                                "among the 212 species; F of the same species as an earlier F of G name the first. "
                                "P, e: how the states differ in "
                                "polarization and strain (full, partial or non), with n_T the number of different "
-                               "values; ",
+                               "values (0 when F forbids the tensor); ",
                                docs.link("physics", "aizu-species", 1), "definitions"),
                     {"#", "F", "|F|", "[G:F]", "species", p, e, "ferroic kinds"});
         for (const DescentAnalysis& x : descents) {
@@ -256,7 +257,7 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
             species += "</span>";
             auto kind = [&](ferroic::Tensor tensor) {
                 const FerroicTensor& td = a.tensor(tensor);
-                return std::string(distinctionName(td.kind)) + " (" + std::to_string(td.states) + ")";
+                return std::string(distinctionName(td.kind)) + " (" + std::to_string(td.spontaneousStates()) + ")";
             };
             table.row({std::to_string(d.f.value()),
                        "<a href=\"../descents/" + descentFile(g, d.f, n) + "\">" + escape(subSymbol(t, n, f, d.famF)) +
@@ -384,26 +385,29 @@ private:
             table.row({std::to_string(c + 2), pair(law.j), std::to_string(d_.classes[c].count), sub(law.fij),
                        law.exchanging.valid() ? element(t_.element(d_.g, law.exchanging)) : "-",
                        law.exchanging.valid() ? group(law.J) : "None", group(law.K), differs.empty() ? "none" : differs,
-                       std::string(twinKindName(p.twin)), p.cosine ? ferroic::angleText(*p.cosine) + "&#176;" : "-"});
+                       std::string(frontend::twinText(p)), p.cosine ? ferroic::angleText(*p.cosine) + "&#176;" : "-"});
         }
     }
 
     void twinOperations(std::string& s) const {
         Table table(s, "twins", "Twin operations",
                     definition("The elements of G that exchange S(1) and S(j): kind, sense and axis [u v w] or mirror "
-                               "plane (h k l) (four indices in the hexagonal family), and the action on reflection "
-                               "indices, h' = hW^-1.",
-                               docs_.link("physics", "conventions", 1), "conventions"),
-                    {"class", "pair", "element", "operation", "reflections h'"});
+                               "plane (h k l) (four indices in the hexagonal family), the action on reflection "
+                               "indices, h' = hW^-1, and the same as SHELXL's TWIN card, in the parent's axes "
+                               "(exact for a merohedral twin; for a pseudo-merohedral one it only brings reflections "
+                               "close together). A pair that no element exchanges is non-transposable: no twin law.",
+                               docs_.link("physics", "twin-laws-for-refinement", 1), "twin laws"),
+                    {"class", "pair", "element", "operation", "reflections h'", "SHELXL"});
         for (std::size_t c = 0; c < a_.pairs.size(); ++c) {
             const FerroicPair& p = a_.pairs[c];
             if (p.twinOperations.empty()) {
-                table.row({std::to_string(c + 2), pair(p.j), "-", "no element exchanges them", "-"});
+                table.row({std::to_string(c + 2), pair(p.j), "-", "no element exchanges them", "-", "-"});
                 continue;
             }
             for (ElementNo e : p.twinOperations) {
                 const ferroic::OperationDescription& op = ferroic::describe(d_.family, e);
-                table.row({std::to_string(c + 2), pair(p.j), element(e), escape(op.displayText), escape(op.hkl)});
+                table.row({std::to_string(c + 2), pair(p.j), element(e), escape(op.displayText), escape(op.hkl),
+                           escape(op.shelxlTwin)});
             }
         }
     }
@@ -413,13 +417,14 @@ private:
         Table table(s, "ferroic", "Ferroic properties",
                     definition("V^F(T): the values of the tensor T that F leaves unchanged; G_T: the elements of G "
                                "that fix all of them; n_T = [G:G_T] of the states differ in T: full when n_T = [G:F], "
-                               "non when n_T = 1, partial between.",
+                               "non when n_T = 1, partial between; n_T is shown as 0 when F forbids T "
+                               "(dim V^F(T) = 0), as International Tables write n_e = 0.",
                                docs_.link("physics", "domain-states-and-tensors", 1), "definitions"),
                     {"tensor", "dim V^F(T)", "G_T", "n_T", "distinction"});
         for (const FerroicTensor& td : a_.tensors) {
             table.row(
                 {std::string(ferroic::tensorSymbol(td.tensor)) + " " + std::string(ferroic::tensorWords(td.tensor)),
-                 std::to_string(td.dimension), group(td.stabiliser), std::to_string(td.states),
+                 std::to_string(td.dimension), group(td.stabiliser), std::to_string(td.spontaneousStates()),
                  std::string(distinctionName(td.kind))});
         }
     }
@@ -427,9 +432,11 @@ private:
     void walls(std::string& s) const {
         const ferroic::WallCounts& w = a_.wallCounts;
         Table table(s, "walls", "Domain walls",
-                    definition("Stress-free planar walls between S(1) and S(j): W walls of fixed Miller indices "
-                               "(neutral when n.(P(j) - P(1)) = 0), S walls turning with the strain; any: the two "
-                               "states have the same strain; none: no compatible wall. Over the " +
+                    definition("Stress-free planar walls between S(1) and S(j): W walls of fixed Miller indices, "
+                               "S walls turning with the strain; neutral when n.(P(j) - P(1)) = 0 for every "
+                               "polarization (and strain) F allows, else charged; any: the two states have the same "
+                               "strain, and the walls of the zone of P(j) - P(1) are the neutral ones; none: no "
+                               "compatible wall. Over the " +
                                    std::to_string(w.pairs) +
                                    " pairs of different ferroelastic states: " + std::to_string(w.w) + " W and " +
                                    std::to_string(w.s) + " S walls, " + std::to_string(w.none) + " pairs without one.",
@@ -438,8 +445,10 @@ private:
         const Family f = d_.family;
         for (std::size_t c = 0; c < a_.pairs.size(); ++c) {
             const FerroicPair& p = a_.pairs[c];
-            const std::string text = frontend::wallsText(
-                p, "; ", [f](const ferroic::Vec3& h) { return escape(ferroic::displayPlane(f, h)); });
+            const std::string text =
+                frontend::wallsText(p, "; ",
+                                    [f](const ferroic::Vec3& h) { return escape(ferroic::displayPlane(f, h)); }) +
+                frontend::neutralZoneText(p, [f](const ferroic::Vec3& u) { return ferroic::displayDirection(f, u); });
             table.row({std::to_string(c + 2), pair(p.j), p.walls.ferroelastic ? "yes" : "no", text});
         }
     }

@@ -16,7 +16,8 @@ namespace {
 using namespace ferroic;
 
 std::string wallsText(Family f, const FerroicPair& p) {
-    return frontend::wallsText(p, ", ", [f](const Vec3& h) { return displayPlane(f, h); });
+    return frontend::wallsText(p, ", ", [f](const Vec3& h) { return displayPlane(f, h); }) +
+           frontend::neutralZoneText(p, [f](const Vec3& u) { return displayDirection(f, u); });
 }
 
 std::string twinOperationsText(Family f, const FerroicPair& p) {
@@ -50,7 +51,9 @@ void appendFerroicBlock(const Tables& t, const DescentAnalysis& a, Notation n, s
         out += "  ";
         appendPadded(out, tensorName(x.tensor), 15);
         appendRight(out, std::to_string(x.dimension), 5);
-        appendRight(out, std::to_string(x.states), 8);
+        // 0 for a tensor that F forbids, as International Tables write n_e = 0 (the JSON keeps
+        // n_T = [G:G_T] = 1 there).
+        appendRight(out, std::to_string(x.spontaneousStates()), 8);
         out += "  ";
         appendPadded(out, distinctionName(x.kind), 9);
         out += group(x.stabiliser);
@@ -74,7 +77,7 @@ void appendFerroicBlock(const Tables& t, const DescentAnalysis& a, Notation n, s
     for (const FerroicPair& x : p.pairs) {
         const std::string differs = frontend::differsText(x, " ", tensorSymbol);
         rows.push_back({"S(" + std::to_string(x.j.value()) + ")", x.cosine ? angleText(*x.cosine) : "-",
-                        differs.empty() ? "-" : differs, std::string(twinKindName(x.twin)), wallsText(f, x),
+                        differs.empty() ? "-" : differs, std::string(frontend::twinText(x)), wallsText(f, x),
                         twinOperationsText(f, x)});
     }
     const bool right[] = {false, true};  // the angle

@@ -183,25 +183,41 @@ JSON Lines
                       polarizations of S(1) and S(j) (two decimals) when the
                       polarization has one direction, else null, "twin"
                       "merohedral" (the same strain) or "pseudo-merohedral",
-                      "walls" "any" when the pair is not ferroelastic (they
-                      meet along a wall of any orientation), else the list
-                      of the compatible walls, empty when there is none:
-                      {"kind": "W", "normal": [h, k, l] the Miller indices
-                      of the wall, "neutral": whether the wall carries no
-                      bound charge, null for a pair that is not
-                      ferroelectric} for a wall fixed by symmetry, {"kind":
-                      "S"} for one that turns with the strain; and
-                      "twinOperations" the elements that exchange S(1) and
-                      S(j) (those of J(1,j) not in F(1,j)), null when there
-                      is no exchanging element: each an element with its
-                      "geometry" ("2 [1 1 0]", "m (1 -1 0)", "-4+ [0 0 1]",
-                      "-1": the kind, the sense of a 3, 4 or 6, then the
-                      axis [u v w] or the mirror plane (h k l)) and "hkl",
-                      its action on reflection indices ("-k,h,l")
+                      null for a non-transposable pair (no element of G
+                      exchanges S(1) and S(j): no twin law), "walls" "any"
+                      when the pair is not ferroelastic (they meet along a
+                      wall of any orientation), else the list of the
+                      compatible walls, empty when there is none: {"kind":
+                      "W", "normal": [h, k, l] the Miller indices of the
+                      wall, "neutral"} for a wall fixed by symmetry,
+                      {"kind": "S", "neutral"} for one that turns with the
+                      strain, "neutral" being true when the wall carries no
+                      bound charge for any polarization (and strain) F
+                      allows, false when it does for all but particular
+                      ones, null for a pair that is not ferroelectric;
+                      "neutralZone" beside "any": the direction [u, v, w]
+                      of P(j) - P(1) when it is one line (the 180-degree
+                      pairs), the walls that contain it being the neutral
+                      ones, else null; and "twinOperations" the elements
+                      that exchange S(1) and S(j) (those of J(1,j) not in
+                      F(1,j)), null when there is no exchanging element:
+                      each an element with its "geometry" ("2 [1 1 0]",
+                      "m (1 -1 0)", "-4+ [0 0 1]", "-1": the kind, the sense
+                      of a 3, 4 or 6, then the axis [u v w] or the mirror
+                      plane (h k l)), "hkl", its action on reflection
+                      indices ("-k,h,l"), "hklMatrix" the same as the
+                      integer matrix on the column (h, k, l), row by row,
+                      and "shelxl" SHELXL's card of that twin law
+                      ("TWIN 0 1 0 1 0 0 0 0 -1 2"), both in the parent's
+                      axes
   ferroic             the ferroic properties: "species" {"symbol" G's symbol,
                       "F" and the symbol of F's point-group type, as
-                      "m-3mF4mm"; "number" 1 to 212 in the order in which
-                      the species first appear in the catalogue}; "tensors"
+                      "m-3mF4mm", or where two species of G have F of one
+                      type, F written in G's symmetry directions, as
+                      International Tables write oriented site symmetries
+                      ("4/mmmF2mm.", "4/mmmFm2m."); "number" 1 to 212 in the
+                      order in which the species first appear in the
+                      catalogue, this program's own numbering}; "tensors"
                       one object for each of the tensors "polarization",
                       "strain", "piezoelectric" and "opticalActivity":
                       {"tensor", "dimension" the number of independent
@@ -223,16 +239,20 @@ The ferroic table
   One block for each (G, F), in the order of the summary table, a blank line
   after each: G > F; the Aizu species with its number; the number of domain
   states; for each tensor (P polarization, e strain, d piezoelectric, g
-  optical activity) the dimension, the number of states that differ in it,
-  the kind of descent and the stabiliser G_T; the polarization direction of
-  every state S(i) when it has one; the number of strain states with the
-  wall counts over their pairs. Then one row for each class of domain pairs
-  but the trivial one: S(j); the angle between the polarizations of S(1)
-  and S(j), or - ; the tensors that differ, or - ; merohedral or
-  pseudo-merohedral; the walls: "any", "none", or each wall as W with its
-  plane and, for a ferroelectric pair, neutral or charged, or S; the twin
-  operations. The hexagonal family is written with four indices:
-  directions [u v t w], planes (h k i l).
+  optical activity) the dimension, the number of states that differ in it
+  (0 when F forbids the tensor, as International Tables write n_e = 0; the
+  JSON keeps [G:G_T] = 1 there), the kind of descent and the stabiliser G_T;
+  the polarization direction of every state S(i) when it has one; the
+  number of strain states with the wall counts over their pairs. Then one
+  row for each class of domain pairs but the trivial one: S(j); the angle
+  between the polarizations of S(1) and S(j), or - ; the tensors that
+  differ, or - ; merohedral, pseudo-merohedral or non-transposable (no
+  element exchanges the two states: no twin law); the walls: "any" (with
+  "(neutral in zone [u v w])" for a ferroelectric pair whose P(j) - P(1)
+  has one direction), "none", or each wall as W with its plane, or S, and
+  for a ferroelectric pair neutral or charged; the twin operations. The
+  hexagonal family is written with four indices: directions [u v t w],
+  planes (h k i l).
 
 The ferroic table for programs (--ferroic --format tsv or csv)
   One header, then one record for each class of domain pairs other than the
@@ -245,9 +265,13 @@ The ferroic table for programs (--ferroic --format tsv or csv)
   and polarizationJ (P of S(1) and S(j), "0 0 1", empty when F allows no one
   polar direction), differs (the tensors that differ, separated by blanks),
   ferroelectric and ferroelastic (true or false), angle (empty without
-  polarization directions), twin, walls ("any", "none", or the walls
-  separated by ", ": "W (1 0 -1) charged", "S"), twinOperations (the symbols
-  of the twin operations separated by blanks, empty when there are none).
+  polarization directions), twin (empty for a non-transposable pair), walls
+  ("any", "none", or the walls separated by ", ": "W (1 0 -1) charged",
+  "S neutral"), neutralZone ("0 0 1", or empty), twinOperations (the symbols
+  of the twin operations separated by blanks, empty when there are none),
+  twinHklMatrices (the matrix of each on the column (h k l), row by row:
+  "0 1 0 1 0 0 0 0 -1", separated by "; "), shelxlTwin (their SHELXL cards,
+  separated by "; ").
 
 The magnetic catalogue (--magnetic)
   The descents G1' > F: G in the order of its number, F through G1''s proper

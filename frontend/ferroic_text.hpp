@@ -28,6 +28,11 @@ inline std::string differsText(const FerroicPair& p, std::string_view separator,
     return differsText(p.differs, ferroic::kTensors, separator, name);
 }
 
+// "merohedral", "pseudo-merohedral", or "non-transposable" for a pair without a twin law.
+inline std::string_view twinText(const FerroicPair& p) {
+    return p.twin ? twinKindName(*p.twin) : std::string_view("non-transposable");
+}
+
 // "any" when the two states have the same strain, "none" when no wall is compatible, else the
 // walls joined by `separator`: "W (1 0 -1) charged", "W (1 1 0)" (a pair that is not
 // ferroelectric), "S"; `plane` writes the normal of a W wall.
@@ -40,10 +45,10 @@ std::string wallsText(const ferroic::PairWalls& walls, std::string_view separato
         if (!s.empty()) s += separator;
         if (w.kind == ferroic::WallKind::S) {
             s += 'S';
-            continue;
+        } else {
+            s += "W ";
+            s += plane(w.normal);
         }
-        s += "W ";
-        s += plane(w.normal);
         if (w.neutral) s += *w.neutral ? " neutral" : " charged";
     }
     return s;
@@ -51,6 +56,15 @@ std::string wallsText(const ferroic::PairWalls& walls, std::string_view separato
 template <class PlaneText>
 std::string wallsText(const FerroicPair& p, std::string_view separator, PlaneText plane) {
     return wallsText(p.walls, separator, plane);
+}
+
+// For a pair that meets along any wall and whose polarization changes lie on one line:
+// " (neutral in zone [0 0 1])", the walls that contain that line being the neutral ones;
+// `direction` writes it. Empty for every other pair.
+template <class DirectionText>
+std::string neutralZoneText(const FerroicPair& p, DirectionText direction) {
+    if (p.walls.ferroelastic || ferroic::isZero(p.walls.neutralZone)) return {};
+    return " (neutral in zone " + direction(p.walls.neutralZone) + ")";
 }
 
 }  // namespace orv::frontend

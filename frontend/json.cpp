@@ -92,11 +92,11 @@ void appendWalls(std::string& out, const ferroic::PairWalls& walls) {
         const ferroic::Wall& w = walls.walls[k];
         if (k > 0) out += ',';
         if (w.kind == ferroic::WallKind::S) {
-            out += "{\"kind\":\"S\"}";
-            continue;
+            out += "{\"kind\":\"S\"";
+        } else {
+            out += "{\"kind\":\"W\",\"normal\":";
+            appendVector(out, w.normal);
         }
-        out += "{\"kind\":\"W\",\"normal\":";
-        appendVector(out, w.normal);
         out += ",\"neutral\":";
         out += !w.neutral ? "null" : *w.neutral ? "true" : "false";
         out += '}';
@@ -128,11 +128,20 @@ void appendFerroicPair(std::string& out, const Tables& t, const Descent& d, cons
     out += ",\"angle\":";
     out += p.cosine ? angleText(*p.cosine) : "null";
     out += ",\"twin\":";
-    out += '"';
-    out += twinKindName(p.twin);
-    out += '"';
+    if (p.twin) {
+        json::appendString(out, twinKindName(*p.twin));
+    } else {
+        out += "null";
+    }
     out += ",\"walls\":";
     json::appendWalls(out, p.walls);
+    // The zone of the neutral walls of a pair that meets along any wall, or null.
+    out += ",\"neutralZone\":";
+    if (isZero(p.walls.neutralZone)) {
+        out += "null";
+    } else {
+        appendVector(out, p.walls.neutralZone);
+    }
     out += ",\"twinOperations\":";
     if (p.twinOperations.empty()) {
         out += "null";
@@ -152,6 +161,10 @@ void appendFerroicPair(std::string& out, const Tables& t, const Descent& d, cons
         json::appendString(out, op.geometryText);
         out += ",\"hkl\":";
         json::appendString(out, op.hkl);
+        out += ",\"hklMatrix\":";
+        json::appendList(out, 0, 2, [&](int r) { appendVector(out, op.hklMatrix[static_cast<std::size_t>(r)]); });
+        out += ",\"shelxl\":";
+        json::appendString(out, op.shelxlTwin);
         out += '}';
     }
     out += ']';

@@ -95,8 +95,19 @@ TEST(Atlas, DescentPageShowsTheTetragonalBariumTitanateDescent) {
                                                   "P, e, d", "pseudo-merohedral", "90.00\u00b0"}));
     const auto walls = tableRows(doc.root, "walls");
     ASSERT_EQ(walls.size(), 2u);
-    EXPECT_EQ(walls[0], (std::vector<std::string>{"2", "{S(1),S(2)}", "no", "any"}));
+    EXPECT_EQ(walls[0], (std::vector<std::string>{"2", "{S(1),S(2)}", "no", "any (neutral in zone [0 0 1])"}));
     EXPECT_EQ(walls[1], (std::vector<std::string>{"3", "{S(1),S(3)}", "yes", "W (1 0 -1) charged; W (1 0 1) neutral"}));
+    // The twin operations of the 90-degree pair with their action on the indices and SHELXL's card.
+    const auto twins = tableRows(doc.root, "twins");
+    ASSERT_EQ(twins.size(), 10u);  // eight for the 180-degree pair, two for the 90-degree one
+    EXPECT_EQ(twins[8], (std::vector<std::string>{"3", "{S(1),S(3)}", "2zx", "2 [1 0 1]", "l,-k,h",
+                                                  "TWIN 0 0 1 0 -1 0 1 0 0 2"}));
+    EXPECT_EQ(twins[9], (std::vector<std::string>{"3", "{S(1),S(3)}", "mz-x", "m (1 0 -1)", "l,k,h",
+                                                   "TWIN 0 0 1 0 1 0 1 0 0 2"}));
+    // No optical activity in 4mm: 0 states, as International Tables count them.
+    const auto tensors = tableRows(doc.root, "ferroic");
+    ASSERT_EQ(tensors.size(), 4u);
+    EXPECT_EQ(tensors[3], (std::vector<std::string>{"g optical activity", "0", "m-3m", "0", "non"}));
     // The Schoenflies page is its counterpart.
     const XmlDocument s = parseXml(readFile(dir + "/descents/32-22-s.html"));
     ASSERT_TRUE(s.ok()) << s.error;

@@ -33,7 +33,7 @@ ELEMENT = ["number", "international", "schoenflies"]
 GROUP = ["isG", "subgroup", "position", "order", "international", "schoenflies"]
 TOP = ["G", "F", "index", "sameSymmetryStates", "classCount", "cosets", "doubleCosets",
        "states", "permutations", "classes", "ferroic"]
-PAIR_FERROIC = ["differs", "ferroelectric", "ferroelastic", "angle", "twin", "walls", "twinOperations"]
+PAIR_FERROIC = ["differs", "ferroelectric", "ferroelastic", "angle", "twin", "walls", "neutralZone", "twinOperations"]
 
 for o in objs:
     fields(o, TOP, "the object")
