@@ -254,8 +254,8 @@ Data files and exit codes
   100          a data file cannot be read, ends before all its values, or a
                symbol file misses a symbol
   106          a data file holds something other than what belongs there: not
-               a number where a number belongs, or a byte that is not
-               printable ASCII in a symbol
+               a number where a number belongs, a byte that is not printable
+               ASCII in a symbol, or a symbol line longer than its fields
   160          the output cannot be written
   201          a data value lies outside its table, the tables are not those of
                a group, or the data miss a subgroup that an analysis needs

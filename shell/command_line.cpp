@@ -60,8 +60,8 @@ Exit codes:
   100          a data file cannot be read, ends before all its values, or a
                symbol file misses a symbol
   106          a data file holds something other than what belongs there: not
-               a number where a number belongs, or a byte that is not
-               printable ASCII in a symbol
+               a number where a number belongs, a byte that is not printable
+               ASCII in a symbol, or a symbol line longer than its fields
   160          the printer failed outside a printer block, or the screen
                (standard output) cannot be written or is closed
   201          a data value lies outside its table, the tables are not those of

@@ -96,4 +96,17 @@ void DataReader::missingSymbol(const SymbolName& name, bool empty) {
                                                     std::to_string(name.entry) + ": " + where);
 }
 
+void DataReader::lineTooLong(int fields, std::size_t width) {
+    const int line = line_, column = column_;
+    // What follows, up to the line end, as far as a message can quote it.
+    std::string rest;
+    for (int c = peek(); c != platform::TextFile::kEnd && c != '\r' && c != '\n' && rest.size() < 24; c = peek()) {
+        rest.push_back(static_cast<char>(take()));
+    }
+    platform::fatal(platform::kExitInvalidNumber,
+                    "data file " + name_ + " holds more than its " + std::to_string(fields) + (fields == 1 ? " field of " : " fields of ") +
+                        std::to_string(width) + " characters on line " + std::to_string(line) + ": \"" +
+                        escapedBytes(rest) + "\" goes on at column " + std::to_string(column));
+}
+
 }  // namespace orv
