@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogue.hpp"
 #include "frontend/lookup.hpp"
+#include "platform/escaped_text.hpp"
 
 namespace orv::catalogue {
 
@@ -29,7 +30,7 @@ void setForms(Options& o, std::string_view list) {
     for (char c : list) {
         if (c == ',') continue;
         if (c < '1' || c > '5') {
-            throw UsageError("--forms takes digits 1 to 5 (the menu options), not '" + std::string(list) + "'");
+            throw UsageError("--forms takes digits 1 to 5 (the menu options), not '" + platform::escapedBytes(list) + "'");
         }
         o.forms[c - '0'] = true;
     }
@@ -68,7 +69,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             } else if (value == "csv") {
                 o.format = Format::Csv;
             } else {
-                throw UsageError("--format is tsv or csv, not '" + value + "'");
+                throw UsageError("--format is tsv or csv, not '" + platform::escapedBytes(value) + "'");
             }
         } else if (line.flag("--species")) {
             o.species = true;
@@ -85,7 +86,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             } else if (value == "schoenflies") {
                 o.notation = Notation::Schoenflies;
             } else {
-                throw UsageError("--notation is international or schoenflies, not '" + value + "'");
+                throw UsageError("--notation is international or schoenflies, not '" + platform::escapedBytes(value) + "'");
             }
         } else if (line.value("--group", o.group) || line.value("--subgroup", o.subgroup) ||
                    line.value("--data", o.dataDir)) {
@@ -123,7 +124,7 @@ PointGroupNo namedGroup(const Tables& t, const Options& o) {
     const PointGroupNo g =
         number >= 1 && number <= kPointGroups ? PointGroupNo{number} : frontend::pointGroupBySymbol(t, o.group);
     if (!g.valid()) {
-        throw UsageError("--group: no point group '" + o.group +
+        throw UsageError("--group: no point group '" + platform::escapedBytes(o.group) +
                          "' (a number 1 to 32, a symbol such as m-3m or Oh, or an oriented symbol such as 4z mx mxy)");
     }
     return g;
@@ -154,12 +155,12 @@ std::vector<frontend::Pair> namedPairs(const Tables& t, const Options& o) {
         }
         const SubgroupChoice choice = frontend::subgroupsBySymbol(t, g, o.subgroup);
         if (choice.by == SubgroupChoice::By::Nothing) {
-            throw UsageError("--subgroup: G = " + groupSymbol(g) + " lists no subgroup '" + o.subgroup +
+            throw UsageError("--subgroup: G = " + groupSymbol(g) + " lists no subgroup '" + platform::escapedBytes(o.subgroup) +
                              "' (a position 1 to " + std::to_string(n) +
                              ", an oriented symbol or a point-group type such as 4mm)");
         }
         if (choice.positions.empty()) {
-            throw UsageError("--subgroup: G = " + groupSymbol(g) + " lists no subgroup of type " + o.subgroup +
+            throw UsageError("--subgroup: G = " + groupSymbol(g) + " lists no subgroup of type " + platform::escapedBytes(o.subgroup) +
                              " (it lists " + frontend::typesListed(t, g, Notation::International) + ")");
         }
         for (ListPosition k : choice.positions) pairs.push_back({g, k});

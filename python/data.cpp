@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <list>
 
+#include "platform/escaped_text.hpp"
 #include "tables/loader.hpp"
 
 #ifndef ORVANTIS_DATA_FROM_MODULE
@@ -91,7 +92,8 @@ DataRef loadData(const std::optional<std::string>& dataDir) {
     const std::filesystem::path where =
         folder.path.empty() ? std::filesystem::current_path(ec) : std::filesystem::path(folder.path);
     if (!std::filesystem::is_directory(where, ec)) {
-        raiseFileNotFound("the data folder " + where.string() + " does not exist (" + folder.why + ")");
+        raiseFileNotFound("the data folder " + platform::escapedBytes(where.string()) + " does not exist (" + folder.why +
+                          ")");
     }
     std::string key = std::filesystem::absolute(where, ec).lexically_normal().string();
     if (key.empty() || key.back() != '/') key += '/';

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/escaped_text.hpp"
 #include "platform/integer_text.hpp"
 #include "platform/text_file.hpp"
 #include "platform/fatal.hpp"
@@ -17,9 +18,7 @@ namespace orv {
 
 inline constexpr int kCtrlZ = 26;
 
-// `bytes` as an error message may quote them: every byte outside printable ASCII as \xNN,
-// the backslash as \\, so that no message sends a control code to the terminal.
-std::string escapedBytes(std::string_view bytes);
+using platform::escapedBytes;
 
 // Names a symbol in messages: "the <notation> symbol of <of> <entry>", as in "the
 // International symbol of cubic subgroup 5".
