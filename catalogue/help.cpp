@@ -67,9 +67,17 @@ Options that take a value accept it as the next argument or after '='
 number in the range of the numbers or positions is taken as one, before any
 symbol: --group 32 is m-3m, while the point group 32 is --group D3 or
 --group 18; --subgroup 1 is the first subgroup in G's list, while the trivial
-group is --subgroup C1. A whole number out of that range is looked up as a
-symbol (--group 222 is D2). An oriented symbol of G's list is taken before a
-type: --subgroup -1 is the subgroup -1 itself.
+group is --subgroup C1. Where the digits are also a symbol of something else
+(the point groups 2, 3, 4, 6, 23 and 32, and for F a symbol of G's list), a
+note on standard error says how they were read and how to write each
+reading so that it cannot be mistaken: No.32 is always a number (No.23 a
+position), and the Schoenflies symbol (D3, T) always a symbol. A whole
+number out of that range is looked up as a symbol (--group 222 is D2). An
+oriented symbol of G's list is taken before a type: --subgroup -1 is the
+subgroup -1 itself. Blanks around a symbol do not count; --group also takes
+m3m and m3 and the full symbols (4/m -3 2/m), --subgroup them as types. A
+symbol that names nothing is refused with the closest symbol, if one is
+close. The Python module reads its text arguments in the same way.
 
 The summary table
   Its first line is the column header; every further line is one (G, F), in

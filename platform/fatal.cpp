@@ -92,4 +92,12 @@ void reportFatal(std::string_view message) {
     (void)writeAll(2, "\n");
 }
 
+void reportNote(std::string_view message) {
+    std::string line(programName);
+    line += ": ";
+    line += message;
+    line += '\n';
+    (void)writeAll(2, line);
+}
+
 }  // namespace orv::platform

@@ -38,6 +38,20 @@ namespace {
 // A str as the user typed it, in Python's quotes and escapes.
 std::string shown(const py::handle& x) { return py::repr(x); }
 
+// "; did you mean 'm-3m'?" when a symbol is close to what was typed.
+std::string didYouMean(const std::string& closest) {
+    return closest.empty() ? std::string() : "; did you mean " + quoted(closest) + "?";
+}
+
+// The catalogue's note on standard error, as a UserWarning (an error when warnings are).
+void warnOfReading(const py::handle& x, const frontend::ReadingNote& note) {
+    const std::string message = shown(x) + " is read as " + note.readAs + ", as orvantis-catalogue reads it; for " +
+                                note.otherReading + " give " + quoted(note.symbolSpelling) + ", and the int " +
+                                note.numberSpelling.substr(3) + " or " + quoted(note.numberSpelling) +
+                                " keeps this reading without this warning";
+    if (PyErr_WarnEx(PyExc_UserWarning, message.c_str(), 1) != 0) throw py::error_already_set();
+}
+
 }  // namespace
 
 PointGroup pointGroupOf(const py::object& x, const std::optional<std::string>& dataDir) {
@@ -54,14 +68,23 @@ PointGroup pointGroupOf(const py::object& x, const std::optional<std::string>& d
         }
         return {data, PointGroupNo{static_cast<int>(*n)}};
     }
-    const std::optional<std::string> symbol = utf8Of(x);
-    const PointGroupNo g = symbol ? frontend::pointGroupBySymbol(data->tables, *symbol) : PointGroupNo{};
-    if (!g.valid()) {
-        throw py::value_error("no point group " + shown(x) +
-                              ": give a number 1 to 32, a symbol in either notation such as m-3m or Oh, or an "
-                              "oriented symbol such as 4z mx mxy");
+    const std::optional<std::string> text = utf8Of(x);
+    const frontend::PointGroupReading r =
+        text ? frontend::readPointGroup(data->tables, *text) : frontend::PointGroupReading{};
+    if (r.number.marked && !r.g.valid()) {
+        throw py::value_error("no point group " + shown(x) + ": the numbers are 1 to 32");
     }
-    return {data, g};
+    if (!r.g.valid()) {
+        throw py::value_error(
+            "no point group " + shown(x) +
+            ": give a number 1 to 32, a symbol in either notation such as m-3m or Oh, or an oriented symbol such as "
+            "4z mx mxy" +
+            didYouMean(text ? frontend::closestPointGroupSymbol(data->tables, *text) : std::string()));
+    }
+    if (const frontend::ReadingNote note = frontend::readingNote(data->tables, r); !note.empty()) {
+        warnOfReading(x, note);
+    }
+    return {data, r.g};
 }
 
 frontend::SubgroupChoice subgroupsOf(const PointGroup& g, const py::object& f) {
@@ -92,24 +115,32 @@ frontend::SubgroupChoice subgroupsOf(const PointGroup& g, const py::object& f) {
             throw py::value_error("position " + intText(f) + " is not in the subgroup list of G = " +
                                   gSymbol(t, g.number) + ": the positions are 1 to " + std::to_string(n));
         }
-        choice.by = frontend::SubgroupChoice::By::Oriented;
+        choice.by = frontend::SubgroupChoice::By::Position;
         choice.positions = {ListPosition{static_cast<int>(*k)}};
         return choice;
     }
-    const std::optional<std::string> symbol = utf8Of(f);
-    if (symbol) choice = frontend::subgroupsBySymbol(t, g.number, *symbol);
-    if (choice.by == frontend::SubgroupChoice::By::Nothing) {
+    const std::optional<std::string> text = utf8Of(f);
+    const frontend::SubgroupReading r =
+        text ? frontend::readSubgroups(t, g.number, *text) : frontend::SubgroupReading{};
+    if (r.number.marked && r.choice.by == frontend::SubgroupChoice::By::Nothing) {
+        throw py::value_error(shown(f) + " is not in the subgroup list of G = " + gSymbol(t, g.number) +
+                              ": the positions are 1 to " + std::to_string(n));
+    }
+    if (r.choice.by == frontend::SubgroupChoice::By::Nothing) {
         throw py::value_error("G = " + gSymbol(t, g.number) + " lists no subgroup " + shown(f) +
                               ": give a position 1 to " + std::to_string(n) +
                               ", an oriented symbol of G's list in either notation (point_group(" +
                               quoted(gSymbol(t, g.number)) + ").subgroups) or a type such as 4mm or C4v; types " +
-                              "listed for G: " + frontend::typesListed(t, g.number, Notation::International));
+                              "listed for G: " + frontend::typesListed(t, g.number, Notation::International) +
+                              didYouMean(text ? frontend::closestSubgroupSymbol(t, g.number, *text) : std::string()));
     }
-    if (choice.positions.empty()) {
-        throw py::value_error("G = " + gSymbol(t, g.number) + " lists no subgroup of type " + *symbol +
-                              "; the types it lists: " + frontend::typesListed(t, g.number, Notation::International));
+    if (r.choice.positions.empty()) {
+        throw py::value_error("G = " + gSymbol(t, g.number) + " lists no subgroup of type " +
+                              std::string(frontend::withoutSurroundingBlanks(*text)) + "; the types it lists: " +
+                              frontend::typesListed(t, g.number, Notation::International));
     }
-    return choice;
+    if (const frontend::ReadingNote note = frontend::readingNote(t, g.number, r); !note.empty()) warnOfReading(f, note);
+    return r.choice;
 }
 
 PositionInG positionOf(const DescentValue& v, const py::object& x) {

@@ -133,8 +133,8 @@ TEST(CommandLine, OutputThatCannotBeWrittenEndsWith160AndAMessage) {
         {{"--version"}, " >&-", "cannot write the output: the standard output is closed"},
     };
     const std::vector<Case> catalogueOnly = {
-        {{"--group", "32"}, " >&-", "cannot write the output: the standard output is closed"},
-        {{"--json", "--group", "4"}, " >&-", "cannot write the output: the standard output is closed"},
+        {{"--group", "No.32"}, " >&-", "cannot write the output: the standard output is closed"},
+        {{"--json", "--group", "No.4"}, " >&-", "cannot write the output: the standard output is closed"},
     };
     for (const Program& p : kPrograms) {
         std::vector<Case> cases = common;

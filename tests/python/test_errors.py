@@ -12,7 +12,10 @@ SHIPPED_DIR = orvantis.data_folder()
 
 
 @pytest.mark.parametrize("call, error, fragments", [
-    (lambda: orvantis.point_group("m3m"), ValueError, ["'m3m'", "1 to 32", "m-3m or Oh"]),
+    (lambda: orvantis.point_group("m-3mm"), ValueError, ["'m-3mm'", "1 to 32", "m-3m or Oh", "did you mean 'm-3m'"]),
+    (lambda: orvantis.point_group("No.33"), ValueError, ["'No.33'", "1 to 32"]),
+    (lambda: orvantis.descent("m-3m", "No.98"), ValueError, ["'No.98'", "1 to 97"]),
+    (lambda: orvantis.descent("m-3m", "4z mx mxz"), ValueError, ["did you mean '4z mx mxy'"]),
     (lambda: orvantis.point_group(33), ValueError, ["33", "1 to 32"]),
     (lambda: orvantis.point_group(0), ValueError, ["0", "1 to 32"]),
     (lambda: orvantis.point_group(3.0), TypeError, ["float"]),
@@ -32,7 +35,7 @@ SHIPPED_DIR = orvantis.data_folder()
     (lambda: D.twin_law_of("6z"), ValueError, ["'6z'", "cubic"]),
     (lambda: D.permutation(49), ValueError, ["49", "1 to 48"]),
     (lambda: D.permutation(orvantis.point_group("6/mmm").elements[1]), ValueError, ["hexagonal", "cubic"]),
-    (lambda: orvantis.descent("4mm", "1").permutation("4x"), ValueError, ["4x", "not in G = 4mm", "1, 2z, 4z^3, 4z, my"]),
+    (lambda: orvantis.descent("4mm", "C1").permutation("4x"), ValueError, ["4x", "not in G = 4mm", "1, 2z, 4z^3, 4z, my"]),
     (lambda: orvantis.subgroups("m-3m", "6mm"), ValueError, ["type 6mm"]),
     (lambda: orvantis.point_groups(data_dir=""), ValueError, ["data_dir"]),
     # Ints beyond every C++ integer, and a str that has no UTF-8, say what is accepted like any
