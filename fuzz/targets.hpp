@@ -21,6 +21,12 @@ void setShippedDataDir(const std::string& dir);
 // The reader of typed numbers: its value agrees with a plain reading of the rules.
 int numberLineOne(const std::uint8_t* data, std::size_t size);
 
+// The reading of a point group and of a subgroup of G from what a user types (--group,
+// --subgroup, the module's text arguments). Input: byte 0 picks G, the rest is the text. A
+// number or symbol read names what it says; a note's spellings give each reading; a suggested
+// symbol names something.
+int lookupOne(const std::uint8_t* data, std::size_t size);
+
 // The key decoder: the input, decoded key by key, gives the same keys whether the bytes come
 // all at once or one by one (as the terminal reads them), and every key has 1 to 32 bytes.
 int keyDecoderOne(const std::uint8_t* data, std::size_t size);

@@ -1,4 +1,5 @@
 // The fuzz targets, compiled into the normal test suite.
 #include "fuzz/key_decoder_target.cpp"
 #include "fuzz/loader_target.cpp"
+#include "fuzz/lookup_target.cpp"
 #include "fuzz/number_line_target.cpp"
