@@ -47,7 +47,8 @@ struct Options {
 // Reads the command line (without the program name). Throws UsageError.
 Options parseOptions(const std::vector<std::string>& args);
 
-std::string_view helpText();
+// The text of --help, which ends with where the documentation is.
+std::string helpText();
 
 // The pairs that --group and --subgroup name (by number or by symbol in either notation; a
 // subgroup's type, "4mm", names every listed subgroup of that type), in the order of the

@@ -1,5 +1,7 @@
 #include "catalogue/catalogue.hpp"
 
+#include "platform/documentation.hpp"
+
 namespace orv::catalogue {
 
 namespace {
@@ -216,7 +218,8 @@ JSON Lines
                       "none" the pairs with no compatible wall}
   Directions [u, v, w] are in the axes of G's family (x, y, z for the cubic,
   a1, a2, c for the hexagonal family), planes (h, k, l) are Miller indices in
-  the same axes; docs/physics.md defines every ferroic quantity.
+  the same axes; docs/physics.md, in the documentation (below), defines every
+  ferroic quantity.
 
 The ferroic table
   One block for each (G, F), in the order of the summary table, a blank line
@@ -272,6 +275,6 @@ Data files and exit codes
 
 }  // namespace
 
-std::string_view helpText() { return kHelp; }
+std::string helpText() { return std::string(kHelp) + "\n" + platform::documentationHelp(); }
 
 }  // namespace orv::catalogue
