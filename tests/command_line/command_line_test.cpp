@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/command.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace orv::testing {
 namespace {
@@ -151,13 +152,10 @@ TEST(CommandLine, OutputThatCannotBeWrittenEndsWith160AndAMessage) {
 // A data folder without its files: both programs name the folder they looked in and the rule
 // that chose it, the current directory by its absolute path.
 TEST(DataFolder, AFileThatCannotBeOpenedIsReportedWithTheFolderAndWhyItWasChosen) {
-    const std::string dir = ::testing::TempDir() + "orvantis_stray_" + std::to_string(::getpid()) + "/";
-    ASSERT_EQ(runShell("rm -rf " + quotedForShell(dir) + " && mkdir -p " + quotedForShell(dir) +
-                       " && : >" + quotedForShell(dir + "PGSIZE.DAT"))
-                  .exitCode,
-              0);
-    const std::string empty = ::testing::TempDir() + "orvantis_empty_" + std::to_string(::getpid()) + "/";
-    ASSERT_EQ(runShell("mkdir -p " + quotedForShell(empty)).exitCode, 0);
+    const TempDir stray, emptyFolder;
+    const std::string dir = stray.path().string() + "/";
+    ASSERT_EQ(runShell(": >" + quotedForShell(dir + "PGSIZE.DAT")).exitCode, 0);
+    const std::string empty = emptyFolder.path().string() + "/";
     struct Case {
         std::string prefix;  // before the program on the shell command line
         std::vector<std::string> args;
