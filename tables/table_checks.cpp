@@ -27,6 +27,44 @@ struct ListFault {
     int product = 0;  // a*b, which is not in the list
 };
 
+// True when the subgroup that the listed elements generate stays inside the list, that is
+// when the list is closed: every listed element is a generator or reached before it, so the
+// generated subgroup holds the list. The products form a group (checked before), so the
+// generated subgroup is reached from the identity by products with the generators, one
+// product for each element and generator.
+bool generatesOnlyItself(const MulTable& mul, const std::int16_t* list, int n, ElementSet set) {
+    int gens[kMaxElements];
+    int genCount = 0;
+    int reached[kMaxElements];
+    int reachedCount = 1;
+    reached[0] = 1;
+    ElementSet inReach{ElementNo{1}};
+    auto reach = [&](int p) {
+        if (inReach.contains(ElementNo{p})) return true;
+        if (!set.contains(ElementNo{p})) return false;
+        inReach.insert(ElementNo{p});
+        reached[reachedCount++] = p;
+        return true;
+    };
+    for (int i = 0; i < n; ++i) {
+        const int g = list[i];
+        if (inReach.contains(ElementNo{g})) continue;
+        gens[genCount++] = g;
+        // Everything reached so far times the new generator, then every new element times
+        // every generator.
+        int done = reachedCount;
+        for (int k = 0; k < done; ++k) {
+            if (!reach(mul[reached[k]][g])) return false;
+        }
+        for (int k = done; k < reachedCount; ++k) {
+            for (int q = 0; q < genCount; ++q) {
+                if (!reach(mul[reached[k]][gens[q]])) return false;
+            }
+        }
+    }
+    return true;
+}
+
 ListFault groupListFault(const MulTable& mul, const std::int16_t* list, int n) {
     if (n >= 1 && list[0] != 1) return {ListFault::Kind::IdentityNotFirst, list[0]};
     ElementSet set;
@@ -35,6 +73,8 @@ ListFault groupListFault(const MulTable& mul, const std::int16_t* list, int n) {
         if (set.contains(e)) return {ListFault::Kind::Twice, list[i]};
         set.insert(e);
     }
+    if (generatesOnlyItself(mul, list, n, set)) return {};
+    // Not closed: the first product in the order of the list is the one reported.
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             int p = mul[list[i]][list[j]];

@@ -3,6 +3,7 @@
 // their lists. Each ends loading with error 201, naming the file that holds the fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -222,6 +223,48 @@ TEST(TableChecks, AssociativityOnGeneratorsGivesTheVerdictOfEveryTriple) {
     ASSERT_FALSE(associativeByEveryTriple(*mixed, 2, 24));
     EXPECT_EQ(orv::groupTableFault(*mixed, orv::Family::Hexagonal).value_or(""),
               "data file DOUHEXM.DAT makes products that are not associative: (24*14)*13 = 23 but 24*(14*13) = 24");
+}
+
+// A list is checked through the subgroup its elements generate; the verdict must be that of
+// every product of two listed elements: for each point group's list with one element (not the
+// identity) replaced by each element it lacks, or left out.
+TEST(TableChecks, ClosureThroughGeneratorsGivesTheVerdictOfEveryProduct) {
+    const orv::Tables& t = orv::testing::shippedTables();
+    auto closedByEveryProduct = [&](orv::Family f, const std::vector<std::int16_t>& list) {
+        const auto& mul = t.mulTable[static_cast<int>(f)];
+        for (std::int16_t a : list) {
+            for (std::int16_t b : list) {
+                if (std::find(list.begin(), list.end(), mul[a][b]) == list.end()) return false;
+            }
+        }
+        return true;
+    };
+    int lists = 0, closed = 0;
+    for (int g = 1; g <= orv::kPointGroups; ++g) {
+        const orv::Family f = t.family(orv::PointGroupNo{g});
+        const int n = t.pgSize[g];
+        const std::vector<std::int16_t> shipped(&t.pgNum[g][1], &t.pgNum[g][1] + n);
+        ASSERT_TRUE(orv::isGroupList(t, f, shipped.data(), n));
+        for (int i = 1; i < n; ++i) {
+            std::vector<std::int16_t> fewer = shipped;
+            fewer.erase(fewer.begin() + i);
+            std::vector<std::vector<std::int16_t>> variants = {fewer};
+            for (int e = 2; e <= orv::elementCount(f); ++e) {
+                if (std::find(shipped.begin(), shipped.end(), e) != shipped.end()) continue;
+                std::vector<std::int16_t> other = shipped;
+                other[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(e);
+                variants.push_back(other);
+            }
+            for (const auto& list : variants) {
+                const bool expected = closedByEveryProduct(f, list);
+                ASSERT_EQ(orv::isGroupList(t, f, list.data(), static_cast<int>(list.size())), expected) << g << " " << i;
+                ++lists;
+                closed += expected;
+            }
+        }
+    }
+    EXPECT_GT(lists, 1000);
+    EXPECT_GT(closed, 0);  // leaving out an element of order 2 of a group of order 2 leaves {1}
 }
 
 }  // namespace
