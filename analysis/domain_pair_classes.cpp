@@ -14,6 +14,7 @@ void findPairClasses(const Tables& t, Descent& d) {
     d.classPairs.clear();
     d.twinLaws.clear();
     d.classPairs.reserve(static_cast<std::size_t>(n * (n - 1)));
+    d.classes.reserve(static_cast<std::size_t>(n - 1));
     // The ordered pairs (a, b) met: bit b - 1 of met[a - 1]. The classes are disjoint orbits,
     // so one record serves them all.
     std::array<std::uint64_t, kMaxElements> met{};

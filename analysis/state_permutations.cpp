@@ -21,11 +21,16 @@ void permuteStates(const Tables& t, Descent& d) {
     // that lies in no left coset of F is found after the rows.
     const auto& products = t.mulTable[static_cast<int>(d.family)];
     StateNo* row = d.permutation.data();
+    bool allInCosets = true;
     for (int e = 1; e <= order; ++e, row += n) {
         const auto& byG = products[t.element(d.g, PositionInG{e}).value()];
-        for (int i = 0; i < n; ++i) row[i] = cosetOf[byG[d.stateRep[i].value()]];
+        for (int i = 0; i < n; ++i) {
+            const StateNo j = cosetOf[byG[d.stateRep[i].value()]];
+            row[i] = j;
+            allInCosets = allInCosets && j.valid();
+        }
     }
-    for (int k = 0; k < order * n; ++k) {
+    for (int k = 0; !allInCosets && k < order * n; ++k) {
         if (!d.permutation[k].valid()) {
             fail(ErrorKind::Data, "the image of domain state S(" + std::to_string(k % n + 1) +
                                       ") under an element of G lies in no left coset of F");
