@@ -1,8 +1,8 @@
 // The classes of domain pairs: the orbits of G on ordered pairs of domain states. They
 // correspond to the double cosets F·g·F; the representative of each non-trivial class is the
 // pair {S(1),S(j)} with S(j) the first left coset of its double coset in the listing.
-#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "analysis/stages.hpp"
 
@@ -14,9 +14,10 @@ void findPairClasses(const Tables& t, Descent& d) {
     d.classPairs.clear();
     d.twinLaws.clear();
     d.classPairs.reserve(static_cast<std::size_t>(n * (n - 1)));
-    // Whether each ordered pair (a, b) has been met.
-    std::array<bool, kMaxElements * kMaxElements> met;
-    std::fill_n(met.begin(), n * n, false);
+    d.classes.reserve(static_cast<std::size_t>(n - 1));
+    // The ordered pairs (a, b) met: bit b - 1 of met[a - 1]. The classes are disjoint orbits,
+    // so one record serves them all.
+    std::array<std::uint64_t, kMaxElements> met{};
     const int order = t.order(d.g);
     for (int j = 2; j <= n; ++j) {
         if (d.separatorAfter(StateNo{j - 1}) == CosetSeparator::SameDoubleCoset) continue;
@@ -25,12 +26,14 @@ void findPairClasses(const Tables& t, Descent& d) {
         c.first = static_cast<int>(d.classPairs.size());
         // The orbit of (1, j): its images under the elements of G in G's order, each new image
         // kept once; the identity comes first, so (1, j) leads.
-        for (int e = 1; e <= order; ++e) {
-            const StateNo a = d.image(PositionInG{e}, StateNo{1});
-            const StateNo b = d.image(PositionInG{e}, StateNo{j});
-            bool& m = met[static_cast<std::size_t>((a.value() - 1) * n + b.value() - 1)];
-            if (m) continue;
-            m = true;
+        const StateNo* row = d.permutation.data();
+        for (int e = 1; e <= order; ++e, row += n) {
+            const StateNo a = row[0];
+            const StateNo b = row[j - 1];
+            std::uint64_t& m = met[static_cast<std::size_t>(a.value() - 1)];
+            const std::uint64_t bit = std::uint64_t{1} << (b.value() - 1);
+            if ((m & bit) != 0) continue;
+            m |= bit;
             d.classPairs.emplace_back(a, b);
         }
         c.count = static_cast<int>(d.classPairs.size()) - c.first;

@@ -17,17 +17,23 @@ void permuteStates(const Tables& t, Descent& d) {
     const int order = t.order(d.g);
     const int n = d.stateCount;
     d.permutation.assign(static_cast<std::size_t>(order * n), StateNo{});
+    // The loaded products lie in the family (checked at load), so they index cosetOf; one
+    // that lies in no left coset of F is found after the rows.
+    const auto& products = t.mulTable[static_cast<int>(d.family)];
     StateNo* row = d.permutation.data();
+    bool allInCosets = true;
     for (int e = 1; e <= order; ++e, row += n) {
-        const ElementNo g = t.element(d.g, PositionInG{e});
-        for (int i = 1; i <= n; ++i) {
-            const ElementNo x = t.product(d.family, g, d.stateRep[i - 1]);
-            const StateNo j = x.value() >= 1 && x.value() <= kMaxElements ? cosetOf[x.value()] : StateNo{};
-            if (!j.valid()) {
-                fail(ErrorKind::Data, "the image of domain state S(" + std::to_string(i) +
-                                          ") under an element of G lies in no left coset of F");
-            }
-            row[i - 1] = j;
+        const auto& byG = products[t.element(d.g, PositionInG{e}).value()];
+        for (int i = 0; i < n; ++i) {
+            const StateNo j = cosetOf[byG[d.stateRep[i].value()]];
+            row[i] = j;
+            allInCosets = allInCosets && j.valid();
+        }
+    }
+    for (int k = 0; !allInCosets && k < order * n; ++k) {
+        if (!d.permutation[k].valid()) {
+            fail(ErrorKind::Data, "the image of domain state S(" + std::to_string(k % n + 1) +
+                                      ") under an element of G lies in no left coset of F");
         }
     }
 }

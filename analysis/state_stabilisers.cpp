@@ -12,6 +12,8 @@ void findDomainStates(const Tables& t, Descent& d) {
     const Family f = d.family;
     d.stateRep.clear();
     d.stabiliser.clear();
+    d.stateRep.reserve(static_cast<std::size_t>(d.stateCount));
+    d.stabiliser.reserve(static_cast<std::size_t>(d.stateCount));
     for (int i = 1; i <= d.stateCount; ++i) d.stateRep.push_back(d.coset(StateNo{i}, 1));
     d.stabiliser.push_back(d.famF);  // F(1) = F
     for (int i = 2; i <= d.stateCount; ++i) {

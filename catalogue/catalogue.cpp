@@ -114,6 +114,7 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
         } else {
             pairs = namedPairs(t, o);
         }
+        for (const std::string& note : readingNotes(t, o)) platform::reportNote(note);
     } catch (const UsageError& e) {
         platform::reportFatal(e.what());
         return platform::kExitUsage;

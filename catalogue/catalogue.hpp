@@ -57,7 +57,8 @@ struct Options {
 // Reads the command line (without the program name). Throws UsageError.
 Options parseOptions(const std::vector<std::string>& args);
 
-std::string_view helpText();
+// The text of --help, which ends with where the documentation is.
+std::string helpText();
 
 // The pairs that --group and --subgroup name (by number or by symbol in either notation; a
 // subgroup's type, "4mm", names every listed subgroup of that type), in the order of the
@@ -66,6 +67,11 @@ std::string_view helpText();
 std::vector<frontend::Pair> namedPairs(const Tables& t, const Options& options);
 // The G that --group names; invalid when --group is not given. Throws UsageError when none.
 PointGroupNo namedGroup(const Tables& t, const Options& options);
+// For each of --group and --subgroup given as a whole number that is also a symbol naming
+// something else ("--group 32": m-3m, No. 32, or the point group 32, D3), a note for standard
+// error: how it was read, and how to write either reading so that it cannot be mistaken.
+// Throws UsageError as namedPairs does.
+std::vector<std::string> readingNotes(const Tables& t, const Options& options);
 
 // The column header of the summary table, and the row of one descent, each with its line end.
 std::string summaryHeader();

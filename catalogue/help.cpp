@@ -1,5 +1,7 @@
 #include "catalogue/catalogue.hpp"
 
+#include "platform/documentation.hpp"
+
 namespace orv::catalogue {
 
 namespace {
@@ -76,9 +78,17 @@ Options that take a value accept it as the next argument or after '='
 number in the range of the numbers or positions is taken as one, before any
 symbol: --group 32 is m-3m, while the point group 32 is --group D3 or
 --group 18; --subgroup 1 is the first subgroup in G's list, while the trivial
-group is --subgroup C1. A whole number out of that range is looked up as a
-symbol (--group 222 is D2). An oriented symbol of G's list is taken before a
-type: --subgroup -1 is the subgroup -1 itself.
+group is --subgroup C1. Where the digits are also a symbol of something else
+(the point groups 2, 3, 4, 6, 23 and 32, and for F a symbol of G's list), a
+note on standard error says how they were read and how to write each
+reading so that it cannot be mistaken: No.32 is always a number (No.23 a
+position), and the Schoenflies symbol (D3, T) always a symbol. A whole
+number out of that range is looked up as a symbol (--group 222 is D2). An
+oriented symbol of G's list is taken before a type: --subgroup -1 is the
+subgroup -1 itself. Blanks around a symbol do not count; --group also takes
+m3m and m3 and the full symbols (4/m -3 2/m), --subgroup them as types. A
+symbol that names nothing is refused with the closest symbol, if one is
+close. The Python module reads its text arguments in the same way.
 
 The summary table
   Its first line is the column header; every further line is one (G, F), in
@@ -233,7 +243,8 @@ JSON Lines
                       "none" the pairs with no compatible wall}
   Directions [u, v, w] are in the axes of G's family (x, y, z for the cubic,
   a1, a2, c for the hexagonal family), planes (h, k, l) are Miller indices in
-  the same axes; docs/physics.md defines every ferroic quantity.
+  the same axes; docs/physics.md, in the documentation (below), defines every
+  ferroic quantity.
 
 The ferroic table
   One block for each (G, F), in the order of the summary table, a blank line
@@ -396,8 +407,8 @@ Data files and exit codes
   100          a data file cannot be read, ends before all its values, or a
                symbol file misses a symbol
   106          a data file holds something other than what belongs there: not
-               a number where a number belongs, or a byte that is not
-               printable ASCII in a symbol
+               a number where a number belongs, a byte that is not printable
+               ASCII in a symbol, or a symbol line longer than its fields
   160          the output cannot be written
   201          a data value lies outside its table, the tables are not those of
                a group, or the data miss a subgroup that an analysis needs (or
@@ -407,6 +418,6 @@ Data files and exit codes
 
 }  // namespace
 
-std::string_view helpText() { return kHelp; }
+std::string helpText() { return std::string(kHelp) + "\n" + platform::documentationHelp(); }
 
 }  // namespace orv::catalogue

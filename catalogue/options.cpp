@@ -7,19 +7,11 @@
 #include "catalogue/magnetic.hpp"
 #include "frontend/lookup.hpp"
 #include "frontend/magnetic_lookup.hpp"
+#include "platform/escaped_text.hpp"
 
 namespace orv::catalogue {
 
 namespace {
-
-// A whole decimal number, or -1.
-int wholeNumber(std::string_view s) {
-    int value = 0;
-    if (s.empty() || s.size() > 4) return -1;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || value < 0) return -1;
-    return value;
-}
 
 void setMode(Options& o, Mode mode, bool& modeGiven) {
     if (modeGiven && o.mode != mode) throw UsageError("choose one of --summary, --json, --forms, --ferroic and --atlas");
@@ -33,7 +25,7 @@ void setForms(Options& o, std::string_view list) {
     for (char c : list) {
         if (c == ',') continue;
         if (c < '1' || c > '5') {
-            throw UsageError("--forms takes digits 1 to 5 (the menu options), not '" + std::string(list) + "'");
+            throw UsageError("--forms takes digits 1 to 5 (the menu options), not '" + platform::escapedBytes(list) + "'");
         }
         o.forms[c - '0'] = true;
     }
@@ -95,7 +87,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             } else if (value == "csv") {
                 o.format = Format::Csv;
             } else {
-                throw UsageError("--format is tsv or csv, not '" + value + "'");
+                throw UsageError("--format is tsv or csv, not '" + platform::escapedBytes(value) + "'");
             }
         } else if (line.flag("--species")) {
             o.species = true;
@@ -112,7 +104,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             } else if (value == "schoenflies") {
                 o.notation = Notation::Schoenflies;
             } else {
-                throw UsageError("--notation is international or schoenflies, not '" + value + "'");
+                throw UsageError("--notation is international or schoenflies, not '" + platform::escapedBytes(value) + "'");
             }
         } else if (line.value("--group", o.group) || line.value("--subgroup", o.subgroup) ||
                    line.value("--data", o.dataDir) || line.value("--space-group", o.spaceGroup) ||
@@ -165,54 +157,74 @@ Options parseOptions(const std::vector<std::string>& args) {
     return o;
 }
 
+namespace {
+
+std::string groupSymbol(const Tables& t, PointGroupNo g) {
+    return std::string(trimmed(t.symbol(Notation::International, g)));
+}
+
+// "; did you mean m-3m?" when a symbol is close to what was typed.
+std::string didYouMean(const std::string& closest) {
+    return closest.empty() ? std::string() : "; did you mean " + closest + "?";
+}
+
+frontend::PointGroupReading readGroup(const Tables& t, const Options& o) {
+    const frontend::PointGroupReading r = frontend::readPointGroup(t, o.group);
+    if (r.g.valid()) return r;
+    if (r.number.marked) {
+        throw UsageError("--group: no point group " + platform::escapedBytes(o.group) + ": the numbers are 1 to 32");
+    }
+    throw UsageError("--group: no point group '" + platform::escapedBytes(o.group) +
+                     "' (a number 1 to 32, a symbol such as m-3m or Oh, or an oriented symbol such as 4z mx mxy)" +
+                     didYouMean(frontend::closestPointGroupSymbol(t, o.group)));
+}
+
+frontend::SubgroupReading readSubgroup(const Tables& t, PointGroupNo g, const Options& o) {
+    using frontend::SubgroupChoice;
+    const frontend::SubgroupReading r = frontend::readSubgroups(t, g, o.subgroup);
+    const int n = t.listCount(g);
+    if (r.number.marked && r.choice.by == SubgroupChoice::By::Nothing) {
+        throw UsageError("--subgroup: " + platform::escapedBytes(o.subgroup) + " is not in the subgroup list of G = " +
+                         groupSymbol(t, g) + ": the positions are 1 to " + std::to_string(n));
+    }
+    if (r.choice.by == SubgroupChoice::By::Nothing) {
+        throw UsageError("--subgroup: G = " + groupSymbol(t, g) + " lists no subgroup '" +
+                         platform::escapedBytes(o.subgroup) + "' (a position 1 to " + std::to_string(n) +
+                         ", an oriented symbol or a point-group type such as 4mm)" +
+                         didYouMean(frontend::closestSubgroupSymbol(t, g, o.subgroup)));
+    }
+    if (r.choice.positions.empty()) {
+        throw UsageError("--subgroup: G = " + groupSymbol(t, g) + " lists no subgroup of type " +
+                         platform::escapedBytes(frontend::withoutSurroundingBlanks(o.subgroup)) + " (it lists " +
+                         frontend::typesListed(t, g, Notation::International) + ")");
+    }
+    return r;
+}
+
+// The note on standard error for a number that is also a symbol.
+std::string noteFor(const char* option, const std::string& value, const frontend::ReadingNote& note) {
+    return std::string(option) + " " + platform::escapedBytes(value) + " is read as " + note.readAs + "; for " +
+           note.otherReading + " write " + option + " " + note.symbolSpelling + ", and " + option + " " +
+           note.numberSpelling + " keeps this reading without this note";
+}
+
+}  // namespace
+
 PointGroupNo namedGroup(const Tables& t, const Options& o) {
     if (o.group.empty()) return PointGroupNo{};
-    // A whole number in range is a point-group number; anything else a symbol.
-    const int number = wholeNumber(o.group);
-    const PointGroupNo g =
-        number >= 1 && number <= kPointGroups ? PointGroupNo{number} : frontend::pointGroupBySymbol(t, o.group);
-    if (!g.valid()) {
-        throw UsageError("--group: no point group '" + o.group +
-                         "' (a number 1 to 32, a symbol such as m-3m or Oh, or an oriented symbol such as 4z mx mxy)");
-    }
-    return g;
+    return readGroup(t, o).g;
 }
 
 std::vector<frontend::Pair> namedPairs(const Tables& t, const Options& o) {
-    using frontend::SubgroupChoice;
     if (o.group.empty()) return frontend::listedPairs(t);  // --subgroup needs --group
-    auto groupSymbol = [&](PointGroupNo g) { return std::string(trimmed(t.symbol(Notation::International, g))); };
-    int firstG = 1, lastG = kPointGroups;
-    if (const PointGroupNo g = namedGroup(t, o); g.valid()) {
-        if (t.listCount(g) < 1) throw UsageError("--group: the data list no subgroup F of G = " + groupSymbol(g));
-        firstG = lastG = g.value();
-    }
-
+    const PointGroupNo g = namedGroup(t, o);
+    if (t.listCount(g) < 1) throw UsageError("--group: the data list no subgroup F of G = " + groupSymbol(t, g));
     std::vector<frontend::Pair> pairs;
-    for (int gi = firstG; gi <= lastG; ++gi) {
-        const PointGroupNo g{gi};
-        const int n = t.listCount(g);
-        if (o.subgroup.empty()) {
-            for (int k = 1; k <= n; ++k) pairs.push_back({g, ListPosition{k}});
-            continue;
-        }
-        // A whole number in range is a position in G's list; anything else a symbol.
-        if (const int k = wholeNumber(o.subgroup); k >= 1 && k <= n) {
-            pairs.push_back({g, ListPosition{k}});
-            continue;
-        }
-        const SubgroupChoice choice = frontend::subgroupsBySymbol(t, g, o.subgroup);
-        if (choice.by == SubgroupChoice::By::Nothing) {
-            throw UsageError("--subgroup: G = " + groupSymbol(g) + " lists no subgroup '" + o.subgroup +
-                             "' (a position 1 to " + std::to_string(n) +
-                             ", an oriented symbol or a point-group type such as 4mm)");
-        }
-        if (choice.positions.empty()) {
-            throw UsageError("--subgroup: G = " + groupSymbol(g) + " lists no subgroup of type " + o.subgroup +
-                             " (it lists " + frontend::typesListed(t, g, Notation::International) + ")");
-        }
-        for (ListPosition k : choice.positions) pairs.push_back({g, k});
+    if (o.subgroup.empty()) {
+        for (int k = 1; k <= t.listCount(g); ++k) pairs.push_back({g, ListPosition{k}});
+        return pairs;
     }
+    for (ListPosition k : readSubgroup(t, g, o).choice.positions) pairs.push_back({g, k});
     return pairs;
 }
 
@@ -228,8 +240,13 @@ std::vector<frontend::MagneticPair> namedMagneticPairs(const Tables& t, const Op
             for (int k = 1; k <= n; ++k) pairs.push_back({g, MagneticListPosition{k}});
             continue;
         }
-        if (const int k = wholeNumber(o.subgroup); k >= 1 && k <= n) {
-            pairs.push_back({g, MagneticListPosition{k}});
+        if (const frontend::NumberText k = frontend::numberText(o.subgroup);
+            k.present && (k.marked || (k.value >= 1 && k.value <= n))) {
+            if (k.value < 1 || k.value > n) {
+                throw UsageError("--subgroup: " + groupSymbol(g) + "1' has no subgroup at position " +
+                                 std::to_string(k.value) + " (1 to " + std::to_string(n) + ")");
+            }
+            pairs.push_back({g, MagneticListPosition{static_cast<int>(k.value)}});
             continue;
         }
         const frontend::MagneticChoice choice = frontend::magneticSubgroupsNamed(t, g, o.subgroup);
@@ -244,6 +261,44 @@ std::vector<frontend::MagneticPair> namedMagneticPairs(const Tables& t, const Op
         for (MagneticListPosition k : choice.positions) pairs.push_back({g, k});
     }
     return pairs;
+}
+
+std::vector<std::string> readingNotes(const Tables& t, const Options& o) {
+    std::vector<std::string> notes;
+    if (o.group.empty()) return notes;
+    const frontend::PointGroupReading group = readGroup(t, o);
+    if (const frontend::ReadingNote note = frontend::readingNote(t, group); !note.empty()) {
+        notes.push_back(noteFor("--group", o.group, note));
+    }
+    if (o.magnetic) {
+        // Digits that are a position in G1''s list and also a type symbol ("2", "222").
+        const frontend::NumberText k = frontend::numberText(o.subgroup);
+        if (o.subgroup.empty() || !k.present || k.marked) return notes;
+        const frontend::MagneticChoice other = frontend::magneticSubgroupsNamed(t, group.g, o.subgroup);
+        if (other.by == frontend::MagneticChoice::By::Nothing) return notes;
+        const PointGroupNo type = frontend::pointGroupBySymbol(t, o.subgroup);
+        if (!type.valid()) return notes;
+        frontend::ReadingNote note;
+        const std::vector<MagneticSubgroup> listed = magneticSubgroups(t, group.g);
+        if (k.value < 1 || k.value > static_cast<long>(listed.size())) return notes;
+        note.readAs = "position " + std::to_string(k.value) + " of the subgroup list of G1' = " +
+                      groupSymbol(t, group.g) + "1' (" +
+                      magneticSymbol(t, group.g, listed[static_cast<std::size_t>(k.value - 1)],
+                                     Notation::International) +
+                      ")";
+        note.otherReading = "the subgroups of type " + o.subgroup;
+        note.symbolSpelling = std::string(trimmed(t.symbol(Notation::Schoenflies, type)));
+        note.numberSpelling = "No." + std::to_string(k.value);
+        notes.push_back(noteFor("--subgroup", o.subgroup, note));
+        return notes;
+    }
+    if (!o.subgroup.empty() && t.listCount(group.g) >= 1) {
+        const frontend::SubgroupReading sub = readSubgroup(t, group.g, o);
+        if (const frontend::ReadingNote note = frontend::readingNote(t, group.g, sub); !note.empty()) {
+            notes.push_back(noteFor("--subgroup", o.subgroup, note));
+        }
+    }
+    return notes;
 }
 
 }  // namespace orv::catalogue

@@ -25,6 +25,11 @@ int numberLineOne(const std::uint8_t* data, std::size_t size);
 // the name typed. The subgroups found are valid and of what the choice says (that oriented
 // symbol, or that type), and the picked one is found by its own symbol and type number.
 int magneticNameOne(const std::uint8_t* data, std::size_t size);
+// The reading of a point group and of a subgroup of G from what a user types (--group,
+// --subgroup, the module's text arguments). Input: byte 0 picks G, the rest is the text. A
+// number or symbol read names what it says; a note's spellings give each reading; a suggested
+// symbol names something.
+int lookupOne(const std::uint8_t* data, std::size_t size);
 
 // The key decoder: the input, decoded key by key, gives the same keys whether the bytes come
 // all at once or one by one (as the terminal reads them), and every key has 1 to 32 bytes.

@@ -1,5 +1,7 @@
 #include "platform/command_line.hpp"
 
+#include "platform/escaped_text.hpp"
+
 #ifndef ORVANTIS_VERSION
 #error "ORVANTIS_VERSION is set by CMake from the project's version"
 #endif
@@ -68,7 +70,7 @@ bool CommandLine::optionalValue(std::string_view name, std::string& out, bool& h
 }
 
 void CommandLine::unknown() const {
-    const std::string& a = args_[next_];
+    const std::string a = escapedBytes(args_[next_]);
     if (!a.empty() && a[0] == '-') throw UsageError("unknown option '" + a + "'");
     throw UsageError("unexpected argument '" + a + "' (the program takes options only)");
 }

@@ -42,9 +42,13 @@ void onStackRefused(int) {
     ::_exit(kExitOutOfMemory);
 }
 
+// One byte at the far end is enough: the kernel grows the stack's mapping down to the address
+// touched, and the pages between are given when they are first used, within the mapping, as
+// for any memory the program holds. Touching each of them would cost a page fault apiece at
+// every start.
 [[gnu::noinline]] void touchStack() {
     volatile char pages[kStackReserve];
-    for (std::size_t i = 0; i < kStackReserve; i += 1024) pages[i] = 0;
+    pages[0] = 0;
     (void)pages[0];
 }
 
@@ -69,9 +73,10 @@ void growStack() {
 void prepareForOutOfMemory(std::string_view name) {
     programName = name;
     growStack();
+    // Address space that is given back when an allocation fails; a limit of the address space
+    // (ulimit -v) counts it whether or not its pages were ever written.
     constexpr std::size_t kReserve = 256 * 1024;
     reserve = std::malloc(kReserve);
-    if (reserve != nullptr) std::memset(reserve, 0, kReserve);  // make the pages real
     std::set_new_handler(onOutOfMemory);
 }
 
@@ -90,6 +95,14 @@ void reportFatal(std::string_view message) {
     (void)writeAll(2, ": ");
     (void)writeAll(2, message);
     (void)writeAll(2, "\n");
+}
+
+void reportNote(std::string_view message) {
+    std::string line(programName);
+    line += ": ";
+    line += message;
+    line += '\n';
+    (void)writeAll(2, line);
 }
 
 }  // namespace orv::platform

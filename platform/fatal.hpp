@@ -80,5 +80,7 @@ inline constexpr int kClosedScreen = -1;
 // Writes the message that ends the program to standard error, as "<program>: message".
 void reportFatal(const FatalExit& e);
 void reportFatal(std::string_view message);
+// Writes a note that does not end the program to standard error, in the same form.
+void reportNote(std::string_view message);
 
 }  // namespace orv::platform

@@ -61,9 +61,9 @@ TextFile::OpenResult TextFile::open(const std::string& path) {
         ::close(fd);
         return {5, fileKind(st.st_mode)};
     }
-    // Reads of a regular file wait as they always do, whatever the file system makes of the flag.
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Reads of a regular file wait as they always do, whatever the file system makes of the
+    // flag. Of the flags open() was given, F_SETFL changes only O_NONBLOCK, so 0 clears it.
+    ::fcntl(fd, F_SETFL, 0);
     fd_ = fd;
     return {};
 }
@@ -89,10 +89,6 @@ bool TextFile::fill() {
         return false;
     }
 }
-
-int TextFile::peek() { return fill() ? buf_[pos_] : kEnd; }
-
-int TextFile::get() { return fill() ? buf_[pos_++] : kEnd; }
 
 bool fileExists(const std::string& path) {
     struct stat st {};

@@ -31,12 +31,14 @@ public:
     bool isOpen() const { return fd_ >= 0; }
 
     // The next byte without consuming it, or kEnd. A read failure of the file system sets
-    // failed() and is taken as the end.
-    int peek();
-    int get();
+    // failed() and is taken as the end. The loader reads every byte through these, so the
+    // buffered case is inline.
+    int peek() { return pos_ < len_ || fill() ? buf_[pos_] : kEnd; }
+    int get() { return pos_ < len_ || fill() ? buf_[pos_++] : kEnd; }
     bool failed() const { return failed_; }
 
 private:
+    // Reads the next block when the buffer is used up; false at the end of the file.
     bool fill();
 
     int fd_ = -1;

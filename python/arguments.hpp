@@ -17,6 +17,14 @@ namespace orv::python {
 // G's International symbol, for messages.
 std::string gSymbol(const Tables& t, PointGroupNo g);
 
+// A Python int as a long; nothing for one beyond long's range, which is beyond every range the
+// module reads.
+std::optional<long> longOf(const pybind11::handle& x);
+// A Python int as a message shows it.
+std::string intText(const pybind11::handle& x);
+// A Python str as UTF-8; nothing for one that has none (a lone surrogate).
+std::optional<std::string> utf8Of(const pybind11::handle& x);
+
 // G from a PointGroup, a number 1..32 or a symbol, with the data of `dataDir` unless a
 // PointGroup brings its own.
 PointGroup pointGroupOf(const pybind11::object& x, const std::optional<std::string>& dataDir);
@@ -29,6 +37,6 @@ frontend::SubgroupChoice subgroupsOf(const PointGroup& g, const pybind11::object
 PositionInG positionOf(const DescentValue& v, const pybind11::object& x);
 
 // The state S(i) of the descent; `name` is the argument's, for the message.
-StateNo stateOf(const DescentValue& v, long i, const char* name);
+StateNo stateOf(const DescentValue& v, const pybind11::int_& i, const char* name);
 
 }  // namespace orv::python

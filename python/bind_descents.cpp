@@ -52,12 +52,26 @@ std::vector<PairClassView> classesOf(const DescentValue& v) {
 DescentValue descentOf(const py::object& g, const py::object& f, const std::optional<std::string>& d) {
     const PointGroup pg = pointGroupOf(g, d);
     const frontend::SubgroupChoice choice = subgroupsOf(pg, f);
-    if (choice.by == frontend::SubgroupChoice::By::Type &&
-        !frontend::allConjugate(pg.t(), pg.number, choice.positions)) {
-        throw py::value_error("G = " + gSymbol(pg.t(), pg.number) + " lists " +
-                              std::to_string(choice.positions.size()) + " subgroups of type " + f.cast<std::string>() +
-                              " that are not all conjugate in G, so their descents differ: give one of " +
-                              frontend::orientedSymbols(pg.t(), pg.number, choice.positions, Notation::International));
+    if (choice.by == frontend::SubgroupChoice::By::Type) {
+        const Tables& t = pg.t();
+        const auto classes = frontend::conjugacyClasses(t, pg.number, choice.positions);
+        if (classes.size() > 1) {
+            // One subgroup of each class: within a class the descents differ only by orientation.
+            std::string each;
+            for (const auto& c : classes) {
+                if (!each.empty()) each += ", ";
+                each += frontend::orientedSymbols(t, pg.number, std::span(c).first(1), Notation::International) +
+                        " (" + std::to_string(c.size()) + (c.size() == 1 ? " subgroup)" : " conjugates)");
+            }
+            const std::string type = symbolText(t.symbol(Notation::International, choice.type));
+            const std::string example = frontend::knownExample(t, pg.number, choice.type);
+            throw py::value_error("G = " + gSymbol(t, pg.number) + " lists " + std::to_string(choice.positions.size()) +
+                                  " subgroups of type " + type + " in " + std::to_string(classes.size()) +
+                                  " classes of subgroups conjugate in G, whose descents differ: give the oriented "
+                                  "symbol of one, such as the first of each class: " +
+                                  each + " (subgroups(" + quoted(gSymbol(t, pg.number)) + ", " + quoted(type) +
+                                  ") lists them all)" + (example.empty() ? "" : "; " + example));
+        }
     }
     // All conjugate: their analyses differ only by orientation; the first stands for them.
     return DescentValue::of(pg.data, pg.number, choice.positions.front());
@@ -68,9 +82,12 @@ DescentValue descentOf(const py::object& g, const py::object& f, const std::opti
 std::pair<DescentClass, PairClassClass> bindDescents(py::module_& m) {
     py::class_<DomainState>(m, "DomainState",
                             "A domain state S(i) = g(i) S(1), with its stabiliser F(i) = g(i) F g(i)^-1.")
-        .def_readonly("i", &DomainState::i)
-        .def_property_readonly("g", &DomainState::g)
-        .def_property_readonly("stabiliser", &DomainState::stabiliser)
+        .def_readonly("i", &DomainState::i, "Its number i, 1 to [G:F]: the state of the left coset g(i)F.")
+        .def_property_readonly("g", &DomainState::g,
+                               "g(i), the representative of its coset (the first element of g(i)F in the "
+                               "decomposition), which carries S(1) to S(i).")
+        .def_property_readonly("stabiliser", &DomainState::stabiliser,
+                               "F(i) = g(i) F g(i)^-1, the elements of G that leave S(i) as it is, as a Subgroup.")
         .def("__repr__", &DomainState::repr);
 
     PairClassClass pairClass(m, "PairClass",
@@ -82,11 +99,13 @@ std::pair<DescentClass, PairClassClass> bindDescents(py::module_& m) {
         .def("__repr__", &PairClassView::repr);
 
     DescentClass descent(m, "Descent", "The analysis of a descent G > F: menu options 1 to 7 of orvantis.");
-    descent.def_property_readonly("G",
-                                  [](const DescentValue& v) {
-                                      return PointGroup{v.data, v.descent().g};
-                                  })
-        .def_property_readonly("F", [](const DescentValue& v) { return v.group(v.descent().famF); })
+    descent
+        .def_property_readonly(
+            "G", [](const DescentValue& v) { return PointGroup{v.data, v.descent().g}; },
+            "The parent point group G, the symmetry of the phase above the transition.")
+        .def_property_readonly(
+            "F", [](const DescentValue& v) { return v.group(v.descent().famF); },
+            "F, the subgroup of G's list that is the symmetry of the first domain state S(1), as a Subgroup.")
         .def_property_readonly(
             "index", [](const DescentValue& v) { return v.descent().stateCount; },
             "[G:F], the number of domain states.")

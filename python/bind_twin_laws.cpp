@@ -17,10 +17,12 @@ std::vector<TwinLawView> twinLawsOf(const DescentValue& v) {
     return out;
 }
 
-TwinLawView twinLawOfPair(const DescentValue& v, long i, long j) {
+TwinLawView twinLawOfPair(const DescentValue& v, const py::int_& i, const py::int_& j) {
     const StateNo si = stateOf(v, i, "i"), sj = stateOf(v, j, "j");
-    if (si == sj)
-        throw py::value_error("i and j are both " + std::to_string(i) + ": a domain pair needs two different states");
+    if (si == sj) {
+        throw py::value_error("i and j are both " + std::to_string(si.value()) +
+                              ": a domain pair needs two different states");
+    }
     return {twinLaw(v.t(), v.descent(), si, sj), v};
 }
 

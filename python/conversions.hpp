@@ -27,10 +27,10 @@ pybind11::object intVector(const ferroic::Vec3& v);
 pybind11::object fraction(const ferroic::Rational& q);
 pybind11::array_t<double> floatMatrix(const std::array<std::array<double, 3>, 3>& m);
 
-// True when two handles are of the data of one folder.
+// True when two handles are of the same data: of one folder, read from the same files.
 template <typename T>
 bool sameData(const T& a, const T& b) {
-    return a.data->folder == b.data->folder;
+    return a.data->sameAs(*b.data);
 }
 
 }  // namespace orv::python

@@ -1,6 +1,7 @@
 #include "shell/command_line.hpp"
 
 #include "platform/command_line.hpp"
+#include "platform/documentation.hpp"
 
 namespace orv {
 
@@ -29,7 +30,8 @@ point group G and a subgroup F at the keyboard; orvantis tabulates, on an
 of G with respect to F, the domain states S(i) with their stabilisers F(i), the
 permutations of the states, the classes of domain pairs {S(i),S(j)} and their
 twin laws J and K, in International or Schoenflies notation. The terminal
-should have at least 80 columns and 25 lines. docs/guide.md is the user guide.
+should have at least 80 columns and 25 lines. docs/guide.md is the user guide:
+see the end of this text for where it is.
 
 Options:
   --data DIR   read the 20 data files from the folder DIR
@@ -60,8 +62,8 @@ Exit codes:
   100          a data file cannot be read, ends before all its values, or a
                symbol file misses a symbol
   106          a data file holds something other than what belongs there: not
-               a number where a number belongs, or a byte that is not
-               printable ASCII in a symbol
+               a number where a number belongs, a byte that is not printable
+               ASCII in a symbol, or a symbol line longer than its fields
   160          the printer failed outside a printer block, or the screen
                (standard output) cannot be written or is closed
   201          a data value lies outside its table, the tables are not those of
@@ -72,6 +74,6 @@ Exit codes:
 
 }  // namespace
 
-std::string_view programHelp() { return kHelp; }
+std::string programHelp() { return std::string(kHelp) + "\n" + platform::documentationHelp(); }
 
 }  // namespace orv

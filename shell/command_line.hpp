@@ -17,6 +17,6 @@ struct ProgramOptions {
 // Reads the command line (without the program name). Throws platform::UsageError.
 ProgramOptions parseProgramOptions(const std::vector<std::string>& args);
 
-std::string_view programHelp();
+std::string programHelp();
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/escaped_text.hpp"
 #include "platform/text_file.hpp"
 #include "tables/loader.hpp"
 
@@ -55,7 +56,7 @@ DataFolder findDataFolder(const DataSearch& search) {
     return {installed,
             "it is the installed data folder: neither " + search.givenWith + " nor " +
                 std::string(kDataEnvironmentVariable) + " names a folder, and neither the current directory nor " +
-                beside + " holds a data file"};
+                platform::escapedBytes(beside) + " holds a data file"};
 }
 
 }  // namespace orv

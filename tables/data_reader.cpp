@@ -15,24 +15,7 @@ std::string openErrorText(int code) {
     }
 }
 
-std::string hexByte(int c) {
-    constexpr char digits[] = "0123456789abcdef";
-    return {'\\', 'x', digits[(c >> 4) & 15], digits[c & 15]};
-}
-
 }  // namespace
-
-std::string escapedBytes(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (char ch : bytes) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c == '\\') out += "\\\\";
-        else if (c < 0x20 || c > 0x7e) out += hexByte(c);
-        else out += ch;
-    }
-    return out;
-}
 
 void DataReader::open(const std::string& dir, const std::string& chosen) {
     platform::TextFile::OpenResult r = file_.open(dir + name_);
@@ -40,7 +23,7 @@ void DataReader::open(const std::string& dir, const std::string& chosen) {
         std::string why = r.notRegular != nullptr ? "not a regular file but " + std::string(r.notRegular)
                                                   : openErrorText(r.error);
         std::string message = "cannot open data file ";
-        message += dir;
+        message += escapedBytes(dir);
         message += name_;
         message += " (";
         message += why;
@@ -54,7 +37,7 @@ void DataReader::open(const std::string& dir, const std::string& chosen) {
                 folder = ec ? std::string("./") : (cwd / "").string();
             }
             message += "; the data folder is ";
-            message += folder;
+            message += escapedBytes(folder);
             message += " because ";
             message += chosen;
         }
@@ -79,7 +62,7 @@ void DataReader::invalidNumber() const {
 
 void DataReader::notPrintable(int c) const {
     platform::fatal(platform::kExitInvalidNumber,
-                    "data file " + name_ + " holds the byte " + hexByte(c) + " at line " +
+                    "data file " + name_ + " holds the byte " + platform::hexByte(c) + " at line " +
                         std::to_string(line_) + ", column " + std::to_string(column_) +
                         ", in a symbol, where only printable ASCII belongs");
 }
@@ -94,6 +77,19 @@ void DataReader::missingSymbol(const SymbolName& name, bool empty) {
     platform::fatal(platform::kExitReadFailure, "data file " + name_ + " misses the " +
                                                     name.notation + " symbol of " + name.of + " " +
                                                     std::to_string(name.entry) + ": " + where);
+}
+
+void DataReader::lineTooLong(int fields, std::size_t width) {
+    const int line = line_, column = column_;
+    // What follows, up to the line end, as far as a message can quote it.
+    std::string rest;
+    for (int c = peek(); c != platform::TextFile::kEnd && c != '\r' && c != '\n' && rest.size() < 24; c = peek()) {
+        rest.push_back(static_cast<char>(take()));
+    }
+    platform::fatal(platform::kExitInvalidNumber,
+                    "data file " + name_ + " holds more than its " + std::to_string(fields) + (fields == 1 ? " field of " : " fields of ") +
+                        std::to_string(width) + " characters on line " + std::to_string(line) + ": \"" +
+                        escapedBytes(rest) + "\" goes on at column " + std::to_string(column));
 }
 
 }  // namespace orv

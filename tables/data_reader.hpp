@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/escaped_text.hpp"
 #include "platform/integer_text.hpp"
 #include "platform/text_file.hpp"
 #include "platform/fatal.hpp"
@@ -17,9 +18,7 @@ namespace orv {
 
 inline constexpr int kCtrlZ = 26;
 
-// `bytes` as an error message may quote them: every byte outside printable ASCII as \xNN,
-// the backslash as \\, so that no message sends a control code to the terminal.
-std::string escapedBytes(std::string_view bytes);
+using platform::escapedBytes;
 
 // Names a symbol in messages: "the <notation> symbol of <of> <entry>", as in "the
 // International symbol of cubic subgroup 5".
@@ -106,6 +105,16 @@ public:
         checkReadFailure();
     }
 
+    // The end of a line of `fields` symbol fields of `width` characters: only the line end may
+    // follow the last of them (the end of the file too). Anything more means that a field is
+    // wider than its width, and every field after it on the line would be read shifted: the
+    // program ends with error 106, naming the line. Then skips the line end.
+    void endFieldLine(int fields, std::size_t width) {
+        const int c = peek();
+        if (c != platform::TextFile::kEnd && c != '\r' && c != '\n') lineTooLong(fields, width);
+        skipLine();
+    }
+
     // A value that must lie in lo..hi, or the program ends with a range error.
     std::int16_t readIntIn(int lo, int hi, const char* what) {
         std::int16_t v = readInt();
@@ -170,6 +179,7 @@ private:
     [[noreturn]] void invalidNumber() const;
     [[noreturn]] void notPrintable(int c) const;
     [[noreturn]] void missingSymbol(const SymbolName& name, bool empty);
+    [[noreturn]] void lineTooLong(int fields, std::size_t width);
 
     // A number of the one written form that fits 16 bits.
     static bool convert(std::string_view s, long& value) {

@@ -26,8 +26,11 @@ constexpr int famElements[3] = {0, kMaxElements, kHexElements};
 constexpr int famSubgroups[3] = {0, kMaxFamilySubgroups, kHexFamilySubgroups};
 constexpr const char* notationNames[3] = {"", "International", "Schoenflies"};
 
-// PGSYMBOL.DAT holds the symbols of one notation on three lines of 11, 11 and 10.
+// PGSYMBOL.DAT holds the symbols of one notation on three lines of 11, 11 and 10; the element
+// symbol files hold 6 a line, the subgroup symbol files 4.
 constexpr int kPointGroupSymbolsPerLine = 11;
+constexpr int kElementSymbolsPerLine = 6;
+constexpr int kSubgroupSymbolsPerLine = 4;
 
 std::string num(int v) { return std::to_string(v); }
 
@@ -252,14 +255,16 @@ void loadTablesFrom(const std::string& dir, Tables& t, const std::string& chosen
     for (int n = 1; n <= 2; ++n) {
         for (int g = 1; g <= kPointGroups; ++g) {
             pgSymbolF.readSymbol(t.pgSymbol[n][g], {notationNames[n], "point group", g});
-            if (g % kPointGroupSymbolsPerLine == 0 || g == kPointGroups) pgSymbolF.skipLine();
+            if (g % kPointGroupSymbolsPerLine == 0 || g == kPointGroups) {
+                pgSymbolF.endFieldLine((g - 1) % kPointGroupSymbolsPerLine + 1, PgSymbol::capacity);
+            }
         }
     }
     pgSymbolF.close();
     for (int n = 1; n <= 2; ++n) {
         for (int e = 1; e <= kMaxElements; ++e) {
             cubElSy.readSymbol(t.elSymbol[n][e], {notationNames[n], "cubic operation", e});
-            if (e % 6 == 0) cubElSy.skipLine();
+            if (e % kElementSymbolsPerLine == 0) cubElSy.endFieldLine(kElementSymbolsPerLine, ElSymbol::capacity);
         }
     }
     cubElSy.close();
@@ -267,7 +272,7 @@ void loadTablesFrom(const std::string& dir, Tables& t, const std::string& chosen
     for (int n = 1; n <= 2; ++n) {
         for (int e = 1; e <= kHexElements; ++e) {
             hexElSy.readSymbol(t.elSymbol[2 + n][e], {notationNames[n], "hexagonal operation", e});
-            if (e % 6 == 0) hexElSy.skipLine();
+            if (e % kElementSymbolsPerLine == 0) hexElSy.endFieldLine(kElementSymbolsPerLine, ElSymbol::capacity);
         }
     }
     hexElSy.close();
@@ -286,8 +291,9 @@ void loadTablesFrom(const std::string& dir, Tables& t, const std::string& chosen
                 subFiles[row - 1]->readField(t.subSymbol[row][k]);  // never printed: may be absent
             }
         }
-        if (k % 4 == 0) {
-            for (DataReader* f : subFiles) f->skipLine();
+        if (k % kSubgroupSymbolsPerLine == 0 || k == kMaxFamilySubgroups) {
+            const int fields = (k - 1) % kSubgroupSymbolsPerLine + 1;
+            for (DataReader* f : subFiles) f->endFieldLine(fields, SubSymbol::capacity);
         }
     }
     for (DataReader* f : subFiles) f->close();

@@ -1,6 +1,7 @@
 // The checks run once at load, after the values they concern are read. Every value is
 // already known to lie in its range, so the products here index the tables safely. Costs:
-// the associativity of the cubic table is 48^3 pairs of look-ups, everything else far less.
+// associativity is checked on a generating set (Light's test), 48^2 look-ups for each of its
+// few elements; everything else costs less.
 #include "tables/table_checks.hpp"
 
 #include "tables/element_set.hpp"
@@ -26,6 +27,44 @@ struct ListFault {
     int product = 0;  // a*b, which is not in the list
 };
 
+// True when the subgroup that the listed elements generate stays inside the list, that is
+// when the list is closed: every listed element is a generator or reached before it, so the
+// generated subgroup holds the list. The products form a group (checked before), so the
+// generated subgroup is reached from the identity by products with the generators, one
+// product for each element and generator.
+bool generatesOnlyItself(const MulTable& mul, const std::int16_t* list, int n, ElementSet set) {
+    int gens[kMaxElements];
+    int genCount = 0;
+    int reached[kMaxElements];
+    int reachedCount = 1;
+    reached[0] = 1;
+    ElementSet inReach{ElementNo{1}};
+    auto reach = [&](int p) {
+        if (inReach.contains(ElementNo{p})) return true;
+        if (!set.contains(ElementNo{p})) return false;
+        inReach.insert(ElementNo{p});
+        reached[reachedCount++] = p;
+        return true;
+    };
+    for (int i = 0; i < n; ++i) {
+        const int g = list[i];
+        if (inReach.contains(ElementNo{g})) continue;
+        gens[genCount++] = g;
+        // Everything reached so far times the new generator, then every new element times
+        // every generator.
+        int done = reachedCount;
+        for (int k = 0; k < done; ++k) {
+            if (!reach(mul[reached[k]][g])) return false;
+        }
+        for (int k = done; k < reachedCount; ++k) {
+            for (int q = 0; q < genCount; ++q) {
+                if (!reach(mul[reached[k]][gens[q]])) return false;
+            }
+        }
+    }
+    return true;
+}
+
 ListFault groupListFault(const MulTable& mul, const std::int16_t* list, int n) {
     if (n >= 1 && list[0] != 1) return {ListFault::Kind::IdentityNotFirst, list[0]};
     ElementSet set;
@@ -34,6 +73,8 @@ ListFault groupListFault(const MulTable& mul, const std::int16_t* list, int n) {
         if (set.contains(e)) return {ListFault::Kind::Twice, list[i]};
         set.insert(e);
     }
+    if (generatesOnlyItself(mul, list, n, set)) return {};
+    // Not closed: the first product in the order of the list is the one reported.
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             int p = mul[list[i]][list[j]];
@@ -59,6 +100,46 @@ std::string describe(const ListFault& f, const std::string& file, const std::str
                             num(f.b) + " = " + num(f.product) + " is not among them");
     }
     return {};
+}
+
+// Light's test: the products are associative when (x*g)*y = x*(g*y) for every x, y and every g
+// of a set that generates the whole table by products (in any bracketing). The elements b with
+// (x*b)*y = x*(b*y) for all x, y are closed under products: for b, c among them,
+// (x*(b*c))*y = ((x*b)*c)*y = (x*b)*(c*y) = x*(b*(c*y)) = x*((b*c)*y). So when the generators
+// are among them, every element is. The generating set is found without assuming
+// associativity: each element not yet reached by products of those before it is one. The
+// identity, checked before, is among them without a test.
+bool associativeOnGenerators(const MulTable& mul, int n) {
+    ElementSet reached{ElementNo{1}};
+    int queue[kMaxElements];
+    for (int g = 2; g <= n; ++g) {
+        if (reached.contains(ElementNo{g})) continue;
+        // The products of g with every element reached and with itself, and of those, until
+        // nothing new appears: each pair of reached elements is multiplied once either way.
+        int head = 0, tail = 0;
+        reached.insert(ElementNo{g});
+        queue[tail++] = g;
+        while (head < tail) {
+            const int z = queue[head++];
+            for (ElementNo e : reached) {
+                for (int p : {int{mul[e.value()][z]}, int{mul[z][e.value()]}}) {
+                    if (!reached.contains(ElementNo{p})) {
+                        reached.insert(ElementNo{p});
+                        queue[tail++] = p;
+                    }
+                }
+            }
+        }
+        const auto& rowG = mul[g];
+        for (int x = 1; x <= n; ++x) {
+            const auto& rowXG = mul[mul[x][g]];
+            const auto& rowX = mul[x];
+            for (int y = 1; y <= n; ++y) {
+                if (rowXG[y] != rowX[rowG[y]]) return false;
+            }
+        }
+    }
+    return true;
 }
 
 ElementSet elementsOf(const std::int16_t* list, int n) {
@@ -87,16 +168,19 @@ std::optional<std::string> groupTableFault(const Tables& t, Family family) {
             }
         }
     }
-    for (int a = 1; a <= n; ++a) {
-        const auto& rowA = mul[a];
-        for (int b = 1; b <= n; ++b) {
-            const auto& rowAB = mul[rowA[b]];
-            const auto& rowB = mul[b];
-            for (int c = 1; c <= n; ++c) {
-                if (rowAB[c] != rowA[rowB[c]]) {
-                    return std::string(products + " makes products that are not associative: (" + num(a) + "*" +
-                                    num(b) + ")*" + num(c) + " = " + num(rowAB[c]) + " but " + num(a) + "*(" +
-                                    num(b) + "*" + num(c) + ") = " + num(rowA[rowB[c]]));
+    if (!associativeOnGenerators(mul, n)) {
+        // Not associative: the first triple in the order of a, b, c is the one reported.
+        for (int a = 1; a <= n; ++a) {
+            const auto& rowA = mul[a];
+            for (int b = 1; b <= n; ++b) {
+                const auto& rowAB = mul[rowA[b]];
+                const auto& rowB = mul[b];
+                for (int c = 1; c <= n; ++c) {
+                    if (rowAB[c] != rowA[rowB[c]]) {
+                        return std::string(products + " makes products that are not associative: (" + num(a) +
+                                           "*" + num(b) + ")*" + num(c) + " = " + num(rowAB[c]) + " but " + num(a) +
+                                           "*(" + num(b) + "*" + num(c) + ") = " + num(rowA[rowB[c]]));
+                    }
                 }
             }
         }

@@ -108,6 +108,68 @@ TEST(CatalogueOptions, OneSelectionByNumberOrSymbolInEitherNotation) {
     EXPECT_EQ(firstListed.out.find("\nm-3m   1 "), std::string::npos) << firstListed.out;
 }
 
+// A whole number in range is a number, as it always was, but where its digits are also a symbol
+// the catalogue says on standard error how it read them and how to write either reading so
+// that it cannot be mistaken; what it writes on standard output is as without the note.
+TEST(CatalogueOptions, ANumberThatIsAlsoASymbolIsReadAsTheNumberAndSaysSo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> sameAs;  // without a note
+        std::string err;
+    };
+    const std::string p = "orvantis-catalogue: ";
+    const Case cases[] = {
+        {{"--group", "32"},
+         {"--group", "m-3m"},
+         p + "--group 32 is read as point group No. 32 (m-3m); for the point group 32 (D3) write --group D3, and "
+             "--group No.32 keeps this reading without this note\n"},
+        {{"--group", "6", "--elements"}, {"--group", "No.6", "--elements"},
+         p + "--group 6 is read as point group No. 6 (222); for the point group 6 (C6) write --group C6, and "
+             "--group No.6 keeps this reading without this note\n"},
+        {{"--group", "m-3m", "--subgroup", "23"},
+         {"--group", "m-3m", "--subgroup", "4x my myz"},
+         p + "--subgroup 23 is read as position 23 of the subgroup list of G = m-3m (4x my myz); for the subgroup "
+             "23 (T) write --subgroup T, and --subgroup No.23 keeps this reading without this note\n"},
+        {{"--group", "32", "--subgroup", "32", "--json"},
+         {"--group", "No.32", "--subgroup", "-3q", "--json"},
+         p + "--group 32 is read as point group No. 32 (m-3m); for the point group 32 (D3) write --group D3, and "
+             "--group No.32 keeps this reading without this note\n" +
+             p + "--subgroup 32 is read as position 32 of the subgroup list of G = m-3m (-3q); for the 4 "
+                 "subgroups of type 32 (D3) write --subgroup D3, and --subgroup No.32 keeps this reading without "
+                 "this note\n"},
+        // One reading only: the number 1 is the point group 1; -1 lists only the trivial group
+        // first; m-3m lists no subgroup 6; 222 is no number in range.
+        {{"--group", "1", "--elements"}, {"--group", "C1", "--elements"}, ""},
+        {{"--group", "-1", "--subgroup", "1"}, {"--group", "Ci", "--subgroup", "C1"}, ""},
+        {{"--group", "m-3m", "--subgroup", "6"}, {"--group", "m-3m", "--subgroup", "No.6"}, ""},
+        {{"--group", "222"}, {"--group", "D2"}, ""},
+        // Blanks around a value, the bar-less and the full symbols.
+        {{"--group", " m3m ", "--subgroup", " 4z mx mxy "}, {"--group", "m-3m", "--subgroup", "4z mx mxy"}, ""},
+        {{"--group", "4/m -3 2/m", "--subgroup", "2/m 2/m 2/m"}, {"--group", "Oh", "--subgroup", "D2h"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1] + (c.args.size() > 3 ? " " + c.args[3] : ""));
+        const CatalogueRun run = runCatalogue(c.args);
+        const CatalogueRun plain = runCatalogue(c.sameAs);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_FALSE(run.out.empty());
+        EXPECT_EQ(run.out, plain.out);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(plain.err, "");
+    }
+    // What cannot be read says what is close, or the range of a number written as one.
+    EXPECT_EQ(runCatalogue({"--group", "m-3n"}).err,
+              p + "--group: no point group 'm-3n' (a number 1 to 32, a symbol such as m-3m or Oh, or an oriented "
+                  "symbol such as 4z mx mxy); did you mean m-3m?\n");
+    EXPECT_EQ(runCatalogue({"--group", "No.40"}).err,
+              p + "--group: no point group No.40: the numbers are 1 to 32\n");
+    EXPECT_EQ(runCatalogue({"--group", "m-3m", "--subgroup", "4zmx mxy"}).err,
+              p + "--subgroup: G = m-3m lists no subgroup '4zmx mxy' (a position 1 to 97, an oriented symbol or a "
+                  "point-group type such as 4mm); did you mean 4z mx mxy?\n");
+    EXPECT_EQ(runCatalogue({"--group", "m-3m", "--subgroup", "No.98"}).err,
+              p + "--subgroup: No.98 is not in the subgroup list of G = m-3m: the positions are 1 to 97\n");
+}
+
 TEST(CatalogueOptions, CommandLineErrorsEndWithCode64AndNoOutput) {
     const std::vector<std::vector<std::string>> wrong = {
         {"--bogus"},
@@ -120,10 +182,12 @@ TEST(CatalogueOptions, CommandLineErrorsEndWithCode64AndNoOutput) {
         {"--forms="},
         {"--subgroup", "1"},
         {"--group", "32", "--subgroup", "1", "--classes"},
-        {"--group", "m3m"},
+        {"--group", "m-3n"},
+        {"--group", "No.40"},
         {"--group", "0"},
         {"--group", "1"},  // the data list no subgroup of 1
         {"--group", "32", "--subgroup", "98"},
+        {"--group", "32", "--subgroup", "No.98"},
         {"--group", "32", "--subgroup", "4z  mx mxy"},
         {"--group", "6/mmm", "--subgroup", "4z mx mxy"},
         {"--group="},

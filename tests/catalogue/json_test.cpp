@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/catalogue/catalogue_run.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace orv::testing {
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/command.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace orv::testing {
 namespace {
@@ -78,6 +79,45 @@ TEST(CommandLine, WrongCommandLinesEndWith64AndAMessage) {
     }
 }
 
+// What the user typed comes back in a message as the data files' bytes do: every byte outside
+// printable ASCII as \xNN and the backslash doubled, so that no message moves the cursor,
+// recolours the terminal or hides what was typed.
+TEST(CommandLine, ValuesAndPathsInMessagesAreEscaped) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string shown;  // in the message
+        int code;
+    };
+    const std::vector<Case> common = {
+        {{"--\x1b[31m"}, "'--\\x1b[31m'", 64},
+        {{"\x1b[2J\\"}, "'\\x1b[2J\\\\'", 64},
+        {{"--data", "/nowhere/\x1b]0;title\x07/caf\xc3\xa9"},
+         "/nowhere/\\x1b]0;title\\x07/caf\\xc3\\xa9/CUBELSY.DAT (file not found); the data folder is "
+         "/nowhere/\\x1b]0;title\\x07/caf\\xc3\\xa9/ because",
+         2},
+    };
+    const std::vector<Case> catalogueOnly = {
+        {{"--group", "\x1b[31m"}, "no point group '\\x1b[31m'", 64},
+        {{"--group", "m-3m", "--subgroup", "4z\tmx mxy"}, "lists no subgroup '4z\\x09mx mxy'", 64},
+        {{"--format", "tsv\r"}, "not 'tsv\\x0d'", 64},
+        {{"--notation", "\x9b" "2J"}, "not '\\x9b2J'", 64},
+        {{"--forms=\x08"}, "not '\\x08'", 64},
+    };
+    for (const Program& p : kPrograms) {
+        std::vector<Case> cases = common;
+        if (p.name == "orvantis-catalogue") cases.insert(cases.end(), catalogueOnly.begin(), catalogueOnly.end());
+        for (const Case& c : cases) {
+            const std::string cmd = commandLine(p.exe, c.args) + " >/dev/null";
+            CommandResult r = runShell(cmd);
+            EXPECT_EQ(r.exitCode, c.code) << cmd;
+            EXPECT_NE(r.err.find(c.shown), std::string::npos) << cmd << ": " << r.err;
+            for (char ch : r.err) {
+                EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch <= 0x7e)) << cmd << ": " << r.err;
+            }
+        }
+    }
+}
+
 // Output that cannot be written is a failure: help on a full device or on a closed
 // descriptor, and the catalogue's output on a closed descriptor. A closed standard output is
 // named as such, although /dev/null stands in for it so that no file takes its number.
@@ -94,8 +134,8 @@ TEST(CommandLine, OutputThatCannotBeWrittenEndsWith160AndAMessage) {
         {{"--version"}, " >&-", "cannot write the output: the standard output is closed"},
     };
     const std::vector<Case> catalogueOnly = {
-        {{"--group", "32"}, " >&-", "cannot write the output: the standard output is closed"},
-        {{"--json", "--group", "4"}, " >&-", "cannot write the output: the standard output is closed"},
+        {{"--group", "No.32"}, " >&-", "cannot write the output: the standard output is closed"},
+        {{"--json", "--group", "No.4"}, " >&-", "cannot write the output: the standard output is closed"},
     };
     for (const Program& p : kPrograms) {
         std::vector<Case> cases = common;
@@ -112,13 +152,10 @@ TEST(CommandLine, OutputThatCannotBeWrittenEndsWith160AndAMessage) {
 // A data folder without its files: both programs name the folder they looked in and the rule
 // that chose it, the current directory by its absolute path.
 TEST(DataFolder, AFileThatCannotBeOpenedIsReportedWithTheFolderAndWhyItWasChosen) {
-    const std::string dir = ::testing::TempDir() + "orvantis_stray_" + std::to_string(::getpid()) + "/";
-    ASSERT_EQ(runShell("rm -rf " + quotedForShell(dir) + " && mkdir -p " + quotedForShell(dir) +
-                       " && : >" + quotedForShell(dir + "PGSIZE.DAT"))
-                  .exitCode,
-              0);
-    const std::string empty = ::testing::TempDir() + "orvantis_empty_" + std::to_string(::getpid()) + "/";
-    ASSERT_EQ(runShell("mkdir -p " + quotedForShell(empty)).exitCode, 0);
+    const TempDir stray, emptyFolder;
+    const std::string dir = stray.path().string() + "/";
+    ASSERT_EQ(runShell(": >" + quotedForShell(dir + "PGSIZE.DAT")).exitCode, 0);
+    const std::string empty = emptyFolder.path().string() + "/";
     struct Case {
         std::string prefix;  // before the program on the shell command line
         std::vector<std::string> args;

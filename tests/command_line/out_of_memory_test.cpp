@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,7 +53,7 @@ Ending runLimited(const char* exe, const std::vector<const char*>& args, long ki
     return e;
 }
 
-// From limits too small for the dynamic loader (127) up to ones where the run completes, every
+// From limits too small for the executable (the kernel's SIGSEGV) or the dynamic loader (127) up to ones where the run completes, every
 // run that starts either completes or ends with 203 and its message.
 TEST(OutOfMemory, EveryLimitEndsCompleteOrWithError203) {
     if (orv::testing::kUnderSanitizer) GTEST_SKIP() << "AddressSanitizer reserves far more address space";
@@ -74,6 +75,10 @@ TEST(OutOfMemory, EveryLimitEndsCompleteOrWithError203) {
             Ending e = runLimited(c.exe, c.args, kib);
             seen.insert(e.status);
             if (e.status == 127 || e.status == 126) continue;  // the program could not be started
+            // Below the limits at which the dynamic loader starts (and fails with 127 to map the
+            // libraries), the kernel cannot map the executable itself and kills the exec with
+            // SIGSEGV: the program never ran. Once the loader has run, a SIGSEGV is a fault.
+            if (e.status == 128 + SIGSEGV && !seen.count(127)) continue;
             if (e.status == c.complete) continue;
             EXPECT_EQ(e.status, 203) << kib << " KiB: " << e.err;
             EXPECT_EQ(e.err, std::string(c.prefix) + "error 203: out of memory\n") << kib << " KiB";

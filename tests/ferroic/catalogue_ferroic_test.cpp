@@ -9,29 +9,23 @@
 #include <fstream>
 
 #include "tests/catalogue/catalogue_run.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace orv::testing {
 namespace {
 
-bool havePython() { return std::system("command -v python3 >/dev/null 2>&1") == 0; }
-
-std::string writeTemp(const std::string& name, const std::string& text) {
-    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-ferroic-" + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
-
 // Runs a python3 script with the files of these texts as its arguments; returns its exit
-// code, with what it printed.
+// code, with what it printed. Each call has a folder of its own, removed when it returns.
 int runPython(const std::string& script, const std::vector<std::string>& inputs, std::string& output) {
-    std::string cmd = "python3 " + shellQuoted(writeTemp("check.py", script));
+    const TempDir dir;
+    std::string cmd = "python3 " + shellQuoted(writeFileIn(dir, "check.py", script));
     for (std::size_t k = 0; k < inputs.size(); ++k) {
         std::string name = "input";
         name += std::to_string(k);
         cmd += ' ';
-        cmd += shellQuoted(writeTemp(name, inputs[k]));
+        cmd += shellQuoted(writeFileIn(dir, name, inputs[k]));
     }
-    const std::string o = ::testing::TempDir() + std::to_string(::getpid()) + "-ferroic-check.out";
+    const std::string o = dir / "check.out";
     cmd += " >" + shellQuoted(o) + " 2>&1";
     const int status = std::system(cmd.c_str());
     output = readFile(o);

@@ -42,7 +42,7 @@ TEST(FuzzRegressions, EveryKeptInputIsHandled) {
     for (Kept k : {Kept{"loader", loaderOne}, Kept{"number_line", numberLineOne}, Kept{"key_decoder", keyDecoderOne},
                    Kept{"space_group_symbol", spaceGroupSymbolOne}, Kept{"transformation", transformationOne},
                    Kept{"triplet", tripletOne}, Kept{"structure_json", structureJsonOne},
-                   Kept{"magnetic_name", magneticNameOne}}) {
+                   Kept{"magnetic_name", magneticNameOne}, Kept{"lookup", lookupOne}}) {
         fs::path dir = fs::path(ORVANTIS_SOURCE_DIR) / "fuzz/regressions" / k.folder;
         if (!fs::exists(dir)) continue;
         for (const auto& entry : fs::directory_iterator(dir)) {
@@ -110,6 +110,27 @@ TEST(FuzzRegressions, SeededMutationsOfEveryDataFileLoadOrEndWithADocumentedErro
             SCOPED_TRACE(std::string(kDataFileNames[f]) + " mutation " + std::to_string(i));
             EXPECT_EQ(run(loaderOne, input), 0);
         }
+    }
+}
+
+// Texts a user might type for G and F: symbols and digits, with blanks, case changes, cut and
+// joined pieces of the shipped symbols, and any byte now and then.
+TEST(FuzzRegressions, SeededRandomSymbolsForTheLookup) {
+    std::mt19937 rng(18);
+    const std::vector<std::string> pieces = {"m-3m", "4z mx mxy", "No.", "no. ", "32", "23", "6", "1", "C4v",
+                                             "(z,x)", "4/m -3 2/m", "2/m", "m3m", " ", "\t", "mm2", "-3", "T",
+                                             "D3", "x'", "2xy mx-y mz", "97", "0", "98"};
+    for (int i = 0; i < 5000; ++i) {
+        std::string s(1, static_cast<char>(rng() & 0xff));
+        const std::size_t n = 1 + rng() % 4;
+        for (std::size_t k = 0; k < n; ++k) {
+            std::string piece = pieces[rng() % pieces.size()];
+            if (rng() % 5 == 0 && !piece.empty()) piece[rng() % piece.size()] = static_cast<char>(rng() & 0xff);
+            if (rng() % 7 == 0 && !piece.empty()) piece.erase(rng() % piece.size(), 1);
+            s += piece;
+        }
+        SCOPED_TRACE(s);
+        EXPECT_EQ(run(lookupOne, s), 0);
     }
 }
 

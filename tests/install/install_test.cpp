@@ -50,6 +50,32 @@ TEST_F(Installed, PutsTheProgramInBinAndTheDataInShareOrvantis) {
     }
 }
 
+// The documentation goes to <prefix>/share/doc/orvantis as the sources lay it out, so that
+// the links between its pages hold, and the installed programs' --help names that folder.
+TEST_F(Installed, PutsTheDocumentationInShareDocOrvantisAndHelpNamesIt) {
+    const fs::path doc = fs::path(prefix / "share/doc/orvantis");
+    for (const char* page : {"README.md", "catalogue/README.md", "docs/guide.md", "docs/physics.md",
+                             "docs/notation.md", "docs/python.md"}) {
+        ASSERT_TRUE(fs::exists(doc / page)) << page;
+        EXPECT_EQ(readFile(doc / page), readFile(std::string(ORVANTIS_SOURCE_DIR) + "/" + page)) << page;
+    }
+    for (const char* program : {"orvantis", "orvantis-catalogue"}) {
+        std::string out;
+        ASSERT_EQ(run("cd " + quoted(elsewhere.str()) + " && " + quoted(prefix / (std::string("bin/") + program)) +
+                          " --help",
+                      out),
+                  0)
+            << out;
+        EXPECT_NE(out.find("\n  " + doc.string() + "\n"), std::string::npos) << program << ": " << out;
+    }
+    // The build tree's programs name the copy beside them.
+    std::string out;
+    ASSERT_EQ(run(quoted(ORVANTIS_EXE) + " --help", out), 0);
+    const fs::path beside = fs::path(ORVANTIS_EXE).parent_path() / "doc";
+    EXPECT_NE(out.find("\n  " + beside.string() + "\n"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(beside / "docs/guide.md"));
+}
+
 TEST_F(Installed, RunsFromAnotherDirectoryToTheMainMenu) {
     PtyProgram p(exe(), elsewhere.str());
     ASSERT_TRUE(p.waitIdle());

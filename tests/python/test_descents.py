@@ -175,10 +175,15 @@ def test_a_type_names_the_first_subgroup_when_all_are_conjugate():
     assert orvantis.subgroups("m-3m") == orvantis.point_group(32).subgroups
 
 
-def test_a_type_whose_subgroups_are_not_all_conjugate_is_refused_with_their_symbols():
+def test_a_type_whose_subgroups_are_not_all_conjugate_is_refused_with_one_symbol_of_each_class():
     with pytest.raises(ValueError) as e:
         orvantis.descent("4/mmm", "mm2")
     message = str(e.value)
-    assert "not all conjugate" in message
-    for symbol in ("mx my 2z", "mxy mx-y 2z", "2x my mz", "mx 2y mz", "2xy mx-y mz", "mxy 2x-y mz"):
+    assert "in 4 classes of subgroups conjugate in G" in message
+    # The first of each class in G's list, and not its conjugates (4z maps 2x my mz onto mx 2y mz).
+    for symbol in ("mx my 2z", "mxy mx-y 2z", "2x my mz", "2xy mx-y mz"):
         assert symbol in message
+    for conjugate in ("mx 2y mz", "mxy 2x-y mz"):
+        assert conjugate not in message
+    # Each one named gives a descent, and the descents of one class differ only by orientation.
+    assert orvantis.descent("4/mmm", "2x my mz").index == orvantis.descent("4/mmm", "mx 2y mz").index == 4

@@ -49,7 +49,8 @@ def test_the_32_point_groups():
 
 @pytest.mark.parametrize("text, number", [
     (32, 32), ("m-3m", 32), ("Oh", 32), ("4mm", 13), ("C4v", 13), ("4x my myz", 13), ("C4v(y,z)", 13),
-    ("6z/mz", 23), ("mx'' my'' 2z", 7), ("32", 18), ("D3", 18), (1, 1), ("C1", 1),
+    ("6z/mz", 23), ("mx'' my'' 2z", 7), ("D3", 18), (1, 1), ("C1", 1), ("No.18", 18), ("18", 18),
+    (" m3m ", 32), ("4/m -3 2/m", 32), ("2/m -3", 29), ("-3 2/m", 20),
 ])
 def test_point_group_by_number_symbol_or_oriented_symbol(text, number):
     assert orvantis.point_group(text).number == number

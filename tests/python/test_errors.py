@@ -8,10 +8,14 @@ import pytest
 import orvantis
 
 D = orvantis.descent("m-3m", "4z mx mxy")
+SHIPPED_DIR = orvantis.data_folder()
 
 
 @pytest.mark.parametrize("call, error, fragments", [
-    (lambda: orvantis.point_group("m3m"), ValueError, ["'m3m'", "1 to 32", "m-3m or Oh"]),
+    (lambda: orvantis.point_group("m-3mm"), ValueError, ["'m-3mm'", "1 to 32", "m-3m or Oh", "did you mean 'm-3m'"]),
+    (lambda: orvantis.point_group("No.33"), ValueError, ["'No.33'", "1 to 32"]),
+    (lambda: orvantis.descent("m-3m", "No.98"), ValueError, ["'No.98'", "1 to 97"]),
+    (lambda: orvantis.descent("m-3m", "4z mx mxz"), ValueError, ["did you mean '4z mx mxy'"]),
     (lambda: orvantis.point_group(33), ValueError, ["33", "1 to 32"]),
     (lambda: orvantis.point_group(0), ValueError, ["0", "1 to 32"]),
     (lambda: orvantis.point_group(3.0), TypeError, ["float"]),
@@ -31,9 +35,26 @@ D = orvantis.descent("m-3m", "4z mx mxy")
     (lambda: D.twin_law_of("6z"), ValueError, ["'6z'", "cubic"]),
     (lambda: D.permutation(49), ValueError, ["49", "1 to 48"]),
     (lambda: D.permutation(orvantis.point_group("6/mmm").elements[1]), ValueError, ["hexagonal", "cubic"]),
-    (lambda: orvantis.descent("4mm", "1").permutation("4x"), ValueError, ["4x", "not in G = 4mm", "1, 2z, 4z^3, 4z, my"]),
+    (lambda: orvantis.descent("4mm", "C1").permutation("4x"), ValueError, ["4x", "not in G = 4mm", "1, 2z, 4z^3, 4z, my"]),
     (lambda: orvantis.subgroups("m-3m", "6mm"), ValueError, ["type 6mm"]),
     (lambda: orvantis.point_groups(data_dir=""), ValueError, ["data_dir"]),
+    # Ints beyond every C++ integer, and a str that has no UTF-8, say what is accepted like any
+    # other value out of range.
+    (lambda: orvantis.point_group(2**64), ValueError, ["18446744073709551616", "1 to 32"]),
+    (lambda: orvantis.point_group(-2**64), ValueError, ["-18446744073709551616", "1 to 32"]),
+    (lambda: orvantis.point_group(10**5000), ValueError, ["an int of 16610 bits", "1 to 32"]),
+    (lambda: orvantis.descent(32, 10**30), ValueError, ["1" + "0" * 30, "1 to 97"]),
+    (lambda: orvantis.subgroups(32, 2**64), ValueError, ["18446744073709551616", "1 to 97"]),
+    (lambda: D.permutation(2**64), ValueError, ["18446744073709551616", "1 to 48"]),
+    (lambda: D.twin_law_of(2**64), ValueError, ["18446744073709551616", "1 to 48"]),
+    (lambda: D.twin_law(2**64, 1), ValueError, ["i = 18446744073709551616", "1 to 6"]),
+    (lambda: D.twin_law(1, 2.0), TypeError, ["int"]),
+    (lambda: orvantis.point_group("\ud800"), ValueError, ["'\\ud800'", "1 to 32", "m-3m or Oh"]),
+    (lambda: orvantis.descent("m-3m", "4mm\udfff"), ValueError, ["'4mm\\udfff'", "1 to 97", "4mm"]),
+    (lambda: D.permutation("4z\ud800"), ValueError, ["'4z\\ud800'", "4z, C4z"]),
+    (lambda: orvantis.point_group("m-3m\0"), ValueError, ["'m-3m\\x00'", "1 to 32"]),
+    (lambda: orvantis.point_groups(data_dir=str(SHIPPED_DIR) + "\0/elsewhere"), ValueError,
+     ["embedded null byte"]),
 ])
 def test_bad_input(call, error, fragments):
     with pytest.raises(error) as e:
@@ -105,3 +126,47 @@ def test_data_that_an_analysis_finds_faulty_are_a_runtime_error_with_the_program
     assert str(e.value) == ("error 201: F(1,2) of the domain pair {S(1),S(2)} is not among the subgroups "
                             "listed for G = 3m")
     assert orvantis.descent("3m", "3z", data_dir=data).index == 2
+
+
+def test_data_are_read_again_when_their_files_change(tmp_path):
+    folder = tmp_path / "data"
+    shutil.copytree(SHIPPED, folder)
+    before = orvantis.point_group(32, data_dir=str(folder))
+    assert before.schoenflies == "Oh"
+    assert orvantis.point_group(32, data_dir=str(folder)) == before  # unchanged: the same data
+    symbols = folder / "PGSYMBOL.DAT"
+    symbols.write_bytes(symbols.read_bytes().replace(b"Oh     ", b"Oh-1   "))
+    after = orvantis.point_group(32, data_dir=str(folder))
+    assert after.schoenflies == "Oh-1"
+    # A handle keeps the data it was made from, and is not the same as one of the new data.
+    assert before.schoenflies == "Oh" and before != after
+    # A folder deleted and made again at the same path is read again.
+    shutil.rmtree(folder)
+    shutil.copytree(SHIPPED, folder)
+    symbols.write_bytes(symbols.read_bytes().replace(b"Oh     ", b"Oh-2   "))
+    assert orvantis.point_group(32, data_dir=str(folder)).schoenflies == "Oh-2"
+    # A file turned faulty is reported, not served from what was read before.
+    (folder / "NUMSUB.DAT").write_bytes(b"x\r\n")
+    with pytest.raises(RuntimeError, match="error 106"):
+        orvantis.point_group(32, data_dir=str(folder))
+
+
+def resident_bytes():
+    with open("/proc/self/statm") as f:
+        return int(f.read().split()[1]) * os.sysconf("SC_PAGE_SIZE")
+
+
+def test_the_data_of_many_folders_are_not_all_kept(tmp_path):
+    # 200 folders of links to the shipped files: about 100 KiB each if every one were kept.
+    folders = []
+    for k in range(200):
+        folder = tmp_path / f"data{k}"
+        folder.mkdir()
+        for name in os.listdir(SHIPPED):
+            (folder / name).symlink_to(SHIPPED / name)
+        folders.append(str(folder))
+    orvantis.point_group(32, data_dir=folders[0])
+    start = resident_bytes()
+    for folder in folders:
+        assert orvantis.point_group(32, data_dir=folder).order == 48
+    assert resident_bytes() - start < 5 * 2**20

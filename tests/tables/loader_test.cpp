@@ -95,17 +95,8 @@ TEST(Loader, LayoutsThatReadTheSame) {
          }},
         {"a Ctrl-Z ends a file",
          [](DataCopy& d) { d.rewrite("PGNUM.DAT", [](std::string s) { return s + "\x1a" "garbage 1 2 3"; }); }},
-        {"symbol lines longer than their fields",
-         [](DataCopy& d) {
-             d.rewrite("PGSYMBOL.DAT", [](std::string s) {
-                 std::string out;
-                 for (char c : s) {
-                     if (c == '\r') out += "IGNORED";
-                     out += c;
-                 }
-                 return out;
-             });
-         }},
+        {"a Ctrl-Z right after the last field of a symbol file",
+         [](DataCopy& d) { d.rewrite("CUBSUBS.DAT", [](std::string s) { return s.insert(s.rfind('\r'), "\x1a"); }); }},
     };
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.what);
@@ -235,6 +226,53 @@ TEST(Loader, ASymbolByteThatIsNotPrintableAsciiEndsLoadingWithError106) {
         EXPECT_EQ(message, "error 106: data file " + std::string(f.file) + " holds the byte " + f.shown +
                                " at " + f.where + ", in a symbol, where only printable ASCII belongs");
         EXPECT_TRUE(orv::testing::printableAscii(message)) << message;
+    }
+}
+
+// A symbol wider than its field pushes the fields after it along the line (m-3m's list would
+// show "xy4z mx mxy4x my"), so a symbol line with more than its fields ends loading with error
+// 106, naming the file and the line, before anything shifted is used.
+TEST(Loader, ASymbolLineLongerThanItsFieldsEndsLoadingWithError106) {
+    struct Fault {
+        const char* what;
+        const char* file;
+        std::function<std::string(std::string)> change;
+        const char* message;  // after "error 106: data file <file> holds more than its "
+    };
+    const std::vector<Fault> faults = {
+        {"text after the 11 fields of every line", "PGSYMBOL.DAT",
+         [](std::string s) {
+             std::string out;
+             for (char c : s) {
+                 if (c == '\r') out += "IGNORED";
+                 out += c;
+             }
+             return out;
+         },
+         "11 fields of 7 characters on line 1: \"IGNORED\" goes on at column 78"},
+        {"a symbol one character wider than its field", "CUBSUBI.DAT",
+         [](std::string s) { return s.insert(66 + 2, "x"); },
+         "4 fields of 16 characters on line 2: \" \" goes on at column 65"},
+        {"a blank after the 6 fields of the last line", "CUBELSY.DAT",
+         [](std::string s) { return s.insert(s.rfind('\r'), " "); },
+         "6 fields of 12 characters on line 16: \" \" goes on at column 73"},
+        {"the line of field 53 with four unused fields after it", "HEXSUBS.DAT",
+         [](std::string s) { return s.insert(s.rfind('\r'), std::string(3 * 16, 'a') + "extra"); },
+         "4 fields of 16 characters on line 14: \"extra\" goes on at column 65"},
+        {"the line of field 97 with a second field, escaped in the message", "CUBSUBS.DAT",
+         [](std::string s) { return s.insert(s.rfind('\r'), "C1\x1b[31m"); },
+         "1 field of 16 characters on line 25: \"C1\\x1b[31m\" goes on at column 17"},
+        {"a line of unused fields with five of them", "HEXSUBI.DAT",
+         [](std::string s) { return s + std::string(5 * 16, 'a') + "\r\n"; },
+         "4 fields of 16 characters on line 15: \"aaaaaaaaaaaaaaaa\" goes on at column 65"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(std::string(f.file) + ": " + f.what);
+        DataCopy copy;
+        copy.rewrite(f.file, f.change);
+        auto [code, message] = loadError(copy.dir());
+        EXPECT_EQ(code, orv::platform::kExitInvalidNumber);
+        EXPECT_EQ(message, "error 106: data file " + std::string(f.file) + " holds more than its " + f.message);
     }
 }
 

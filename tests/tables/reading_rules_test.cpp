@@ -9,18 +9,16 @@
 
 #include "platform/fatal.hpp"
 #include "tables/data_reader.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// A folder of this test process's own, removed when it ends.
 fs::path scratchDir() {
-    static fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("orv-rules-" + std::to_string(::getpid()));
-        fs::create_directories(d);
-        return d;
-    }();
-    return dir;
+    static const orv::testing::TempDir dir;
+    return dir.path();
 }
 
 void openWith(orv::DataReader& r, const std::string& content) {
