@@ -1,0 +1,3 @@
+#include "twins/twins.hpp"
+
+int main(int argc, char** argv) { return orv::twins::main(argc, argv); }
