@@ -13,6 +13,7 @@
 #include "catalogue/lookup.hpp"
 #include "output/stereogram.hpp"
 #include "python/data.hpp"
+#include "python/twins.hpp"
 #include "python/values.hpp"
 
 namespace py = pybind11;
@@ -847,4 +848,5 @@ PYBIND11_MODULE(orvantis, m) {
     m.def(
         "data_folder", [](const std::optional<std::string>& d) { return loadData(d)->folder; }, dataDir,
         "The folder the data are read from.");
+    defineTwinLaws(m);
 }
