@@ -26,10 +26,12 @@ struct LatticeTwofold {
 };
 
 struct LatticeSymmetry {
-    // The reduced primitive basis: its vectors as the columns, in the cell's coordinates
-    // (rational in a centred cell), and the inverse.
-    RMat3 reducedBasis{};
-    RMat3 toReduced{};
+    // The reduced primitive basis B: its vectors as the columns, in the cell's coordinates,
+    // rational in a centred cell and kept as scaledBasis / basisDenominator with integers;
+    // B^-1 is integral (the cell's basis vectors are lattice vectors).
+    Mat3 scaledBasis{};
+    ferroic::Int basisDenominator = 1;
+    Mat3 toReduced{};
     Mat3 reducedFromPrimitive{};  // the reduction: reduced basis in the primitive one
     // The twofolds within the limit, least obliquity first.
     std::vector<LatticeTwofold> twofolds;

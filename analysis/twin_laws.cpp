@@ -123,34 +123,27 @@ std::pair<std::string, int> latticePointGroup(std::size_t rotations) {
     }
 }
 
-// The order of operators on the indices, simplest first: fewest non-zero entries, then fewest
-// negative ones, then the larger entries first (k,h,-l before -k,-h,-l, h,-k,-l before -h,-k,l).
-struct Simplicity {
-    int nonZero = 0;
-    int negative = 0;
-    ferroic::RMat3 negatedMatrix{};
-    friend auto operator<=>(const Simplicity&, const Simplicity&) = default;
+// An operator of the lattice group with the key that orders it.
+struct Ranked {
+    IndexOperator op;
+    OperatorKey simplicity;
 };
 
-Simplicity simplicity(const IndexOperator& op) {
-    Simplicity s;
+Ranked ranked(const LatticeSymmetry& s, const Mat3& reduced) {
+    Ranked r;
+    r.op.direct = inCellBasis(s, reduced);
+    r.op.onIndices = ferroic::transpose(r.op.direct);
+    r.op.hkl = indexTriplet(r.op.onIndices);
+    r.op.order = rotationOrder(reduced);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
-            const ferroic::Rational& x = op.onIndices[i][j];
-            s.nonZero += x.sign() != 0;
-            s.negative += x.sign() < 0;
-            s.negatedMatrix[i][j] = -x;
+            const ferroic::Rational& q = r.op.onIndices[i][j];
+            const Int x = q.numerator() * (s.basisDenominator / q.denominator());
+            r.simplicity.nonZero += x != 0;
+            r.simplicity.negative += x < 0;
+            r.simplicity.negated[i][j] = -x;
         }
-    return s;
-}
-
-IndexOperator indexOperator(const LatticeSymmetry& s, const Mat3& reduced) {
-    IndexOperator op;
-    op.direct = inCellBasis(s, reduced);
-    op.onIndices = ferroic::transpose(op.direct);
-    op.hkl = indexTriplet(op.onIndices);
-    op.order = rotationOrder(reduced);
-    return op;
+    return r;
 }
 
 }  // namespace
@@ -183,20 +176,9 @@ CrystalSymmetry crystalSymmetry(const SpaceGroupSource& db, std::string_view nam
     return c;
 }
 
-TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double maxObliquity) {
-    const Metric metric = metricOf(cell);
-    TwinLaws out;
-    out.cell = cell;
-    out.hall = crystal.hall;
-    out.number = crystal.number;
-    out.symbol = crystal.symbol;
-    out.laueClass = crystal.laueClass;
-    out.maxObliquity = maxObliquity;
-    out.lattice = latticeSymmetry(metric, crystal.primitiveBasis, maxObliquity);
-    const LatticeSymmetry& lattice = out.lattice;
+CosetTable cosetTable(const CrystalSymmetry& crystal, const LatticeSymmetry& lattice, double maxObliquity) {
     const std::vector<Mat3>& group = lattice.group;
-    std::tie(out.latticeSymbol, out.latticeOrder) = latticePointGroup(group.size());
-
+    CosetTable table;
     for (const Mat3& w : crystal.laue) {
         const Mat3 r = inReducedBasis(lattice, w);
         if (!std::binary_search(group.begin(), group.end(), r)) {
@@ -207,17 +189,14 @@ TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double m
                  " degrees: its lattice has no ", order, "-fold axis ", vectorText(axis, '[', ']'),
                  " within that obliquity (give the cell in the setting of the space group, or a larger limit)");
         }
-        out.laue.push_back(r);
+        table.laue.push_back(r);
     }
-    std::sort(out.laue.begin(), out.laue.end());
-
-    double generatorsMax = 0;
-    for (const LatticeTwofold& t : lattice.twofolds) generatorsMax = std::max(generatorsMax, t.obliquity);
+    std::sort(table.laue.begin(), table.laue.end());
 
     std::vector<bool> covered(group.size(), false);
     auto cover = [&](const Mat3& g) {
         std::vector<Mat3> coset;
-        for (const Mat3& l : out.laue) {
+        for (const Mat3& l : table.laue) {
             const Mat3 p = ferroic::multiply(g, l);
             covered[static_cast<std::size_t>(std::lower_bound(group.begin(), group.end(), p) - group.begin())] = true;
             coset.push_back(p);
@@ -227,61 +206,103 @@ TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double m
     cover(ferroic::kIdentity3);
     for (std::size_t k = 0; k < group.size(); ++k) {
         if (covered[k]) continue;
-        const std::vector<Mat3> coset = cover(group[k]);
-        TwinLaw law;
-        std::vector<IndexOperator> ops;
-        int best = -1;
-        AxisAndPlane bestGeometry;
-        double bestObliquity = 0;
-        // Twofolds related by the crystal's symmetry have one obliquity, which the arithmetic of
-        // the measured metric may give in different last bits: they are compared as written,
-        // and the simplest operator among equals represents the coset.
-        for (const Mat3& g : coset) {
-            ops.push_back(indexOperator(lattice, g));
-            if (ops.back().order != 2) continue;
-            const AxisAndPlane geometry = axisAndPlane(lattice, g);
-            const double delta = obliquity(metric, geometry.axis, geometry.plane);
-            const int i = static_cast<int>(ops.size()) - 1;
-            law.obliquity = best < 0 ? delta : std::min(law.obliquity, delta);
-            if (best < 0 || std::pair(writtenObliquity(delta), simplicity(ops.back())) <
-                                std::pair(writtenObliquity(bestObliquity), simplicity(ops[static_cast<std::size_t>(best)]))) {
-                best = i;
-                bestGeometry = geometry;
-                bestObliquity = delta;
-            }
+        std::vector<CosetEntry> entries;
+        for (const Mat3& g : cover(group[k])) {
+            Ranked r = ranked(lattice, g);
+            CosetEntry e;
+            e.geometry = axisAndPlane(lattice, g);
+            e.key = {r.simplicity.nonZero, r.simplicity.negative, r.simplicity.negated};
+            e.shelx = shelxTwinCard(r.op.onIndices);
+            e.op = std::move(r.op);
+            entries.push_back(std::move(e));
         }
-        law.hasTwofold = best >= 0;
-        if (!law.hasTwofold) {
-            law.obliquity = generatorsMax;
-            best = 0;
-            for (std::size_t i = 1; i < ops.size(); ++i)
-                if (std::pair(ops[i].order, simplicity(ops[i])) <
-                    std::pair(ops[static_cast<std::size_t>(best)].order, simplicity(ops[static_cast<std::size_t>(best)])))
-                    best = static_cast<int>(i);
-            bestGeometry = axisAndPlane(lattice, coset[static_cast<std::size_t>(best)]);
-        }
-        std::swap(ops[0], ops[static_cast<std::size_t>(best)]);
-        std::sort(ops.begin() + 1, ops.end(), [](const IndexOperator& a, const IndexOperator& b) {
-            return std::pair(a.order, simplicity(a)) < std::pair(b.order, simplicity(b));
+        // By order, then simplest first: the twofolds lead, and the first of least obliquity
+        // among them is the representative.
+        std::sort(entries.begin(), entries.end(), [](const CosetEntry& a, const CosetEntry& b) {
+            return std::pair(a.op.order, a.key) < std::pair(b.op.order, b.key);
         });
-        law.operators = std::move(ops);
-        law.axis = bestGeometry.axis;
-        law.plane = bestGeometry.plane;
-        const RMat3& direct = law.representative().direct;
-        law.kind = ferroic::isIntegral(direct) && std::binary_search(crystal.holohedry.begin(), crystal.holohedry.end(),
-                                                                     ferroic::toIntegral(direct))
-                       ? TwinKind::Merohedral
-                       : TwinKind::PseudoMerohedral;
-        law.shelx = shelxTwinCard(law.representative().onIndices);
-        out.laws.push_back(std::move(law));
+        const RMat3& direct = entries.front().op.direct;
+        table.kinds.push_back(ferroic::isIntegral(direct) && std::binary_search(crystal.holohedry.begin(),
+                                                                                crystal.holohedry.end(),
+                                                                                ferroic::toIntegral(direct))
+                                  ? TwinKind::Merohedral
+                                  : TwinKind::PseudoMerohedral);
+        table.cosets.push_back(std::move(entries));
+    }
+    return table;
+}
+
+TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double maxObliquity, const Metric& metric,
+                  LatticeSymmetry lattice, const CosetTable& table) {
+    TwinLaws out;
+    out.cell = cell;
+    out.hall = crystal.hall;
+    out.number = crystal.number;
+    out.symbol = crystal.symbol;
+    out.laueClass = crystal.laueClass;
+    out.maxObliquity = maxObliquity;
+    std::tie(out.latticeSymbol, out.latticeOrder) = latticePointGroup(lattice.group.size());
+    out.laue = table.laue;
+    double generatorsMax = 0;
+    for (const LatticeTwofold& t : lattice.twofolds) generatorsMax = std::max(generatorsMax, t.obliquity);
+    out.lattice = std::move(lattice);
+
+    struct Placed {
+        std::size_t coset;
+        std::size_t representative;
+        TwinLaw law;
+    };
+    std::vector<Placed> placed;
+    for (std::size_t c = 0; c < table.cosets.size(); ++c) {
+        const std::vector<CosetEntry>& entries = table.cosets[c];
+        Placed p{c, 0, {}};
+        TwinLaw& law = p.law;
+        law.hasTwofold = entries.front().op.order == 2;
+        if (law.hasTwofold) {
+            // Twofolds related by the crystal's symmetry have one obliquity, which the
+            // arithmetic of the measured metric may give in different last bits: they are
+            // compared as written, and the simplest among equals (the first) represents the coset.
+            long long bestWritten = 0;
+            for (std::size_t i = 0; i < entries.size() && entries[i].op.order == 2; ++i) {
+                const double delta = obliquity(metric, entries[i].geometry.axis, entries[i].geometry.plane);
+                const long long written = writtenObliquity(delta);
+                if (i == 0 || written < bestWritten) {
+                    p.representative = i;
+                    bestWritten = written;
+                }
+                law.obliquity = i == 0 ? delta : std::min(law.obliquity, delta);
+            }
+        } else {
+            law.obliquity = generatorsMax;
+        }
+        const CosetEntry& rep = entries[p.representative];
+        law.operators.reserve(entries.size());
+        law.operators.push_back(rep.op);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (i != p.representative) law.operators.push_back(entries[i].op);
+        law.axis = rep.geometry.axis;
+        law.plane = rep.geometry.plane;
+        law.kind = table.kinds[c];
+        law.shelx = rep.shelx;
+        placed.push_back(std::move(p));
     }
     // The order shown: merohedral laws first, then by the obliquity as it is written, then
     // the simplest operator first.
-    std::sort(out.laws.begin(), out.laws.end(), [](const TwinLaw& a, const TwinLaw& b) {
-        return std::tuple(static_cast<int>(a.kind), writtenObliquity(a.obliquity), simplicity(a.representative())) <
-               std::tuple(static_cast<int>(b.kind), writtenObliquity(b.obliquity), simplicity(b.representative()));
-    });
+    auto key = [&](const Placed& p) {
+        return std::tuple(static_cast<int>(p.law.kind), writtenObliquity(p.law.obliquity),
+                          std::cref(table.cosets[p.coset][p.representative].key));
+    };
+    std::sort(placed.begin(), placed.end(), [&](const Placed& a, const Placed& b) { return key(a) < key(b); });
+    out.laws.reserve(placed.size());
+    for (Placed& p : placed) out.laws.push_back(std::move(p.law));
     return out;
+}
+
+TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double maxObliquity) {
+    const Metric metric = metricOf(cell);
+    LatticeSymmetry lattice = latticeSymmetry(metric, crystal.primitiveBasis, maxObliquity);
+    const CosetTable table = cosetTable(crystal, lattice, maxObliquity);
+    return twinLaws(crystal, cell, maxObliquity, metric, std::move(lattice), table);
 }
 
 CatalogueDescent catalogueDescent(const Tables& t, const TwinLaws& laws) {

@@ -95,6 +95,38 @@ struct TwinLaws {
 // space group with gamma = 90).
 TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double maxObliquity);
 
+// The same in its two parts, for a caller that analyses many crystals: what the twin laws are
+// apart from the metric, the cosets g L other than L with every operator written, depends
+// only on the crystal's setting and on the lattice group in its reduced basis (the reduction
+// and the group), so that crystals of one space group and one kind of lattice share it.
+struct OperatorKey {
+    // Simplest first: fewest non-zero entries, then fewest negative ones, then the larger
+    // entries first (k,h,-l before -k,-h,-l), compared as the integers D m of the common
+    // denominator D of the cell's basis.
+    int nonZero = 0;
+    int negative = 0;
+    Mat3 negated{};
+    friend auto operator<=>(const OperatorKey&, const OperatorKey&) = default;
+};
+struct CosetEntry {
+    IndexOperator op;
+    AxisAndPlane geometry;  // of its rotation, in the cell's basis
+    OperatorKey key;
+    std::string shelx;
+};
+struct CosetTable {
+    std::vector<Mat3> laue;  // L in the reduced basis, sorted
+    // Each coset by order, then simplest first (its twofolds lead), and its kind.
+    std::vector<std::vector<CosetEntry>> cosets;
+    std::vector<TwinKind> kinds;
+};
+// Throws orv::AnalysisError (Input) when the lattice group lacks an operation of L.
+CosetTable cosetTable(const CrystalSymmetry& crystal, const LatticeSymmetry& lattice, double maxObliquity);
+// The twin laws from the metric, the lattice (metricOf and latticeSymmetry of this cell) and
+// its coset table.
+TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double maxObliquity, const Metric& metric,
+                  LatticeSymmetry lattice, const CosetTable& table);
+
 // The descent of the point-group catalogue that the cosets are: the lattice's point group
 // > the Laue class, in the catalogue's orientation of the former.
 struct CatalogueDescent {

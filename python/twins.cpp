@@ -20,11 +20,12 @@ namespace orv::python {
 
 namespace {
 
-// The space-group database and the symmetry of each name asked for, read once per process.
-twins::CrystalCache& crystals() {
+// The space-group database, the symmetry of each name asked for and the coset tables, made
+// once per process (the interpreter's lock serialises the calls).
+twins::TwinLawSolver& solver() {
     static const SpaceGroupSource db = loadSpaceGroupSource();
-    static twins::CrystalCache cache(db);
-    return cache;
+    static twins::TwinLawSolver solver(db);
+    return solver;
 }
 
 struct TwinLawsValue {
@@ -258,8 +259,7 @@ void defineTwinLaws(py::module_& m) {
             const twin::UnitCell c = cellOf(cell);
             const std::string name = spaceGroupName(spaceGroup);
             try {
-                auto laws = std::make_shared<const twin::TwinLaws>(
-                    twin::twinLaws(crystals().get(name), c, maxObliquity));
+                auto laws = std::make_shared<const twin::TwinLaws>(solver().solve(name, c, maxObliquity));
                 return TwinLawsValue{std::move(laws), dataDir};
             } catch (const AnalysisError& e) {
                 if (e.kind() == ErrorKind::Input) throw py::value_error(e.what());

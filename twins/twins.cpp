@@ -132,16 +132,16 @@ int runTwins(const Options& o, catalogue::OutputBuffer& out) {
         return platform::kExitUsage;
     }
     const SpaceGroupSource db = loadSpaceGroupSource();
-    CrystalCache crystals(db);
+    TwinLawSolver solver(db);
     if (!o.input.empty()) {
         const std::string input = readInput(o.input);
-        const int bad = answerLines(input, crystals, limit, out);
+        const int bad = answerLines(input, solver, limit, out);
         out.flush();
         return bad > 0 ? platform::kExitBadLines : platform::kExitOk;
     }
     twin::TwinLaws laws;
     try {
-        laws = twin::twinLaws(crystals.get(o.spaceGroup), cell, limit);
+        laws = solver.solve(o.spaceGroup, cell, limit);
     } catch (const AnalysisError& e) {
         if (e.kind() == ErrorKind::Data) platform::fatal(platform::kExitRangeError, e.what());
         platform::reportFatal(e.what());
@@ -231,7 +231,32 @@ const twin::CrystalSymmetry& CrystalCache::get(const std::string& name) {
     }
 }
 
-int answerLines(std::string_view input, CrystalCache& crystals, double defaultLimit, catalogue::OutputBuffer& out) {
+std::size_t TwinLawSolver::KeyHash::operator()(const Key& k) const {
+    std::size_t h = static_cast<std::size_t>(k.hall);
+    auto mix = [&](const twin::Mat3& m) {
+        for (const auto& row : m)
+            for (ferroic::Int x : row) h = h * 0x9E3779B97F4A7C15ull + static_cast<std::size_t>(x);
+    };
+    mix(k.reduction);
+    for (const twin::Mat3& m : k.group) mix(m);
+    return h;
+}
+
+twin::TwinLaws TwinLawSolver::solve(const std::string& spaceGroup, const twin::UnitCell& cell, double maxObliquity) {
+    const twin::CrystalSymmetry& crystal = crystals_.get(spaceGroup);
+    const twin::Metric metric = twin::metricOf(cell);
+    twin::LatticeSymmetry lattice = twin::latticeSymmetry(metric, crystal.primitiveBasis, maxObliquity);
+    Key key{crystal.hall, lattice.reducedFromPrimitive, lattice.group};
+    auto it = tables_.find(key);
+    if (it == tables_.end()) {
+        twin::CosetTable table = twin::cosetTable(crystal, lattice, maxObliquity);
+        if (tables_.size() == kMaxTables) tables_.clear();
+        it = tables_.emplace(std::move(key), std::move(table)).first;
+    }
+    return twin::twinLaws(crystal, cell, maxObliquity, metric, std::move(lattice), it->second);
+}
+
+int answerLines(std::string_view input, TwinLawSolver& solver, double defaultLimit, catalogue::OutputBuffer& out) {
     int bad = 0;
     int number = 0;
     std::string text;
@@ -245,7 +270,7 @@ int answerLines(std::string_view input, CrystalCache& crystals, double defaultLi
         text.clear();
         try {
             const Request q = parseRequestLine(line, defaultLimit);
-            appendJson(twin::twinLaws(crystals.get(q.spaceGroup), q.cell, q.maxObliquity), text);
+            appendJson(solver.solve(q.spaceGroup, q.cell, q.maxObliquity), text);
         } catch (const AnalysisError& e) {
             if (e.kind() == ErrorKind::Data) platform::fatal(platform::kExitRangeError, e.what());
             text.clear();

@@ -46,6 +46,32 @@ private:
     std::unordered_map<std::string, std::string> unknown_;
 };
 
+// The twin laws of many crystals, each coset table made once for its space-group setting and
+// kind of lattice (the reduction and the lattice group in the reduced basis): a batch of
+// crystals of a few space groups repeats the same few tables.
+class TwinLawSolver {
+public:
+    explicit TwinLawSolver(const SpaceGroupSource& db) : crystals_(db) {}
+    // Throws orv::AnalysisError as twin::twinLaws does, and for an unknown name.
+    twin::TwinLaws solve(const std::string& spaceGroup, const twin::UnitCell& cell, double maxObliquity);
+
+private:
+    struct Key {
+        int hall = 0;
+        twin::Mat3 reduction{};
+        std::vector<twin::Mat3> group;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    // Bounded, so that a batch of ever new lattices keeps a bounded memory.
+    static constexpr std::size_t kMaxTables = 4096;
+
+    CrystalCache crystals_;
+    std::unordered_map<Key, twin::CosetTable, KeyHash> tables_;
+};
+
 // One JSON object (without a line end): "cell", "spaceGroup", "maxObliquity",
 // "latticeGroup", "twinLaws".
 void appendJson(const twin::TwinLaws& laws, std::string& out);
@@ -64,7 +90,7 @@ std::string obliquityText(double degrees);
 
 // The JSON Lines run: each line of `input` answered by one line in `out`, blank lines
 // skipped. Returns the number of lines that were in error.
-int answerLines(std::string_view input, CrystalCache& crystals, double defaultLimit, catalogue::OutputBuffer& out);
+int answerLines(std::string_view input, TwinLawSolver& solver, double defaultLimit, catalogue::OutputBuffer& out);
 
 int run(const std::vector<std::string>& args, bool outputClosed = false);
 int main(int argc, char** argv);
