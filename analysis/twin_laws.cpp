@@ -11,6 +11,7 @@
 #include "analysis/analysis_error.hpp"
 #include "analysis/point_group_orientation.hpp"
 #include "analysis/space_group.hpp"
+#include "analysis/symmetry_frames.hpp"
 #include "analysis/twin_cards.hpp"
 
 namespace orv::twin {
@@ -183,7 +184,7 @@ CosetTable cosetTable(const CrystalSymmetry& crystal, const LatticeSymmetry& lat
         const Mat3 r = inReducedBasis(lattice, w);
         if (!std::binary_search(group.begin(), group.end(), r)) {
             const int order = rotationOrder(w);
-            const Vec3 axis = ferroic::primitive(ferroic::kernelLine(ferroic::subtract(w, ferroic::kIdentity3)));
+            const Vec3 axis = space::rotationAxis(w);
             fail(ErrorKind::Input, "the cell does not fit the ", space::latticeSystemName(crystal.system),
                  " space group ", crystal.symbol, " within ", degreesText(maxObliquity),
                  " degrees: its lattice has no ", order, "-fold axis ", vectorText(axis, '[', ']'),
