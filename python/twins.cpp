@@ -256,9 +256,9 @@ void defineTwinLaws(py::module_& m) {
         "twin_laws",
         [](const py::object& cell, const py::object& spaceGroup, double maxObliquity,
            const std::optional<std::string>& dataDir) {
-            const twin::UnitCell c = cellOf(cell);
             const std::string name = spaceGroupName(spaceGroup);
             try {
+                const twin::UnitCell c = cellOf(cell);
                 auto laws = std::make_shared<const twin::TwinLaws>(solver().solve(name, c, maxObliquity));
                 return TwinLawsValue{std::move(laws), dataDir};
             } catch (const AnalysisError& e) {
