@@ -45,6 +45,12 @@ struct LatticeSymmetry {
 // too large for this cell).
 LatticeSymmetry latticeSymmetry(const Metric& m, const RMat3& primitive, double maxObliquity);
 
+// Its two parts: the reduction and the search, leaving `group` empty (throws for the limit as
+// above), and the group the twofolds generate, sorted (throws when it is not finite). A caller
+// that analyses many cells may keep the groups of the sets of twofolds it has met.
+LatticeSymmetry latticeTwofolds(const Metric& m, const RMat3& primitive, double maxObliquity);
+std::vector<Mat3> generatedGroup(const std::vector<LatticeTwofold>& twofolds);
+
 // The axis and the plane of a twofold, or of any rotation other than 1, given in the reduced
 // basis: the primitive rows fixed by R and by R^T, in the cell's basis, signed as above.
 struct AxisAndPlane {

@@ -177,9 +177,28 @@ CrystalSymmetry crystalSymmetry(const SpaceGroupSource& db, std::string_view nam
     return c;
 }
 
-CosetTable cosetTable(const CrystalSymmetry& crystal, const LatticeSymmetry& lattice, double maxObliquity) {
+std::vector<Mat3> cellBasisGroup(const LatticeSymmetry& lattice) {
+    std::vector<Mat3> out;
+    out.reserve(lattice.group.size());
+    for (const Mat3& r : lattice.group)
+        out.push_back(ferroic::multiply(ferroic::multiply(lattice.scaledBasis, r), lattice.toReduced));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<Mat3> cellBasisTwofolds(const LatticeSymmetry& lattice) {
+    std::vector<Mat3> out;
+    out.reserve(lattice.twofolds.size());
+    for (const LatticeTwofold& t : lattice.twofolds)
+        out.push_back(ferroic::multiply(ferroic::multiply(lattice.scaledBasis, t.rotation), lattice.toReduced));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<Mat3> laueInReducedBasis(const CrystalSymmetry& crystal, const LatticeSymmetry& lattice,
+                                     double maxObliquity) {
     const std::vector<Mat3>& group = lattice.group;
-    CosetTable table;
+    std::vector<Mat3> laue;
     for (const Mat3& w : crystal.laue) {
         const Mat3 r = inReducedBasis(lattice, w);
         if (!std::binary_search(group.begin(), group.end(), r)) {
@@ -190,14 +209,20 @@ CosetTable cosetTable(const CrystalSymmetry& crystal, const LatticeSymmetry& lat
                  " degrees: its lattice has no ", order, "-fold axis ", vectorText(axis, '[', ']'),
                  " within that obliquity (give the cell in the setting of the space group, or a larger limit)");
         }
-        table.laue.push_back(r);
+        laue.push_back(r);
     }
-    std::sort(table.laue.begin(), table.laue.end());
+    std::sort(laue.begin(), laue.end());
+    return laue;
+}
 
+CosetTable cosetTable(const CrystalSymmetry& crystal, const LatticeSymmetry& lattice, double maxObliquity) {
+    const std::vector<Mat3>& group = lattice.group;
+    const std::vector<Mat3> laue = laueInReducedBasis(crystal, lattice, maxObliquity);
+    CosetTable table;
     std::vector<bool> covered(group.size(), false);
     auto cover = [&](const Mat3& g) {
         std::vector<Mat3> coset;
-        for (const Mat3& l : table.laue) {
+        for (const Mat3& l : laue) {
             const Mat3 p = ferroic::multiply(g, l);
             covered[static_cast<std::size_t>(std::lower_bound(group.begin(), group.end(), p) - group.begin())] = true;
             coset.push_back(p);
@@ -243,7 +268,7 @@ TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double m
     out.laueClass = crystal.laueClass;
     out.maxObliquity = maxObliquity;
     std::tie(out.latticeSymbol, out.latticeOrder) = latticePointGroup(lattice.group.size());
-    out.laue = table.laue;
+    out.laue = crystal.laue;
     double generatorsMax = 0;
     for (const LatticeTwofold& t : lattice.twofolds) generatorsMax = std::max(generatorsMax, t.obliquity);
     out.lattice = std::move(lattice);
@@ -313,7 +338,9 @@ CatalogueDescent catalogueDescent(const Tables& t, const TwinLaws& laws) {
         return g;
     };
     const std::vector<Mat3> lattice = withInversion(laws.lattice.group);
-    const std::vector<Mat3> laue = withInversion(laws.laue);
+    std::vector<Mat3> reducedLaue;
+    for (const Mat3& w : laws.laue) reducedLaue.push_back(inReducedBasis(laws.lattice, w));
+    const std::vector<Mat3> laue = withInversion(reducedLaue);
     const space::PointGroupOrientation o = space::catalogueOrientation(t, lattice);
     CatalogueDescent d;
     d.group = o.group;

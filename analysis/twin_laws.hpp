@@ -85,7 +85,7 @@ struct TwinLaws {
     std::string latticeSymbol;
     int latticeOrder = 0;
     LatticeSymmetry lattice;
-    std::vector<Mat3> laue;  // L in the reduced basis, sorted
+    std::vector<Mat3> laue;  // L in the cell's basis, sorted (CrystalSymmetry::laue)
     // Merohedral laws first, then by obliquity, then by the representative's matrix.
     std::vector<TwinLaw> laws;
 };
@@ -96,9 +96,10 @@ struct TwinLaws {
 TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double maxObliquity);
 
 // The same in its two parts, for a caller that analyses many crystals: what the twin laws are
-// apart from the metric, the cosets g L other than L with every operator written, depends
-// only on the crystal's setting and on the lattice group in its reduced basis (the reduction
-// and the group), so that crystals of one space group and one kind of lattice share it.
+// apart from the metric, the cosets g L other than L with every operator written in the cell's
+// basis, depends only on the crystal's setting and on the lattice group in the cell's basis
+// (cellBasisGroup), whichever reduced basis it was found in, so that crystals of one space
+// group and one kind of lattice share it.
 struct OperatorKey {
     // Simplest first: fewest non-zero entries, then fewest negative ones, then the larger
     // entries first (k,h,-l before -k,-h,-l), compared as the integers D m of the common
@@ -115,15 +116,24 @@ struct CosetEntry {
     std::string shelx;
 };
 struct CosetTable {
-    std::vector<Mat3> laue;  // L in the reduced basis, sorted
     // Each coset by order, then simplest first (its twofolds lead), and its kind.
     std::vector<std::vector<CosetEntry>> cosets;
     std::vector<TwinKind> kinds;
 };
-// Throws orv::AnalysisError (Input) when the lattice group lacks an operation of L.
+// The lattice group in the cell's basis, as the integer matrices D R_cell (D the common
+// denominator of the basis change), sorted.
+std::vector<Mat3> cellBasisGroup(const LatticeSymmetry& lattice);
+// The same of the twofolds within the limit, which generate the group: a shorter key of it.
+std::vector<Mat3> cellBasisTwofolds(const LatticeSymmetry& lattice);
+// L in the reduced basis, sorted; throws orv::AnalysisError (Input) when the lattice group
+// lacks one of its operations.
+std::vector<Mat3> laueInReducedBasis(const CrystalSymmetry& crystal, const LatticeSymmetry& lattice,
+                                     double maxObliquity);
+// Throws as laueInReducedBasis.
 CosetTable cosetTable(const CrystalSymmetry& crystal, const LatticeSymmetry& lattice, double maxObliquity);
 // The twin laws from the metric, the lattice (metricOf and latticeSymmetry of this cell) and
-// its coset table.
+// the coset table of this crystal and this lattice group (in the cell's basis), which has
+// checked that the group holds L.
 TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double maxObliquity, const Metric& metric,
                   LatticeSymmetry lattice, const CosetTable& table);
 

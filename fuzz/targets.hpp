@@ -25,4 +25,9 @@ int numberLineOne(const std::uint8_t* data, std::size_t size);
 // all at once or one by one (as the terminal reads them), and every key has 1 to 32 bytes.
 int keyDecoderOne(const std::uint8_t* data, std::size_t size);
 
+// The readers of orvantis-twins (a JSON line, a --cell text) and the twin laws of what they
+// accept: every input is either refused as the user's error or answered with cosets that
+// partition the lattice group.
+int twinRequestOne(const std::uint8_t* data, std::size_t size);
+
 }  // namespace orv::fuzz

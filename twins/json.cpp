@@ -1,8 +1,6 @@
 // The JSON of one crystal's twin laws: compact, keys in a fixed order, exact matrices
 // (integers as numbers, fractions as "p/q").
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 
 #include "catalogue/json.hpp"
 #include "twins/twins.hpp"
@@ -11,11 +9,31 @@ namespace orv::twins {
 
 namespace {
 
+void appendInt(std::string& out, long long x) {
+    char text[24];
+    const auto r = std::to_chars(text, text + sizeof text, x);
+    out.append(text, r.ptr);
+}
+
+void appendNumber(std::string& out, double x) {
+    char text[32];
+    const auto r = std::to_chars(text, text + sizeof text, x);
+    out.append(text, r.ptr);
+}
+
+// A text the program wrote itself (operators, cards, the database's symbols): printable ASCII
+// without quotes or backslashes, which needs no escapes.
+void appendOwnText(std::string& out, std::string_view s) {
+    out += '"';
+    out += s;
+    out += '"';
+}
+
 void appendVector(std::string& out, const twin::Vec3& v) {
     out += '[';
     for (int i = 0; i < 3; ++i) {
         if (i > 0) out += ',';
-        out += std::to_string(v[i]);
+        appendInt(out, v[i]);
     }
     out += ']';
 }
@@ -27,11 +45,14 @@ void appendMatrix(std::string& out, const twin::RMat3& m) {
         out += '[';
         for (int j = 0; j < 3; ++j) {
             if (j > 0) out += ',';
-            if (m[i][j].denominator() == 1) {
-                out += std::to_string(m[i][j].numerator());
+            const ferroic::Rational& x = m[i][j];
+            if (x.denominator() == 1) {
+                appendInt(out, x.numerator());
             } else {
                 out += '"';
-                out += m[i][j].text();
+                appendInt(out, x.numerator());
+                out += '/';
+                appendInt(out, x.denominator());
                 out += '"';
             }
         }
@@ -40,21 +61,31 @@ void appendMatrix(std::string& out, const twin::RMat3& m) {
     out += ']';
 }
 
+void appendObliquity(std::string& out, double degrees) {
+    // In 1/10000 of a degree, trailing zeros dropped.
+    const long long n = twin::writtenObliquity(degrees);
+    appendInt(out, n / 10000);
+    long long fraction = n % 10000;
+    if (fraction == 0) return;
+    char digits[5] = {'0', '0', '0', '0', '\0'};
+    for (int k = 3; k >= 0; --k, fraction /= 10) digits[k] = static_cast<char>('0' + fraction % 10);
+    int last = 3;
+    while (digits[last] == '0') --last;
+    out += '.';
+    out.append(digits, static_cast<std::size_t>(last + 1));
+}
+
 }  // namespace
 
 std::string numberText(double x) {
-    char text[64];
-    const auto r = std::to_chars(text, text + sizeof text, x);
-    return std::string(text, r.ptr);
+    std::string s;
+    appendNumber(s, x);
+    return s;
 }
 
 std::string obliquityText(double degrees) {
-    const long long n = twin::writtenObliquity(degrees);
-    char text[64];
-    std::snprintf(text, sizeof text, "%lld.%04lld", n / 10000, n % 10000);
-    std::string s = text;
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
+    std::string s;
+    appendObliquity(s, degrees);
     return s;
 }
 
@@ -64,43 +95,43 @@ void appendJson(const twin::TwinLaws& laws, std::string& out) {
     const double cell[6] = {c.a, c.b, c.c, c.alpha, c.beta, c.gamma};
     for (int i = 0; i < 6; ++i) {
         if (i > 0) out += ',';
-        out += numberText(cell[i]);
+        appendNumber(out, cell[i]);
     }
     out += "],\"spaceGroup\":{\"number\":";
-    out += std::to_string(laws.number);
+    appendInt(out, laws.number);
     out += ",\"hall\":";
-    out += std::to_string(laws.hall);
+    appendInt(out, laws.hall);
     out += ",\"symbol\":";
     catalogue::json::appendString(out, laws.symbol);
     out += "},\"maxObliquity\":";
-    out += numberText(laws.maxObliquity);
+    appendNumber(out, laws.maxObliquity);
     out += ",\"latticeGroup\":{\"symbol\":";
-    catalogue::json::appendString(out, laws.latticeSymbol);
+    appendOwnText(out, laws.latticeSymbol);
     out += ",\"order\":";
-    out += std::to_string(laws.latticeOrder);
+    appendInt(out, laws.latticeOrder);
     out += "},\"twinLaws\":[";
     for (std::size_t k = 0; k < laws.laws.size(); ++k) {
         const twin::TwinLaw& w = laws.laws[k];
         if (k > 0) out += ',';
         out += "{\"hkl\":";
-        catalogue::json::appendString(out, w.representative().hkl);
+        appendOwnText(out, w.representative().hkl);
         out += ",\"operators\":[";
         for (std::size_t i = 0; i < w.operators.size(); ++i) {
             if (i > 0) out += ',';
-            catalogue::json::appendString(out, w.operators[i].hkl);
+            appendOwnText(out, w.operators[i].hkl);
         }
         out += "],\"matrix\":";
         appendMatrix(out, w.representative().onIndices);
         out += ",\"obliquity\":";
-        out += obliquityText(w.obliquity);
+        appendObliquity(out, w.obliquity);
         out += ",\"kind\":";
-        catalogue::json::appendString(out, twin::twinKindName(w.kind));
+        appendOwnText(out, twin::twinKindName(w.kind));
         out += ",\"axis\":";
         appendVector(out, w.axis);
         out += ",\"plane\":";
         appendVector(out, w.plane);
         out += ",\"shelx\":";
-        catalogue::json::appendString(out, w.shelx);
+        appendOwnText(out, w.shelx);
         out += '}';
     }
     out += "]}";
@@ -110,7 +141,7 @@ void appendErrorJson(std::string_view message, int line, std::string& out) {
     out += "{\"error\":";
     catalogue::json::appendString(out, message);
     out += ",\"line\":";
-    out += std::to_string(line);
+    appendInt(out, line);
     out += '}';
 }
 

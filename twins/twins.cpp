@@ -1,6 +1,7 @@
 // The program: its command line, one crystal's report or the JSON Lines of many.
 #include "twins/twins.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -223,6 +224,11 @@ Options parseOptions(const std::vector<std::string>& args) {
 const twin::CrystalSymmetry& CrystalCache::get(const std::string& name) {
     if (auto it = known_.find(name); it != known_.end()) return it->second;
     if (auto it = unknown_.find(name); it != unknown_.end()) throw AnalysisError(ErrorKind::Input, it->second);
+    // A batch of ever new names keeps a bounded memory.
+    if (known_.size() + unknown_.size() >= kMaxNames) {
+        known_.clear();
+        unknown_.clear();
+    }
     try {
         return known_.emplace(name, twin::crystalSymmetry(db_, name)).first->second;
     } catch (const AnalysisError& e) {
@@ -231,22 +237,44 @@ const twin::CrystalSymmetry& CrystalCache::get(const std::string& name) {
     }
 }
 
+namespace {
+
+std::size_t mixed(std::size_t h, const twin::Mat3& m) {
+    for (const auto& row : m)
+        for (ferroic::Int x : row) h = h * 0x9E3779B97F4A7C15ull + static_cast<std::size_t>(x);
+    return h;
+}
+
+}  // namespace
+
+std::size_t TwinLawSolver::MatricesHash::operator()(const std::vector<twin::Mat3>& m) const {
+    std::size_t h = m.size();
+    for (const twin::Mat3& x : m) h = mixed(h, x);
+    return h;
+}
+
 std::size_t TwinLawSolver::KeyHash::operator()(const Key& k) const {
     std::size_t h = static_cast<std::size_t>(k.hall);
-    auto mix = [&](const twin::Mat3& m) {
-        for (const auto& row : m)
-            for (ferroic::Int x : row) h = h * 0x9E3779B97F4A7C15ull + static_cast<std::size_t>(x);
-    };
-    mix(k.reduction);
-    for (const twin::Mat3& m : k.group) mix(m);
+    h = h * 31 + static_cast<std::size_t>(k.denominator);
+    for (const twin::Mat3& m : k.twofolds) h = mixed(h, m);
     return h;
 }
 
 twin::TwinLaws TwinLawSolver::solve(const std::string& spaceGroup, const twin::UnitCell& cell, double maxObliquity) {
     const twin::CrystalSymmetry& crystal = crystals_.get(spaceGroup);
     const twin::Metric metric = twin::metricOf(cell);
-    twin::LatticeSymmetry lattice = twin::latticeSymmetry(metric, crystal.primitiveBasis, maxObliquity);
-    Key key{crystal.hall, lattice.reducedFromPrimitive, lattice.group};
+    twin::LatticeSymmetry lattice = twin::latticeTwofolds(metric, crystal.primitiveBasis, maxObliquity);
+    std::vector<twin::Mat3> generators;
+    for (const twin::LatticeTwofold& t : lattice.twofolds) generators.push_back(t.rotation);
+    std::sort(generators.begin(), generators.end());
+    auto known = groups_.find(generators);
+    if (known == groups_.end()) {
+        std::vector<twin::Mat3> group = twin::generatedGroup(lattice.twofolds);
+        if (groups_.size() == kMaxTables) groups_.clear();
+        known = groups_.emplace(std::move(generators), std::move(group)).first;
+    }
+    lattice.group = known->second;
+    Key key{crystal.hall, lattice.basisDenominator, twin::cellBasisTwofolds(lattice)};
     auto it = tables_.find(key);
     if (it == tables_.end()) {
         twin::CosetTable table = twin::cosetTable(crystal, lattice, maxObliquity);

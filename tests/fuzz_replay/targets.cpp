@@ -2,3 +2,4 @@
 #include "fuzz/key_decoder_target.cpp"
 #include "fuzz/loader_target.cpp"
 #include "fuzz/number_line_target.cpp"
+#include "fuzz/twin_request_target.cpp"
