@@ -26,12 +26,14 @@ void addColumn(Mat3& b, int j, Int k, int i) {
 // One improvement of the basis; false when it is reduced.
 bool improve(const Real33& gram, Mat3& b) {
     Real33 g = transformedGram(gram, b);
-    // Shortest first (a stable sort of three).
+    // Shortest first (a stable sort of three); a swap of two basis vectors swaps the rows and
+    // the columns of their Gram matrix.
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < 2; ++i)
             if (g[i + 1][i + 1] < g[i][i]) {
                 swapColumns(b, i, i + 1);
-                g = transformedGram(gram, b);
+                std::swap(g[i], g[i + 1]);
+                for (auto& row : g) std::swap(row[i], row[i + 1]);
             }
     for (int j = 1; j < 3; ++j)
         for (int i = 0; i < j; ++i) {

@@ -132,8 +132,7 @@ struct Ranked {
 
 Ranked ranked(const LatticeSymmetry& s, const Mat3& reduced) {
     Ranked r;
-    r.op.direct = inCellBasis(s, reduced);
-    r.op.onIndices = ferroic::transpose(r.op.direct);
+    r.op.onIndices = ferroic::transpose(inCellBasis(s, reduced));
     r.op.hkl = indexTriplet(r.op.onIndices);
     r.op.order = rotationOrder(reduced);
     for (int i = 0; i < 3; ++i)
@@ -181,7 +180,7 @@ std::vector<Mat3> cellBasisGroup(const LatticeSymmetry& lattice) {
     std::vector<Mat3> out;
     out.reserve(lattice.group.size());
     for (const Mat3& r : lattice.group)
-        out.push_back(ferroic::multiply(ferroic::multiply(lattice.scaledBasis, r), lattice.toReduced));
+        out.push_back(exactProduct(exactProduct(lattice.scaledBasis, r), lattice.toReduced));
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -190,7 +189,7 @@ std::vector<Mat3> cellBasisTwofolds(const LatticeSymmetry& lattice) {
     std::vector<Mat3> out;
     out.reserve(lattice.twofolds.size());
     for (const LatticeTwofold& t : lattice.twofolds)
-        out.push_back(ferroic::multiply(ferroic::multiply(lattice.scaledBasis, t.rotation), lattice.toReduced));
+        out.push_back(exactProduct(exactProduct(lattice.scaledBasis, t.rotation), lattice.toReduced));
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -247,13 +246,17 @@ CosetTable cosetTable(const CrystalSymmetry& crystal, const LatticeSymmetry& lat
         std::sort(entries.begin(), entries.end(), [](const CosetEntry& a, const CosetEntry& b) {
             return std::pair(a.op.order, a.key) < std::pair(b.op.order, b.key);
         });
-        const RMat3& direct = entries.front().op.direct;
+        const RMat3 direct = entries.front().op.direct();
+        std::vector<AxisAndPlane> twofolds;
+        for (const CosetEntry& e : entries)
+            if (e.op.order == 2) twofolds.push_back(e.geometry);
+        table.twofolds.push_back(std::move(twofolds));
         table.kinds.push_back(ferroic::isIntegral(direct) && std::binary_search(crystal.holohedry.begin(),
                                                                                 crystal.holohedry.end(),
                                                                                 ferroic::toIntegral(direct))
                                   ? TwinKind::Merohedral
                                   : TwinKind::PseudoMerohedral);
-        table.cosets.push_back(std::move(entries));
+        table.cosets.push_back(std::make_shared<const std::vector<CosetEntry>>(std::move(entries)));
     }
     return table;
 }
@@ -280,17 +283,17 @@ TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double m
     };
     std::vector<Placed> placed;
     for (std::size_t c = 0; c < table.cosets.size(); ++c) {
-        const std::vector<CosetEntry>& entries = table.cosets[c];
+        const std::vector<AxisAndPlane>& twofolds = table.twofolds[c];
         Placed p{c, 0, {}};
         TwinLaw& law = p.law;
-        law.hasTwofold = entries.front().op.order == 2;
+        law.hasTwofold = !twofolds.empty();
         if (law.hasTwofold) {
             // Twofolds related by the crystal's symmetry have one obliquity, which the
             // arithmetic of the measured metric may give in different last bits: they are
             // compared as written, and the simplest among equals (the first) represents the coset.
             long long bestWritten = 0;
-            for (std::size_t i = 0; i < entries.size() && entries[i].op.order == 2; ++i) {
-                const double delta = obliquity(metric, entries[i].geometry.axis, entries[i].geometry.plane);
+            for (std::size_t i = 0; i < twofolds.size(); ++i) {
+                const double delta = obliquity(metric, twofolds[i].axis, twofolds[i].plane);
                 const long long written = writtenObliquity(delta);
                 if (i == 0 || written < bestWritten) {
                     p.representative = i;
@@ -301,11 +304,8 @@ TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double m
         } else {
             law.obliquity = generatorsMax;
         }
-        const CosetEntry& rep = entries[p.representative];
-        law.operators.reserve(entries.size());
-        law.operators.push_back(rep.op);
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (i != p.representative) law.operators.push_back(entries[i].op);
+        const CosetEntry& rep = (*table.cosets[c])[p.representative];
+        law.operators = CosetOperators(table.cosets[c], p.representative);
         law.axis = rep.geometry.axis;
         law.plane = rep.geometry.plane;
         law.kind = table.kinds[c];
@@ -316,7 +316,7 @@ TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double m
     // the simplest operator first.
     auto key = [&](const Placed& p) {
         return std::tuple(static_cast<int>(p.law.kind), writtenObliquity(p.law.obliquity),
-                          std::cref(table.cosets[p.coset][p.representative].key));
+                          std::cref((*table.cosets[p.coset])[p.representative].key));
     };
     std::sort(placed.begin(), placed.end(), [&](const Placed& a, const Placed& b) { return key(a) < key(b); });
     out.laws.reserve(placed.size());

@@ -11,7 +11,10 @@
 // decision is which twofolds are within the limit.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,16 +56,83 @@ const char* twinKindName(TwinKind k);  // "merohedral", "pseudo-merohedral"
 // A direct-space operation x' = R x of the lattice group, in the cell's basis, and the same
 // operation on the indices: h' = h R, the matrix R^T on the column (h k l).
 struct IndexOperator {
-    RMat3 direct{};
     RMat3 onIndices{};
+    RMat3 direct() const { return ferroic::transpose(onIndices); }
     std::string hkl;  // "k,h,-l", "-h/2+k/2,3h/2+k/2,-l"
     int order = 1;
+};
+
+struct OperatorKey {
+    // Simplest first: fewest non-zero entries, then fewest negative ones, then the larger
+    // entries first (k,h,-l before -k,-h,-l), compared as the integers D m of the common
+    // denominator D of the cell's basis.
+    int nonZero = 0;
+    int negative = 0;
+    Mat3 negated{};
+    friend auto operator<=>(const OperatorKey&, const OperatorKey&) = default;
+};
+struct CosetEntry {
+    IndexOperator op;
+    AxisAndPlane geometry;  // of its rotation, in the cell's basis
+    OperatorKey key;
+    std::string shelx;
+};
+// The operators of one coset, shared by every crystal whose twin law it is, read with its
+// representative first and the others after it in their fixed order (by order, then simplest
+// first).
+class CosetOperators {
+public:
+    using Entries = std::vector<CosetEntry>;
+    CosetOperators() = default;
+    CosetOperators(std::shared_ptr<const Entries> entries, std::size_t representative)
+        : entries_(std::move(entries)), representative_(representative) {}
+
+    std::size_t size() const { return entries_ ? entries_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const CosetEntry& entry(std::size_t i) const {
+        return (*entries_)[i == 0 ? representative_ : i <= representative_ ? i - 1 : i];
+    }
+    const IndexOperator& operator[](std::size_t i) const { return entry(i).op; }
+    const IndexOperator& front() const { return (*this)[0]; }
+
+    class iterator {
+    public:
+        using value_type = IndexOperator;
+        using difference_type = std::ptrdiff_t;
+        using reference = const IndexOperator&;
+        using pointer = const IndexOperator*;
+        using iterator_category = std::forward_iterator_tag;
+        iterator() = default;
+        iterator(const CosetOperators* c, std::size_t i) : c_(c), i_(i) {}
+        reference operator*() const { return (*c_)[i_]; }
+        pointer operator->() const { return &(*c_)[i_]; }
+        iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator t = *this;
+            ++i_;
+            return t;
+        }
+        friend bool operator==(const iterator& a, const iterator& b) { return a.i_ == b.i_; }
+
+    private:
+        const CosetOperators* c_ = nullptr;
+        std::size_t i_ = 0;
+    };
+    iterator begin() const { return {this, 0}; }
+    iterator end() const { return {this, size()}; }
+
+private:
+    std::shared_ptr<const Entries> entries_;
+    std::size_t representative_ = 0;
 };
 
 struct TwinLaw {
     // The coset g L, its representative first: the twofold of least obliquity, or, in a coset
     // without a twofold, the operation of least order (then the first by matrix).
-    std::vector<IndexOperator> operators;
+    CosetOperators operators;
     bool hasTwofold = true;
     // The least obliquity of the coset's twofolds; in a coset without one, the largest of the
     // twofolds that generate the lattice group.
@@ -70,7 +140,8 @@ struct TwinLaw {
     TwinKind kind = TwinKind::Merohedral;
     Vec3 axis{};   // of the representative, [u v w] in the cell's direct axes
     Vec3 plane{};  // the plane (h k l) normal to it in an exact lattice
-    std::string shelx;  // "TWIN 0 1 0 1 0 0 0 0 -1 2"
+    // "TWIN 0 1 0 1 0 0 0 0 -1 2", held with the coset's operators.
+    std::string_view shelx;
     const IndexOperator& representative() const { return operators.front(); }
 };
 
@@ -100,25 +171,12 @@ TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double m
 // basis, depends only on the crystal's setting and on the lattice group in the cell's basis
 // (cellBasisGroup), whichever reduced basis it was found in, so that crystals of one space
 // group and one kind of lattice share it.
-struct OperatorKey {
-    // Simplest first: fewest non-zero entries, then fewest negative ones, then the larger
-    // entries first (k,h,-l before -k,-h,-l), compared as the integers D m of the common
-    // denominator D of the cell's basis.
-    int nonZero = 0;
-    int negative = 0;
-    Mat3 negated{};
-    friend auto operator<=>(const OperatorKey&, const OperatorKey&) = default;
-};
-struct CosetEntry {
-    IndexOperator op;
-    AxisAndPlane geometry;  // of its rotation, in the cell's basis
-    OperatorKey key;
-    std::string shelx;
-};
 struct CosetTable {
-    // Each coset by order, then simplest first (its twofolds lead), and its kind.
-    std::vector<std::vector<CosetEntry>> cosets;
+    // Each coset by order, then simplest first (its twofolds lead), and its kind; the geometry
+    // of its leading twofolds again, compactly, for measuring their obliquities.
+    std::vector<std::shared_ptr<const std::vector<CosetEntry>>> cosets;
     std::vector<TwinKind> kinds;
+    std::vector<std::vector<AxisAndPlane>> twofolds;
 };
 // The lattice group in the cell's basis, as the integer matrices D R_cell (D the common
 // denominator of the basis change), sorted.

@@ -23,14 +23,6 @@ double degreesBetween(const Real3& a, const Real3& b) {
     return std::acos(std::fmax(-1.0, std::fmin(1.0, c))) * 180.0 / std::numbers::pi;
 }
 
-// v^T m w for an integer v and w.
-double form(const Real33& m, const Vec3& v, const Vec3& w) {
-    double s = 0;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) s += static_cast<double>(v[i]) * m[i][j] * static_cast<double>(w[j]);
-    return s;
-}
-
 }  // namespace
 
 UnitCell cellOfRows(const Real33& rows) {
@@ -81,38 +73,43 @@ Metric metricOf(const UnitCell& cell) {
 }
 
 Real33 transformedGram(const Real33& gram, const Mat3& b) {
+    Real33 bd{}, gb{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) bd[i][j] = static_cast<double>(b[i][j]);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) gb[i][j] = gram[i][0] * bd[0][j] + gram[i][1] * bd[1][j] + gram[i][2] * bd[2][j];
     Real33 out{};
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            double s = 0;
-            for (int k = 0; k < 3; ++k)
-                for (int l = 0; l < 3; ++l)
-                    s += static_cast<double>(b[k][i]) * gram[k][l] * static_cast<double>(b[l][j]);
-            out[i][j] = s;
-        }
+        for (int j = i; j < 3; ++j) out[i][j] = out[j][i] = bd[0][i] * gb[0][j] + bd[1][i] * gb[1][j] + bd[2][i] * gb[2][j];
     return out;
 }
 
 double obliquity(const Metric& m, const Vec3& u, const Vec3& h) {
-    Real3 w{};  // G u, the covector of u
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) w[i] += m.gram[i][j] * static_cast<double>(u[j]);
+    const Real3 ud{static_cast<double>(u[0]), static_cast<double>(u[1]), static_cast<double>(u[2])};
     const Real3 hd{static_cast<double>(h[0]), static_cast<double>(h[1]), static_cast<double>(h[2])};
+    const Real33& g = m.gram;
+    // G u, the covector of u.
+    const Real3 w{g[0][0] * ud[0] + g[0][1] * ud[1] + g[0][2] * ud[2], g[1][0] * ud[0] + g[1][1] * ud[1] + g[1][2] * ud[2],
+                  g[2][0] * ud[0] + g[2][1] * ud[1] + g[2][2] * ud[2]};
     // w x h: the coordinates (times the volume) of the cross product of the two reciprocal
     // vectors, zero exactly when they are parallel.
     const Real3 c{w[1] * hd[2] - w[2] * hd[1], w[2] * hd[0] - w[0] * hd[2], w[0] * hd[1] - w[1] * hd[0]};
     if (c[0] == 0.0 && c[1] == 0.0 && c[2] == 0.0) return 0.0;
-    double cgc = 0;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) cgc += c[i] * m.gram[i][j] * c[j];
-    const double lengthU = std::sqrt(form(m.gram, u, u));
-    const double lengthH = std::sqrt(form(m.reciprocal, h, h));
-    const double sine = std::sqrt(std::fmax(cgc, 0.0)) / (m.volume * lengthU * lengthH);
+    auto symmetric = [](const Real33& q, const Real3& v) {
+        return q[0][0] * v[0] * v[0] + q[1][1] * v[1] * v[1] + q[2][2] * v[2] * v[2] +
+               2.0 * (q[0][1] * v[0] * v[1] + q[0][2] * v[0] * v[2] + q[1][2] * v[1] * v[2]);
+    };
+    const double lengthU = std::sqrt(ud[0] * w[0] + ud[1] * w[1] + ud[2] * w[2]);
+    const double lengthH = std::sqrt(symmetric(m.reciprocal, hd));
+    const double sine = std::sqrt(std::fmax(symmetric(g, c), 0.0)) / (m.volume * lengthU * lengthH);
     const double cosine = std::fabs(static_cast<double>(ferroic::dot(u, h))) / (lengthU * lengthH);
     return std::atan2(sine, cosine) * 180.0 / std::numbers::pi;
 }
 
-long long writtenObliquity(double degrees) { return std::llround(degrees * 1e4); }
+long long writtenObliquity(double degrees) {
+    // Half away from zero, as llround, for the non-negative angles in [0, 90].
+    return static_cast<long long>(degrees * 1e4 + 0.5);
+}
 
 bool withinLimit(double degrees, double limit) { return static_cast<double>(writtenObliquity(degrees)) <= limit * 1e4; }
 

@@ -174,7 +174,7 @@ void defineTwinLaws(py::module_& m) {
         .def_property_readonly("exact_matrix",
                                [](const TwinLawView& w) { return fractions(w.law().representative().onIndices); },
                                "The same matrix as rows of fractions.Fraction.")
-        .def_property_readonly("direct", [](const TwinLawView& w) { return matrixArray(w.law().representative().direct); },
+        .def_property_readonly("direct", [](const TwinLawView& w) { return matrixArray(w.law().representative().direct()); },
                                "The representative as the direct-space operation R, x' = R x, in the cell's basis.")
         .def_property_readonly("obliquity", [](const TwinLawView& w) { return w.law().obliquity; })
         .def_property_readonly("kind", [](const TwinLawView& w) { return std::string(twin::twinKindName(w.law().kind)); },

@@ -10,6 +10,15 @@ namespace orv::twins {
 namespace {
 
 void appendInt(std::string& out, long long x) {
+    if (x >= 0 && x < 10) {
+        out += static_cast<char>('0' + x);
+        return;
+    }
+    if (x < 0 && x > -10) {
+        out += '-';
+        out += static_cast<char>('0' - x);
+        return;
+    }
     char text[24];
     const auto r = std::to_chars(text, text + sizeof text, x);
     out.append(text, r.ptr);

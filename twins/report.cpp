@@ -92,7 +92,7 @@ void appendReport(const twin::TwinLaws& laws, const twin::CatalogueDescent& desc
     for (const twin::TwinLaw& w : laws.laws)
         rows.push_back({w.representative().hkl, twin::twinKindName(w.kind),
                         degrees2(w.obliquity) + (w.hasTwofold ? "" : "*"), directionText(w.axis), planeText(w.plane),
-                        w.shelx, operatorsText(w, "  ")});
+                        std::string(w.shelx), operatorsText(w, "  ")});
     appendColumns(out, rows, {false, false, true, false, false, false, false});
     bool pseudo = false;
     for (const twin::TwinLaw& w : laws.laws) pseudo = pseudo || !w.hasTwofold;

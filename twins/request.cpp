@@ -1,5 +1,6 @@
 #include "twins/request.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -154,14 +155,18 @@ private:
     std::size_t p_ = 0;
 };
 
-// [n, n, ...] of at most `most` numbers.
-std::vector<double> numbers(JsonReader& r, std::size_t most) {
-    std::vector<double> v;
+// [n, n, ...] of at most six numbers.
+struct Numbers {
+    std::array<double, 6> value{};
+    std::size_t size = 0;
+};
+Numbers numbers(JsonReader& r, std::size_t most) {
+    Numbers v;
     r.expect('[', "'['");
     if (r.accept(']')) return v;
     do {
-        if (v.size() == most) fail(ErrorKind::Input, "JSON: \"cell\" has too many numbers");
-        v.push_back(r.number());
+        if (v.size == most) fail(ErrorKind::Input, "JSON: \"cell\" has too many numbers");
+        v.value[v.size++] = r.number();
     } while (r.accept(','));
     r.expect(']', "',' or ']'");
     return v;
@@ -173,18 +178,19 @@ twin::UnitCell cellOf(JsonReader& r) {
     JsonReader probe = r;
     probe.expect('[', "'[' starting \"cell\"");
     if (probe.peek() != '[') {
-        const std::vector<double> p = numbers(r, 6);
-        if (p.size() != 6)
+        const Numbers n = numbers(r, 6);
+        if (n.size != 6)
             fail(ErrorKind::Input, "\"cell\" takes six numbers a, b, c, alpha, beta, gamma (or three rows of three)");
+        const auto& p = n.value;
         return {p[0], p[1], p[2], p[3], p[4], p[5]};
     }
     r.expect('[', "'['");
     twin::Real33 rows{};
     for (int i = 0; i < 3; ++i) {
         if (i > 0) r.expect(',', "',' between the rows of \"cell\"");
-        const std::vector<double> row = numbers(r, 3);
-        if (row.size() != 3) fail(ErrorKind::Input, "a row of the lattice matrix \"cell\" takes three numbers");
-        rows[i] = {row[0], row[1], row[2]};
+        const Numbers row = numbers(r, 3);
+        if (row.size != 3) fail(ErrorKind::Input, "a row of the lattice matrix \"cell\" takes three numbers");
+        rows[i] = {row.value[0], row.value[1], row.value[2]};
     }
     r.expect(']', "']' after the three rows of \"cell\"");
     return twin::cellOfRows(rows);

@@ -247,17 +247,17 @@ std::size_t mixed(std::size_t h, const twin::Mat3& m) {
 
 }  // namespace
 
+// The hashes look at a few of the matrices only: an equal hash is confirmed by comparing all.
 std::size_t TwinLawSolver::MatricesHash::operator()(const std::vector<twin::Mat3>& m) const {
     std::size_t h = m.size();
-    for (const twin::Mat3& x : m) h = mixed(h, x);
+    if (!m.empty()) h = mixed(mixed(h, m.front()), m.back());
     return h;
 }
 
 std::size_t TwinLawSolver::KeyHash::operator()(const Key& k) const {
     std::size_t h = static_cast<std::size_t>(k.hall);
-    h = h * 31 + static_cast<std::size_t>(k.denominator);
-    for (const twin::Mat3& m : k.twofolds) h = mixed(h, m);
-    return h;
+    h = mixed(mixed(h, k.scaledBasis), k.toReduced);
+    return h * 31 + MatricesHash{}(k.twofolds);
 }
 
 twin::TwinLaws TwinLawSolver::solve(const std::string& spaceGroup, const twin::UnitCell& cell, double maxObliquity) {
@@ -271,10 +271,10 @@ twin::TwinLaws TwinLawSolver::solve(const std::string& spaceGroup, const twin::U
     if (known == groups_.end()) {
         std::vector<twin::Mat3> group = twin::generatedGroup(lattice.twofolds);
         if (groups_.size() == kMaxTables) groups_.clear();
-        known = groups_.emplace(std::move(generators), std::move(group)).first;
+        known = groups_.emplace(generators, std::move(group)).first;
     }
     lattice.group = known->second;
-    Key key{crystal.hall, lattice.basisDenominator, twin::cellBasisTwofolds(lattice)};
+    Key key{crystal.hall, lattice.scaledBasis, lattice.toReduced, std::move(generators)};
     auto it = tables_.find(key);
     if (it == tables_.end()) {
         twin::CosetTable table = twin::cosetTable(crystal, lattice, maxObliquity);

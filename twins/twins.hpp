@@ -48,8 +48,7 @@ private:
 };
 
 // The twin laws of many crystals, each coset table made once for its space-group setting and
-// lattice group (in the cell's basis): a batch of crystals of a few space groups repeats the
-// same few tables.
+// lattice group: a batch of crystals of a few space groups repeats the same few tables.
 class TwinLawSolver {
 public:
     explicit TwinLawSolver(const SpaceGroupSource& db) : crystals_(db) {}
@@ -57,10 +56,13 @@ public:
     twin::TwinLaws solve(const std::string& spaceGroup, const twin::UnitCell& cell, double maxObliquity);
 
 private:
+    // The setting, the reduced basis and the twofolds (reduced basis, sorted) that generate the
+    // lattice group: these fix the group in the cell's basis, and so the table.
     struct Key {
         int hall = 0;
-        ferroic::Int denominator = 1;
-        std::vector<twin::Mat3> twofolds;  // that generate the lattice group, in the cell's basis
+        twin::Mat3 scaledBasis{};
+        twin::Mat3 toReduced{};
+        std::vector<twin::Mat3> twofolds;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {

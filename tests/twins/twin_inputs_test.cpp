@@ -137,8 +137,8 @@ TEST(Cards, TheIndexOperatorOfAHexagonalTwofoldIsTheTransposeOfItsDirectMatrix) 
         for (const IndexOperator& op : w.operators)
             if (op.hkl == "-h-k,k,-l") {
                 found = true;
-                EXPECT_EQ(op.direct, (ferroic::RMat3{{{-1, 0, 0}, {-1, 1, 0}, {0, 0, -1}}}));
-                EXPECT_EQ(op.onIndices, ferroic::transpose(op.direct));
+                EXPECT_EQ(op.direct(), (ferroic::RMat3{{{-1, 0, 0}, {-1, 1, 0}, {0, 0, -1}}}));
+                EXPECT_EQ(op.onIndices, (ferroic::RMat3{{{-1, -1, 0}, {0, 1, 0}, {0, 0, -1}}}));
             }
     EXPECT_TRUE(found);
 }
