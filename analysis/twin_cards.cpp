@@ -63,7 +63,7 @@ std::string hklf5Note(int laws) {
     if (laws < 2) return {};
     const std::string n = std::to_string(laws + 1);
     return "a full twin model has " + n + " components, one for each coset (the crystal and its " +
-           std::to_string(laws) + " twin laws); one TWIN card above describes two of them: refine all " + n +
+           std::to_string(laws) + " twin laws); one TWIN card describes two of them: refine all " + n +
            " from HKLF 5 data, which list for each reflection the components it overlaps";
 }
 

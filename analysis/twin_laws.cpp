@@ -21,7 +21,7 @@ namespace {
 using ferroic::Int;
 
 // The point groups and Laue classes as names of their primitive symmorphic space groups.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 41> kPointGroupNames = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 40> kPointGroupNames = {{
     {"1", "P1"},         {"-1", "P-1"},       {"2", "P2"},         {"m", "Pm"},        {"2/m", "P2/m"},
     {"222", "P222"},     {"mm2", "Pmm2"},     {"mmm", "Pmmm"},     {"4", "P4"},        {"-4", "P-4"},
     {"4/m", "P4/m"},     {"422", "P422"},     {"4mm", "P4mm"},     {"-42m", "P-42m"},  {"-4m2", "P-4m2"},
@@ -30,7 +30,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 41> kPointGr
     {"-3m1", "P-3m1"},   {"-31m", "P-31m"},   {"6", "P6"},         {"-6", "P-6"},      {"6/m", "P6/m"},
     {"622", "P622"},     {"6mm", "P6mm"},     {"-6m2", "P-6m2"},   {"-62m", "P-62m"},  {"6/mmm", "P6/mmm"},
     {"23", "P23"},       {"m-3", "Pm-3"},     {"432", "P432"},     {"-43m", "P-43m"},  {"m-3m", "Pm-3m"},
-    {"m3m", "Pm-3m"},
 }};
 
 std::string withoutBlanks(std::string_view s) {

@@ -248,7 +248,8 @@ void defineTwinLaws(py::module_& m) {
              })
         .def("__repr__", [](const TwinLawsValue& v) {
             return "CrystalTwinLaws(" + v.laws->symbol + ", cell (" + cellRepr(v.laws->cell) + "): lattice " +
-                   v.laws->latticeSymbol + ", " + std::to_string(v.laws->laws.size()) + " twin laws within " +
+                   v.laws->latticeSymbol + ", " + std::to_string(v.laws->laws.size()) +
+                   (v.laws->laws.size() == 1 ? " twin law" : " twin laws") + " within " +
                    twins::numberText(v.laws->maxObliquity) + " degrees)";
         });
 

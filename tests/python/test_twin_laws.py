@@ -58,7 +58,7 @@ def test_the_values_and_their_numpy_matrices():
     assert [round(x.obliquity, 4) for x in t.twofolds] == [0.0, 0.0, 0.0, 0.1431, 0.1431]
     assert repr(t.point_descent).startswith("Descent(4/mmm > ")
     assert "2 domain states" in repr(t.point_descent)
-    assert repr(t).startswith("CrystalTwinLaws(P 2_1 2_1 2_1, cell (40, 40.1, 60, 90, 90, 90): lattice 4/mmm, 1 twin laws")
+    assert repr(t).startswith("CrystalTwinLaws(P 2_1 2_1 2_1, cell (40, 40.1, 60, 90, 90, 90): lattice 4/mmm, 1 twin law within 3")
 
 
 def test_fractions_of_a_centred_cell():

@@ -43,6 +43,8 @@ const std::vector<Refused> kRefused = {
     {"a limit beyond any finite group", "P 1", {50, 60, 70, 70, 80, 100}, 20, {"finite group", "too large"}},
 };
 
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.name; }
+
 class RefusedCrystals : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedCrystals, AreInputErrorsThatSayWhy) {

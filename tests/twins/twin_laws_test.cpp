@@ -61,6 +61,8 @@ const std::vector<Example> kExamples = {
      TwinKind::PseudoMerohedral},
 };
 
+void PrintTo(const Example& e, std::ostream* os) { *os << e.name; }
+
 class Examples : public ::testing::TestWithParam<Example> {};
 
 TEST_P(Examples, CosetsRepresentativesAndKinds) {
