@@ -260,6 +260,10 @@ std::size_t TwinLawSolver::KeyHash::operator()(const Key& k) const {
     return h * 31 + MatricesHash{}(k.twofolds);
 }
 
+std::size_t TwinLawSolver::CellKeyHash::operator()(const CellKey& k) const {
+    return static_cast<std::size_t>(k.hall) * 31 + MatricesHash{}(k.twofolds);
+}
+
 twin::TwinLaws TwinLawSolver::solve(const std::string& spaceGroup, const twin::UnitCell& cell, double maxObliquity) {
     const twin::CrystalSymmetry& crystal = crystals_.get(spaceGroup);
     const twin::Metric metric = twin::metricOf(cell);
@@ -277,11 +281,19 @@ twin::TwinLaws TwinLawSolver::solve(const std::string& spaceGroup, const twin::U
     Key key{crystal.hall, lattice.scaledBasis, lattice.toReduced, std::move(generators)};
     auto it = tables_.find(key);
     if (it == tables_.end()) {
-        twin::CosetTable table = twin::cosetTable(crystal, lattice, maxObliquity);
+        CellKey cellKey{crystal.hall, twin::cellBasisTwofolds(lattice)};
+        auto same = cellTables_.find(cellKey);
+        if (same == cellTables_.end()) {
+            if (cellTables_.size() == kMaxTables) cellTables_.clear();
+            same = cellTables_
+                       .emplace(std::move(cellKey),
+                                std::make_shared<const twin::CosetTable>(twin::cosetTable(crystal, lattice, maxObliquity)))
+                       .first;
+        }
         if (tables_.size() == kMaxTables) tables_.clear();
-        it = tables_.emplace(std::move(key), std::move(table)).first;
+        it = tables_.emplace(std::move(key), same->second).first;
     }
-    return twin::twinLaws(crystal, cell, maxObliquity, metric, std::move(lattice), it->second);
+    return twin::twinLaws(crystal, cell, maxObliquity, metric, std::move(lattice), *it->second);
 }
 
 int answerLines(std::string_view input, TwinLawSolver& solver, double defaultLimit, catalogue::OutputBuffer& out) {
