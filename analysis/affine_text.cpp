@@ -178,13 +178,13 @@ std::string quoted(std::string_view text) {
     return s;
 }
 
-std::string tripletText(const AffineOperation& w) {
+std::string tripletText(const AffineOperation& w) { return tripletText(ferroic::toRational(w.rotation), w.translation); }
+
+std::string tripletText(const RMat3& rotation, const RVec3& translation) {
     std::string s;
     for (int i = 0; i < 3; ++i) {
         if (i > 0) s += ',';
-        std::array<Rational, 3> coef{};
-        for (int k = 0; k < 3; ++k) coef[static_cast<std::size_t>(k)] = Rational(w.rotation[i][k]);
-        s += linearText(coef, w.translation[static_cast<std::size_t>(i)], "xyz");
+        s += linearText(rotation[static_cast<std::size_t>(i)], translation[static_cast<std::size_t>(i)], "xyz");
     }
     return s;
 }

@@ -17,6 +17,9 @@ namespace orv::space {
 
 // "-y,x,z+1/2"; the constant after the variables, "+" written; "0" for an empty component.
 std::string tripletText(const AffineOperation& w);
+// The same for a map with a rational matrix ("1/2x+1/2y,..."), which is no operation of a
+// lattice but may be what a wrong transformation makes of one.
+std::string tripletText(const RMat3& rotation, const RVec3& translation);
 AffineOperation parseTriplet(std::string_view text);
 
 // "a-b,a+b,2c;0,0,1/2"; ";0,0,0" is written too.

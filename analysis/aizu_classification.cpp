@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "analysis/element_products.hpp"
+#include "analysis/analysis_error.hpp"
 #include "analysis/element_geometry.hpp"
-#include "platform/fatal.hpp"
+#include "analysis/element_products.hpp"
 
 namespace orv::ferroic {
 
@@ -226,12 +226,11 @@ SpeciesTable speciesTable(const Tables& t) {
             }
             const PointGroupNo type = pointGroupType(f, subgroups[static_cast<std::size_t>(k - 1)]);
             if (!type.valid()) {
-                platform::fatal(
-                    platform::kExitRangeError,
-                    "the subgroup " +
-                        std::string(trimmed(t.symbol(f, Notation::International, t.listed(g, ListPosition{k})))) +
-                        " of G = " + std::string(trimmed(t.symbol(Notation::International, g))) +
-                        " is none of the 32 point-group types");
+                fail(ErrorKind::Data,
+                     "the subgroup " +
+                         std::string(trimmed(t.symbol(f, Notation::International, t.listed(g, ListPosition{k})))) +
+                         " of G = " + std::string(trimmed(t.symbol(Notation::International, g))) +
+                         " is none of the 32 point-group types");
             }
             table.species.push_back(
                 {static_cast<int>(table.species.size()) + 1,

@@ -69,7 +69,7 @@ struct SpeciesTable {
 };
 
 // The species table of the tables. A listed subgroup that is none of the 32 point-group types
-// ends the program with error 201.
+// is an AnalysisError of the data.
 SpeciesTable speciesTable(const Tables& t);
 
 }  // namespace orv

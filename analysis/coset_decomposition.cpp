@@ -8,8 +8,8 @@
 // states by these rows, so this order is binding.
 #include <string>
 
+#include "analysis/analysis_error.hpp"
 #include "analysis/stages.hpp"
-#include "platform/fatal.hpp"
 
 namespace orv::stages {
 
@@ -54,9 +54,8 @@ private:
     template <typename Element>
     void addRow(Element element) {
         if (d_.stateCount >= index_) {
-            platform::fatal(platform::kExitRangeError,
-                            "the decomposition of G with respect to F runs past its " +
-                                std::to_string(index_) + " cosets: the group tables in the data are not consistent");
+            fail(ErrorKind::Data, "the decomposition of G with respect to F runs past its " + std::to_string(index_) +
+                                      " cosets: the group tables in the data are not consistent");
         }
         ++d_.stateCount;
         for (int k = 1; k <= d_.orderF; ++k) {
@@ -72,9 +71,8 @@ private:
             const ElementNo x = t_.element(d_.g, PositionInG{e});
             if (!covered_.contains(x)) return x;
         }
-        platform::fatal(platform::kExitRangeError,
-                        "every element of G is covered after " + std::to_string(d_.stateCount) +
-                            " of " + std::to_string(index_) + " left cosets of F: the data do not make F a subgroup of G");
+        fail(ErrorKind::Data, "every element of G is covered after " + std::to_string(d_.stateCount) + " of " +
+                                  std::to_string(index_) + " left cosets of F: the data do not make F a subgroup of G");
     }
 
     const Tables& t_;
@@ -88,8 +86,7 @@ private:
 void decomposeIntoCosets(const Tables& t, Descent& d) {
     d.orderF = t.order(d.family, d.famF);
     if (d.orderF < 1 || t.order(d.g) / d.orderF > kMaxElements) {
-        platform::fatal(platform::kExitRangeError,
-                        "the data give the subgroup F of G the order " + std::to_string(d.orderF));
+        fail(ErrorKind::Data, "the data give the subgroup F of G the order " + std::to_string(d.orderF));
     }
     d.cosetElements.reserve(static_cast<std::size_t>(t.order(d.g)));
     d.separators.reserve(static_cast<std::size_t>(t.order(d.g) / d.orderF));

@@ -4,7 +4,7 @@
 
 namespace orv {
 
-Descent analyse(const Tables& t, PointGroupNo g, ListPosition f, Stage upTo) {
+Descent analyseUpTo(const Tables& t, PointGroupNo g, ListPosition f, Stage upTo) {
     Descent d;
     d.g = g;
     d.f = f;

@@ -4,7 +4,7 @@
 // twin law of any other pair (options 6 and 7) is a function of this value and the pair.
 //
 // Every analysis is a pure function of the loaded tables and its inputs; an inconsistency of
-// the data that an analysis meets ends the program with error 201 (platform::FatalExit).
+// the data that an analysis meets is an AnalysisError of kind Data (analysis_error.hpp).
 #pragma once
 
 #include <cstdint>
@@ -100,8 +100,10 @@ struct Descent {
     }
 };
 
-// The analysis of G > F (F by its position in G's list) up to `upTo`.
-Descent analyse(const Tables& t, PointGroupNo g, ListPosition f, Stage upTo = Stage::TwinLaws);
+// The analysis of G > F (F by its position in G's list) up to `upTo`: the staged analysis of the
+// interactive program, which computes a descent only as far as the option asked for. The whole
+// analysis with the ferroic properties is analyse() of descent_analysis.hpp.
+Descent analyseUpTo(const Tables& t, PointGroupNo g, ListPosition f, Stage upTo);
 // Computes the stages of `d` after the ones it holds, up to `upTo`.
 void advance(const Tables& t, Descent& d, Stage upTo);
 

@@ -1,6 +1,6 @@
 #include "analysis/element_order.hpp"
 
-#include "platform/fatal.hpp"
+#include "analysis/analysis_error.hpp"
 
 namespace orv {
 
@@ -11,8 +11,7 @@ int elementOrder(const Tables& t, Family f, ElementNo e) {
         if (power == one) return n;
         power = t.product(f, power, e);
     }
-    platform::fatal(platform::kExitRangeError, "no power of element ", e.value(),
-                    " is the identity in the multiplication table");
+    fail(ErrorKind::Data, "no power of element ", e.value(), " is the identity in the multiplication table");
 }
 
 }  // namespace orv

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "analysis/analysis_error.hpp"
 #include "analysis/element_products.hpp"
 #include "analysis/polarization.hpp"
-#include "platform/fatal.hpp"
 
 namespace orv {
 
@@ -25,9 +25,8 @@ GroupOfG groupOfG(const Tables& t, const Descent& d, ElementSet s, ferroic::Tens
     }
     const ListPosition k = t.findListed(d.g, s);
     if (!k.valid()) {
-        platform::fatal(platform::kExitRangeError, "the stabiliser of the " +
-                                                       std::string(ferroic::tensorName(tensor)) + " tensor of " +
-                                                       descentName(t, d) + " is not among the subgroups listed for G");
+        fail(ErrorKind::Data, "the stabiliser of the " + std::string(ferroic::tensorName(tensor)) + " tensor of " +
+                                  descentName(t, d) + " is not among the subgroups listed for G");
     }
     group.sub = t.listed(d.g, k);
     return group;
@@ -144,11 +143,9 @@ FerroicProperties ferroicProperties(const Tables& t, const SpeciesTable& species
     try {
         return compute(t, species, d);
     } catch (const std::logic_error& e) {
-        platform::fatal(platform::kExitRangeError,
-                        "the ferroic analysis of " + descentName(t, d) + " failed: " + e.what());
+        fail(ErrorKind::Data, "the ferroic analysis of " + descentName(t, d) + " failed: " + e.what());
     } catch (const std::overflow_error& e) {
-        platform::fatal(platform::kExitRangeError,
-                        "the ferroic analysis of " + descentName(t, d) + " failed: " + e.what());
+        fail(ErrorKind::Data, "the ferroic analysis of " + descentName(t, d) + " failed: " + e.what());
     }
 }
 

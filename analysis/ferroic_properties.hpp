@@ -68,7 +68,7 @@ struct FerroicProperties {
 
 // The ferroic properties of a descent analysed up to its twin laws, with its species from the
 // species table of the same tables. A group of the descent that G's list misses, or data that
-// are no group of operations, end the program with error 201.
+// are no group of operations, are an AnalysisError of the data.
 FerroicProperties ferroicProperties(const Tables& t, const SpeciesTable& species, const Descent& d);
 
 }  // namespace orv

@@ -5,6 +5,7 @@
 
 #include "analysis/analysis_error.hpp"
 #include "analysis/space_group.hpp"
+#include "analysis/space_group_identification.hpp"
 #include "analysis/symmetry_frames.hpp"
 
 namespace orv::space {
@@ -100,9 +101,14 @@ PointGroupOrientation catalogueOrientation(const Tables& t, std::span<const Mat3
         fail(ErrorKind::Data, "the catalogue's point group ", t.symbol(Notation::International, o.group),
              " has not the order of its type");
 
-    std::vector<Mat3> frames{ferroic::kIdentity3};
-    for (const Mat3& f : symmetryFrames(group, FrameConvention::Catalogue))
-        if (f != ferroic::kIdentity3) frames.push_back(f);
+    // The identity first, then the frames nearest it: the smallest cell that works is taken,
+    // and among cells of one size the first.
+    std::vector<Mat3> frames = symmetryFrames(group, FrameConvention::Catalogue);
+    std::erase(frames, ferroic::kIdentity3);
+    std::stable_sort(frames.begin(), frames.end(), [](const Mat3& a, const Mat3& b) {
+        return simplerBasis(ferroic::toRational(a), ferroic::toRational(b));
+    });
+    frames.insert(frames.begin(), ferroic::kIdentity3);
     bool found = false;
     Int bestDet = 0;
     for (const Mat3& f : frames) {

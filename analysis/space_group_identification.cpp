@@ -81,25 +81,6 @@ struct Frame {
     Lattice lattice;              // the group's lattice in the new basis
 };
 
-bool simpler(const RMat3& a, const RMat3& b) {
-    auto distance = [](const RMat3& m) {
-        Rational s;
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) {
-                const Rational d = m[i][j] - Rational(i == j ? 1 : 0);
-                s = s + (d.sign() < 0 ? -d : d);
-            }
-        return s;
-    };
-    const Rational da = distance(a), db = distance(b);
-    if (da != db) return da < db;
-    // Then positive entries first, in reading order.
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            if (a[i][j] != b[i][j]) return b[i][j] < a[i][j];
-    return false;
-}
-
 std::vector<Frame> framesOf(const LatticeCoordinates& c) {
     std::vector<Frame> frames;
     for (const Mat3& y : symmetryFrames(c.rotations, FrameConvention::Conventional)) {
@@ -125,7 +106,7 @@ std::vector<Frame> framesOf(const LatticeCoordinates& c) {
         f.p = ferroic::multiply(c.basis, y);
         frames.push_back(std::move(f));
     }
-    std::stable_sort(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) { return simpler(a.p, b.p); });
+    std::stable_sort(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) { return simplerBasis(a.p, b.p); });
     return frames;
 }
 
@@ -258,7 +239,10 @@ std::array<std::array<std::int64_t, 3>, 3> invariantGram(const SpaceGroup& h, co
     return out;
 }
 
-int spglibGuess(const SpaceGroup& h, const LatticeCoordinates& c) {
+}  // namespace
+
+int spglibCandidate(const SpaceGroup& h) {
+    const LatticeCoordinates c = latticeCoordinates(h);
     std::vector<ExactOperation> ops;
     for (std::size_t k = 0; k < c.rotations.size(); ++k) {
         ExactOperation e;
@@ -275,7 +259,24 @@ int spglibGuess(const SpaceGroup& h, const LatticeCoordinates& c) {
     return candidateHallNumber(ops, invariantGram(h, c.basis));
 }
 
-}  // namespace
+bool simplerBasis(const RMat3& a, const RMat3& b) {
+    auto distance = [](const RMat3& m) {
+        Rational s;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                const Rational d = m[i][j] - Rational(i == j ? 1 : 0);
+                s = s + (d.sign() < 0 ? -d : d);
+            }
+        return s;
+    };
+    const Rational da = distance(a), db = distance(b);
+    if (da != db) return da < db;
+    // Then positive entries first, in reading order.
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (a[i][j] != b[i][j]) return b[i][j] < a[i][j];
+    return false;
+}
 
 std::string_view pointGroupSymbolOf(const PointGroupSignature& s) {
     for (const KnownPointGroup& k : kPointGroupSignatures)
@@ -300,18 +301,17 @@ std::optional<Transformation> matchSetting(const SpaceGroupSource& db, const Spa
     return std::nullopt;
 }
 
-SettingMatch identifySpaceGroup(const SpaceGroupSource& db, const SpaceGroup& h) {
+SettingMatch identifySpaceGroup(const SpaceGroupSource& db, const SpaceGroup& h, int candidateHall) {
     const std::vector<Mat3> rotations = h.rotations();
     const std::string_view symbol = pointGroupSymbolOf(signatureOf(rotations));
     if (symbol.empty()) fail(ErrorKind::Data, "the operations are not those of a crystallographic space group");
     const LatticeCoordinates c = latticeCoordinates(h);
     const std::vector<Frame> frames = framesOf(c);
 
-    // spglib's guess first, then every type of the point group in the order of the numbers.
+    // The candidate first, then every type of the point group in the order of the numbers.
     std::vector<int> types;
-    const int guess = spglibGuess(h, c);
-    if (guess != 0) {
-        const int number = db.setting(guess).number;
+    if (candidateHall >= 1 && candidateHall <= kHallNumbers) {
+        const int number = db.setting(candidateHall).number;
         if (db.setting(db.standardHall(number)).pointGroup == symbol) types.push_back(number);
     }
     for (int n = 1; n <= kSpaceGroupTypes; ++n)

@@ -52,6 +52,7 @@ SymbolIndex symbolIndex(const SpaceGroupSource& db) {
         const SpaceGroupSetting& s = db.setting(hall);
         add(index, s.shortSymbol, hall, s.number);
         add(index, s.fullSymbol, hall, s.number);
+        add(index, s.international, hall, s.number);  // as the setting is shown, "P 2_1/c = P 1 2_1/c 1" 
         // "P 2_1/c = P 1 2_1/c 1": each side.
         std::string_view rest = s.international;
         for (;;) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "analysis/analysis_error.hpp"
 #include "analysis/stages.hpp"
-#include "platform/fatal.hpp"
 
 namespace orv::stages {
 
@@ -24,9 +24,8 @@ void permuteStates(const Tables& t, Descent& d) {
             const ElementNo x = t.product(d.family, g, d.stateRep[i - 1]);
             const StateNo j = x.value() >= 1 && x.value() <= kMaxElements ? cosetOf[x.value()] : StateNo{};
             if (!j.valid()) {
-                platform::fatal(platform::kExitRangeError,
-                                "the image of domain state S(" + std::to_string(i) +
-                                    ") under an element of G lies in no left coset of F");
+                fail(ErrorKind::Data, "the image of domain state S(" + std::to_string(i) +
+                                          ") under an element of G lies in no left coset of F");
             }
             row[i - 1] = j;
         }

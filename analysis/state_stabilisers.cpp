@@ -3,8 +3,8 @@
 // its elements.
 #include <string>
 
+#include "analysis/analysis_error.hpp"
 #include "analysis/stages.hpp"
-#include "platform/fatal.hpp"
 
 namespace orv::stages {
 
@@ -29,9 +29,8 @@ void findDomainStates(const Tables& t, Descent& d) {
                 elements += (elements.empty() ? "" : ", ") + std::string(trimmed(t.symbol(f, Notation::International, e)));
             }
             const std::string n = std::to_string(i);
-            platform::fatal(platform::kExitRangeError,
-                            "the point group F(" + n + ") = {" + elements + "} of domain state S(" +
-                                n + ") is not in the data: they list no subgroup of G equal to it");
+            fail(ErrorKind::Data, "the point group F(" + n + ") = {" + elements + "} of domain state S(" + n +
+                                      ") is not in the data: they list no subgroup of G equal to it");
         }
         d.stabiliser.push_back(t.listed(d.g, k));
     }

@@ -140,6 +140,26 @@ std::string_view tensorSymbol(Tensor t) {
     return "";
 }
 
+std::string_view tensorWords(Tensor t) {
+    switch (t) {
+        case Tensor::Polarization: return "polarization";
+        case Tensor::Strain: return "strain";
+        case Tensor::Piezoelectric: return "piezoelectric";
+        case Tensor::OpticalActivity: return "optical activity";
+    }
+    return "";
+}
+
+std::string_view ferroicName(Tensor t) {
+    switch (t) {
+        case Tensor::Polarization: return "ferroelectric";
+        case Tensor::Strain: return "ferroelastic";
+        case Tensor::Piezoelectric:
+        case Tensor::OpticalActivity: return "";
+    }
+    return "";
+}
+
 int componentCount(Tensor t) {
     switch (t) {
         case Tensor::Polarization: return 3;

@@ -45,6 +45,11 @@ inline constexpr std::array<Tensor, 4> kTensors = {Tensor::Polarization, Tensor:
 std::string_view tensorName(Tensor t);
 // The symbol of the literature: "P", "e", "d", "g".
 std::string_view tensorSymbol(Tensor t);
+// In words, as a page writes it: "polarization", "strain", "piezoelectric", "optical activity".
+std::string_view tensorWords(Tensor t);
+// The primary ferroic whose domain states differ in t: "ferroelectric" (P), "ferroelastic" (e);
+// empty for the tensors of the secondary ferroics (d, g), which the pages do not name.
+std::string_view ferroicName(Tensor t);
 // The number of components: 3, 6, 18, 6.
 int componentCount(Tensor t);
 

@@ -14,7 +14,7 @@
 #include "catalogue/catalogue.hpp"
 #include "catalogue/sinks.hpp"
 #include "output/reports.hpp"
-#include "output/stereogram.hpp"
+#include "drawing/stereogram.hpp"
 #include "tables/loader.hpp"
 #include "tables/tables.hpp"
 
@@ -65,7 +65,7 @@ void BM_m3m_1_UpTo(benchmark::State& state) {
     const Tables& t = shipped();
     const ListPosition f = trivialOfM3m();
     const Stage stage = static_cast<Stage>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(analyse(t, kM3m, f, stage));
+    for (auto _ : state) benchmark::DoNotOptimize(analyseUpTo(t, kM3m, f, stage));
 }
 BENCHMARK(BM_m3m_1_UpTo)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
@@ -75,7 +75,7 @@ void BM_AllDescents_Analyse(benchmark::State& state) {
     for (auto _ : state) {
         for (int g = 2; g <= kPointGroups; ++g) {
             for (int k = 1; k <= t.listCount(PointGroupNo{g}); ++k) {
-                benchmark::DoNotOptimize(analyse(t, PointGroupNo{g}, ListPosition{k}));
+                benchmark::DoNotOptimize(analyseUpTo(t, PointGroupNo{g}, ListPosition{k}, Stage::TwinLaws));
             }
         }
     }
@@ -88,7 +88,7 @@ void BM_m3m_1_PrinterForm(benchmark::State& state) {
     constexpr Form forms[6] = {nullptr, output::cosetReportPrinter, output::stateReportPrinter,
                                output::permReportPrinter, output::classReportPrinter, output::repTwinReportPrinter};
     const Tables& t = shipped();
-    const Descent d = analyse(t, kM3m, trivialOfM3m());
+    const Descent d = analyseUpTo(t, kM3m, trivialOfM3m(), Stage::TwinLaws);
     const output::Report r{t, d, Notation::International};
     const Form form = forms[state.range(0)];
     for (auto _ : state) form(r);
@@ -99,7 +99,7 @@ BENCHMARK(BM_m3m_1_PrinterForm)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)
 // The whole catalogue, as orvantis-catalogue runs it after loading the tables.
 void runCatalogue(benchmark::State& state, Options options) {
     const Tables& t = shipped();
-    const std::vector<Pair> pairs = namedPairs(t, options);
+    const std::vector<frontend::Pair> pairs = namedPairs(t, options);
     for (auto _ : state) writeCatalogue(t, options, pairs, sinks().out);
     sinks().out.flush();
     state.counters["listed_pairs"] = static_cast<double>(pairs.size());
@@ -156,7 +156,7 @@ BENCHMARK(BM_Catalogue_AllPrinterForms)->Unit(benchmark::kMillisecond);
 // The stereograms of the largest descent, and the whole atlas written to a temporary folder.
 void BM_Stereograms_M3m_1(benchmark::State& state) {
     const Tables& t = shipped();
-    const Descent d = analyse(t, PointGroupNo{32}, ListPosition{t.listCount(PointGroupNo{32})});
+    const Descent d = analyseUpTo(t, PointGroupNo{32}, ListPosition{t.listCount(PointGroupNo{32})}, Stage::TwinLaws);
     for (auto _ : state) {
         benchmark::DoNotOptimize(stereogram(t, d, StereogramKind::SymmetryElements));
         benchmark::DoNotOptimize(stereogram(t, d, StereogramKind::GeneralPositions));

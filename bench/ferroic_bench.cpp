@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/aizu_classification.hpp"
-#include "analysis/descent.hpp"
+#include "analysis/descent_analysis.hpp"
 #include "analysis/domain_walls.hpp"
 #include "analysis/ferroic_properties.hpp"
 #include "analysis/tensor_distinction.hpp"
@@ -25,7 +25,7 @@ const SpeciesTable& species() {
 
 // m-3m > 1: 48 states, 47 classes of pairs, 24 ferroelastic states.
 const Descent& m3mOverOne() {
-    static const Descent d = analyse(shipped(), bench::kM3m, bench::trivialOfM3m());
+    static const Descent d = analyseUpTo(shipped(), bench::kM3m, bench::trivialOfM3m(), Stage::TwinLaws);
     return d;
 }
 
@@ -63,12 +63,24 @@ void BM_Ferroic_AllDescents(benchmark::State& state) {
     std::vector<Descent> all;
     for (int g = 1; g <= kPointGroups; ++g)
         for (int k = 1; k <= t.listCount(PointGroupNo{g}); ++k)
-            all.push_back(analyse(t, PointGroupNo{g}, ListPosition{k}));
+            all.push_back(analyseUpTo(t, PointGroupNo{g}, ListPosition{k}, Stage::TwinLaws));
     for (auto _ : state)
         for (const Descent& d : all) benchmark::DoNotOptimize(ferroicProperties(t, species(), d));
     state.counters["descents"] = static_cast<double>(all.size());
 }
 BENCHMARK(BM_Ferroic_AllDescents)->Unit(benchmark::kMillisecond);
+
+// The whole analysis of all 433 descents, options 1 to 5 with the ferroic properties, each from
+// one call, in a context made once.
+void BM_AllDescents_WholeAnalysis(benchmark::State& state) {
+    const Tables& t = shipped();
+    const AnalysisContext c(t);
+    for (auto _ : state)
+        for (int g = 1; g <= kPointGroups; ++g)
+            for (int k = 1; k <= t.listCount(PointGroupNo{g}); ++k)
+                benchmark::DoNotOptimize(analyse(c, PointGroupNo{g}, ListPosition{k}));
+}
+BENCHMARK(BM_AllDescents_WholeAnalysis)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orv

@@ -2,7 +2,7 @@
 // Descent, its FerroicProperties, the stereograms' SVG text): nothing is computed here but
 // the layout.
 #include "catalogue/atlas.hpp"
-#include "catalogue/ferroic_text.hpp"
+#include "frontend/ferroic_text.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "analysis/crystal_directions.hpp"
-#include "analysis/ferroic_properties.hpp"
-#include "analysis/polarization.hpp"
+#include "analysis/descent_analysis.hpp"
 #include "analysis/element_geometry.hpp"
+#include "analysis/polarization.hpp"
 #include "catalogue/atlas_docs.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/markdown.hpp"
-#include "output/stereogram.hpp"
-#include "output/svg_writer.hpp"
+#include "drawing/stereogram.hpp"
+#include "drawing/svg_writer.hpp"
 #include "platform/command_line.hpp"
 #include "platform/fatal.hpp"
 #include "platform/stream_console.hpp"
@@ -203,26 +203,30 @@ std::string definition(const std::string& text, const std::string& href, std::st
     return escape(text) + " <a href=\"" + escape(href) + "\">" + escape(where) + "</a>";
 }
 
+// The tensors whose distinction makes a primary ferroic, in the order the pages name them.
+constexpr ferroic::Tensor kPrimary[2] = {ferroic::Tensor::Polarization, ferroic::Tensor::Strain};
 
 // "ferroelectric (full), ferroelastic (partial)", from the distinctions in P and e.
 std::string ferroicKinds(const FerroicProperties& a) {
     std::string s;
-    const char* names[2] = {"ferroelectric", "ferroelastic"};
-    for (int i = 0; i < 2; ++i) {
-        const FerroicTensor& d = a.tensors[static_cast<std::size_t>(i)];
+    for (ferroic::Tensor t : kPrimary) {
+        const FerroicTensor& d = a.tensor(t);
         if (d.kind == ferroic::Distinction::Non) continue;
         if (!s.empty()) s += ", ";
-        s += std::string(distinctionName(d.kind)) + " " + names[i];
+        s += std::string(distinctionName(d.kind)) + " " + std::string(ferroic::ferroicName(t));
     }
-    return s.empty() ? "neither ferroelectric nor ferroelastic" : s;
+    if (!s.empty()) return s;
+    return "neither " + std::string(ferroic::ferroicName(kPrimary[0])) + " nor " +
+           std::string(ferroic::ferroicName(kPrimary[1]));
+}
+
+// "P (n_P)": the column of how the states differ in t.
+std::string distinctionColumn(ferroic::Tensor t) {
+    const std::string symbol(ferroic::tensorSymbol(t));
+    return symbol + " (n_" + symbol + ")";
 }
 
 // ---- the pages
-
-struct DescentData {
-    Descent d;
-    FerroicProperties ferroic;
-};
 
 constexpr std::pair<std::string_view, std::pair<int, int>> kSystems[] = {
     {"Triclinic", {1, 2}},  {"Monoclinic", {3, 5}},  {"Orthorhombic", {6, 8}}, {"Tetragonal", {9, 15}},
@@ -253,7 +257,7 @@ std::string indexPage(const Tables& t, Notation n, const Docs& docs) {
     return s + pageEnd();
 }
 
-std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<DescentData>& descents,
+std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<DescentAnalysis>& descents,
                       const SpeciesTable& speciesTable, Notation n, const Docs& docs) {
     const Family f = t.family(g);
     const std::string name = gSymbol(t, n, g);
@@ -265,6 +269,7 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
          " family</p>\n<div class=\"figures\">\n" + groupStereogram(t, g, StereogramKind::SymmetryElements, n) +
          groupStereogram(t, g, StereogramKind::GeneralPositions, n) + "</div>\n";
     {
+        const std::string p = distinctionColumn(kPrimary[0]), e = distinctionColumn(kPrimary[1]);
         Table table(s, "subgroups", "Subgroups F",
                     definition("The subgroups F of G in the order of the program's F list. Index [G:F]: the number of "
                                "domain states. Species: Aizu's symbol G F F', F' the type of F, with its number "
@@ -273,9 +278,9 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
                                "polarization and strain (full, partial or non), with n_T the number of different "
                                "values; ",
                                docs.link("physics", "aizu-species", 1), "definitions"),
-                    {"#", "F", "|F|", "[G:F]", "species", "P (n_P)", "e (n_e)", "ferroic kinds"});
-        for (const DescentData& x : descents) {
-            const Descent& d = x.d;
+                    {"#", "F", "|F|", "[G:F]", "species", p, e, "ferroic kinds"});
+        for (const DescentAnalysis& x : descents) {
+            const Descent& d = x.descent;
             const FerroicProperties& a = x.ferroic;
             const ListPosition first = speciesTable.firsts[g.value()][static_cast<std::size_t>(d.f.value() - 1)];
             std::string species =
@@ -284,91 +289,117 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
                 species += ", as <a href=\"../descents/" + descentFile(g, first, n) + "\">" +
                            std::to_string(first.value()) + "</a>";
             species += "</span>";
-            auto kind = [&](int i) {
-                const FerroicTensor& td = a.tensors[static_cast<std::size_t>(i)];
+            auto kind = [&](ferroic::Tensor tensor) {
+                const FerroicTensor& td = a.tensor(tensor);
                 return std::string(distinctionName(td.kind)) + " (" + std::to_string(td.states) + ")";
             };
             table.row({std::to_string(d.f.value()),
                        "<a href=\"../descents/" + descentFile(g, d.f, n) + "\">" + escape(subSymbol(t, n, f, d.famF)) +
                            "</a>",
-                       std::to_string(d.orderF), std::to_string(d.stateCount), species, kind(0), kind(1),
-                       escape(ferroicKinds(a))});
+                       std::to_string(d.orderF), std::to_string(d.stateCount), species, kind(kPrimary[0]),
+                       kind(kPrimary[1]), escape(ferroicKinds(a))});
         }
     }
     return s + pageEnd();
 }
 
-std::string descentPage(const Tables& t, const DescentData& x, Notation n, const Docs& docs) {
-    const Descent& d = x.d;
-    const FerroicProperties& a = x.ferroic;
-    const Family f = d.family;
-    const PointGroupNo g = d.g;
-    const std::string gName = gSymbol(t, n, g), fName = subSymbol(t, n, f, d.famF);
-    auto state = [](StateNo i) { return "S(" + std::to_string(i.value()) + ")"; };
-    auto element = [&](ElementNo e) { return escape(elSymbol(t, n, f, e)); };
-    auto sub = [&](FamilySubgroupNo s) { return escape(subSymbol(t, n, f, s)); };
+// The page of one descent, one function for each of its sections, each reading the analysis.
+class DescentPage {
+public:
+    DescentPage(const Tables& t, const DescentAnalysis& x, Notation n, const Docs& docs)
+        : t_(t), d_(x.descent), a_(x.ferroic), n_(n), docs_(docs) {}
 
-    std::string s = pageStart(gName + " > " + fName, 1,
-                              {{"../index" + suffix(n) + ".html", "Atlas"},
-                               {"../groups/" + groupFile(g, n), "G = " + gName},
-                               {"", "F = " + fName}},
-                              descentFile(g, d.f, other(n)), n, docs);
-    s += "<h1>" + escape(gName) + " &gt; " + escape(fName) + " <span class=\"aside\">(" +
-         escape(gSymbol(t, other(n), g)) + " &gt; " + escape(subSymbol(t, other(n), f, d.famF)) + ")</span></h1>\n";
-    s += "<p class=\"facts\">|F| = " + std::to_string(d.orderF) + ", [G:F] = " + std::to_string(d.stateCount) +
-         " domain states, " + std::to_string(statesWithSymmetryOfF(d)) + " with the symmetry of S(1), " +
-         std::to_string(d.classCount()) + " classes of domain pairs (the trivial one included); Aizu species " +
-         escape(a.species.symbol) + " (No. " + std::to_string(a.species.number) + "); " + escape(ferroicKinds(a)) +
-         ".</p>\n";
+    std::string html() const {
+        std::string s = pageStart(gName_ + " > " + fName_, 1,
+                                  {{"../index" + suffix(n_) + ".html", "Atlas"},
+                                   {"../groups/" + groupFile(d_.g, n_), "G = " + gName_},
+                                   {"", "F = " + fName_}},
+                                  descentFile(d_.g, d_.f, other(n_)), n_, docs_);
+        heading(s);
+        figures(s);
+        cosets(s);
+        states(s);
+        pairs(s);
+        if (!d_.classes.empty()) twinOperations(s);
+        tensors(s);
+        walls(s);
+        return s + pageEnd();
+    }
+
+private:
+    static std::string state(StateNo i) { return "S(" + std::to_string(i.value()) + ")"; }
+    static std::string pair(StateNo j) { return "{S(1)," + state(j) + "}"; }
+    std::string element(ElementNo e) const { return escape(elSymbol(t_, n_, d_.family, e)); }
+    std::string sub(FamilySubgroupNo s) const { return escape(subSymbol(t_, n_, d_.family, s)); }
+    std::string group(const GroupOfG& x) const { return escape(groupOfG(t_, n_, d_.g, x)); }
+
+    // The title and the facts of the descent.
+    void heading(std::string& s) const {
+        s += "<h1>" + escape(gName_) + " &gt; " + escape(fName_) + " <span class=\"aside\">(" +
+             escape(gSymbol(t_, other(n_), d_.g)) + " &gt; " + escape(subSymbol(t_, other(n_), d_.family, d_.famF)) +
+             ")</span></h1>\n";
+        s += "<p class=\"facts\">|F| = " + std::to_string(d_.orderF) + ", [G:F] = " + std::to_string(d_.stateCount) +
+             " domain states, " + std::to_string(statesWithSymmetryOfF(d_)) + " with the symmetry of S(1), " +
+             std::to_string(d_.classCount()) + " classes of domain pairs (the trivial one included); Aizu species " +
+             escape(a_.species.symbol) + " (No. " + std::to_string(a_.species.number) + "); " +
+             escape(ferroicKinds(a_)) + ".</p>\n";
+    }
 
     // Stereograms: the elements, the positions by state, the poles, and the W walls of each
     // class that has any.
-    const StereogramOptions o = stereogramOptions(a, n);
-    s += "<div class=\"figures\">\n" + stereogram(t, d, StereogramKind::SymmetryElements, o) +
-         stereogram(t, d, StereogramKind::GeneralPositions, o);
-    bool poles = !a.polarization.empty();
-    for (const FerroicPair& p : a.pairs) {
-        const StereogramOptions w = stereogramOptions(a, n, p.j);
-        if (w.walls.empty()) continue;
-        s += stereogram(t, d, StereogramKind::DomainStates, w);
-        poles = false;
+    void figures(std::string& s) const {
+        const StereogramOptions o = stereogramOptions(a_, n_);
+        s += "<div class=\"figures\">\n" + stereogram(t_, d_, StereogramKind::SymmetryElements, o) +
+             stereogram(t_, d_, StereogramKind::GeneralPositions, o);
+        bool poles = !a_.polarization.empty();
+        for (const FerroicPair& p : a_.pairs) {
+            const StereogramOptions w = stereogramOptions(a_, n_, p.j);
+            if (w.walls.empty()) continue;
+            s += stereogram(t_, d_, StereogramKind::DomainStates, w);
+            poles = false;
+        }
+        if (poles) s += stereogram(t_, d_, StereogramKind::DomainStates, o);
+        s += "</div>\n";
     }
-    if (poles) s += stereogram(t, d, StereogramKind::DomainStates, o);
-    s += "</div>\n";
 
-    {
+    void cosets(std::string& s) const {
         Table table(s, "cosets", "Cosets",
                     definition("The left cosets g(i)F of F in G, one for each domain state, in the order of the "
                                "decomposition (menu option 1); the cosets of one double coset FgF share its number.",
-                               docs.link("notation", "symbols-of-operations", 1), "symbols"),
+                               docs_.link("notation", "symbols-of-operations", 1), "symbols"),
                     {"i", "g(i)F", "double coset"});
         int doubleCoset = 1;
-        for (int c = 1; c <= d.stateCount; ++c) {
+        for (int c = 1; c <= d_.stateCount; ++c) {
             std::string elements;
-            for (int k = 1; k <= d.orderF; ++k) {
+            for (int k = 1; k <= d_.orderF; ++k) {
                 if (k > 1) elements += ' ';
-                elements += element(d.coset(StateNo{c}, k));
+                elements += element(d_.coset(StateNo{c}, k));
             }
-            const CosetSeparator sep = d.separatorAfter(StateNo{c});
+            const CosetSeparator sep = d_.separatorAfter(StateNo{c});
             table.row({std::to_string(c), elements, std::to_string(doubleCoset)},
                       sep == CosetSeparator::SameDoubleCoset ? "" : "end");
             if (sep != CosetSeparator::SameDoubleCoset) ++doubleCoset;
         }
     }
-    {
+
+    void states(std::string& s) const {
         Table table(s, "states", "Domain states",
                     definition("S(i) = g(i)S(1), g(i) the first element of the i-th coset, with its symmetry "
                                "F(i) = g(i)Fg(i)^-1 (option 2); P(i) = g(i)P(1), the polarization direction, when F "
                                "allows one polar direction only.",
-                               docs.link("physics", "domain-states-and-tensors", 1), "definitions"),
+                               docs_.link("physics", "domain-states-and-tensors", 1), "definitions"),
                     {"state", "g(i)", "F(i)", "P(i)"});
-        for (int i = 1; i <= d.stateCount; ++i) {
+        for (int i = 1; i <= d_.stateCount; ++i) {
             const StateNo si{i};
-            const std::string p = a.polarization.empty() ? "-" : ferroic::displayDirection(f, a.polarization[i - 1]);
-            table.row({state(si), element(d.rep(si)), sub(d.stabiliserOf(si)), p});
+            const std::string p =
+                a_.polarization.empty() ? "-" : ferroic::displayDirection(d_.family, a_.polarization[i - 1]);
+            table.row({state(si), element(d_.rep(si)), sub(d_.stabiliserOf(si)), p});
         }
     }
-    {
+
+    // The classes of domain pairs with the twin laws of their representative pairs and what
+    // tells the two states apart.
+    void pairs(std::string& s) const {
         Table table(
             s, "pairs", "Classes of domain pairs and their twin laws",
             definition("The orbits of G on ordered pairs of states (option 4), each with the twin law of its "
@@ -378,57 +409,58 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
                        "Differs in: the tensors whose values in S(1) and S(j) differ; twin: merohedral "
                        "when the two states have the same strain, else pseudo-merohedral; angle: between "
                        "P(1) and P(j).",
-                       docs.link("physics", "pairs-of-domain-states", 1), "definitions"),
+                       docs_.link("physics", "pairs-of-domain-states", 1), "definitions"),
             {"class", "pair", "ordered pairs", "F(1,j)", "g*", "J(1,j)", "K(1,j)", "differs in", "twin", "angle"});
-        table.row({"1", "{S(1),S(1)}", std::to_string(d.stateCount), sub(d.famF), "-", "-", "-", "-", "-", "-"});
-        for (std::size_t c = 0; c < d.classes.size(); ++c) {
-            const TwinLaw& law = d.twinLaws[c];
-            const FerroicPair& p = a.pairs[c];
-            const std::string differs = differsText(p, ", ", ferroic::tensorSymbol);
-            table.row({std::to_string(c + 2), "{S(1)," + state(law.j) + "}", std::to_string(d.classes[c].count),
-                       sub(law.fij), law.exchanging.valid() ? element(t.element(g, law.exchanging)) : "-",
-                       law.exchanging.valid() ? escape(groupOfG(t, n, g, law.J)) : "None",
-                       escape(groupOfG(t, n, g, law.K)), differs.empty() ? "none" : differs,
-                       std::string(twinKindName(p.twin)),
-                       p.cosine ? ferroic::angleText(*p.cosine) + "&#176;" : "-"});
+        table.row({"1", "{S(1),S(1)}", std::to_string(d_.stateCount), sub(d_.famF), "-", "-", "-", "-", "-", "-"});
+        for (std::size_t c = 0; c < d_.classes.size(); ++c) {
+            const TwinLaw& law = d_.twinLaws[c];
+            const FerroicPair& p = a_.pairs[c];
+            const std::string differs = frontend::differsText(p, ", ", ferroic::tensorSymbol);
+            table.row({std::to_string(c + 2), pair(law.j), std::to_string(d_.classes[c].count), sub(law.fij),
+                       law.exchanging.valid() ? element(t_.element(d_.g, law.exchanging)) : "-",
+                       law.exchanging.valid() ? group(law.J) : "None", group(law.K), differs.empty() ? "none" : differs,
+                       std::string(twinKindName(p.twin)), p.cosine ? ferroic::angleText(*p.cosine) + "&#176;" : "-"});
         }
     }
-    if (!d.classes.empty()) {
+
+    void twinOperations(std::string& s) const {
         Table table(s, "twins", "Twin operations",
                     definition("The elements of G that exchange S(1) and S(j): kind, sense and axis [u v w] or mirror "
                                "plane (h k l) (four indices in the hexagonal family), and the action on reflection "
                                "indices, h' = hW^-1.",
-                               docs.link("physics", "conventions", 1), "conventions"),
+                               docs_.link("physics", "conventions", 1), "conventions"),
                     {"class", "pair", "element", "operation", "reflections h'"});
-        for (std::size_t c = 0; c < a.pairs.size(); ++c) {
-            const FerroicPair& p = a.pairs[c];
+        for (std::size_t c = 0; c < a_.pairs.size(); ++c) {
+            const FerroicPair& p = a_.pairs[c];
             if (p.twinOperations.empty()) {
-                table.row({std::to_string(c + 2), "{S(1)," + state(p.j) + "}", "-", "no element exchanges them", "-"});
+                table.row({std::to_string(c + 2), pair(p.j), "-", "no element exchanges them", "-"});
                 continue;
             }
             for (ElementNo e : p.twinOperations) {
-                const ferroic::OperationDescription& op = ferroic::describe(f, e);
-                table.row({std::to_string(c + 2), "{S(1)," + state(p.j) + "}", element(e), escape(op.displayText),
-                           escape(op.hkl)});
+                const ferroic::OperationDescription& op = ferroic::describe(d_.family, e);
+                table.row({std::to_string(c + 2), pair(p.j), element(e), escape(op.displayText), escape(op.hkl)});
             }
         }
     }
-    {
+
+    // How the states differ in each tensor, the row labelled by the tensor itself.
+    void tensors(std::string& s) const {
         Table table(s, "ferroic", "Ferroic properties",
                     definition("V^F(T): the values of the tensor T that F leaves unchanged; G_T: the elements of G "
                                "that fix all of them; n_T = [G:G_T] of the states differ in T: full when n_T = [G:F], "
                                "non when n_T = 1, partial between.",
-                               docs.link("physics", "domain-states-and-tensors", 1), "definitions"),
+                               docs_.link("physics", "domain-states-and-tensors", 1), "definitions"),
                     {"tensor", "dim V^F(T)", "G_T", "n_T", "distinction"});
-        const char* names[4] = {"P polarization", "e strain", "d piezoelectric", "g optical activity"};
-        for (std::size_t k = 0; k < a.tensors.size(); ++k) {
-            const FerroicTensor& td = a.tensors[k];
-            table.row({names[k], std::to_string(td.dimension), escape(groupOfG(t, n, g, td.stabiliser)),
-                       std::to_string(td.states), std::string(distinctionName(td.kind))});
+        for (const FerroicTensor& td : a_.tensors) {
+            table.row(
+                {std::string(ferroic::tensorSymbol(td.tensor)) + " " + std::string(ferroic::tensorWords(td.tensor)),
+                 std::to_string(td.dimension), group(td.stabiliser), std::to_string(td.states),
+                 std::string(distinctionName(td.kind))});
         }
     }
-    {
-        const ferroic::WallCounts& w = a.wallCounts;
+
+    void walls(std::string& s) const {
+        const ferroic::WallCounts& w = a_.wallCounts;
         Table table(s, "walls", "Domain walls",
                     definition("Stress-free planar walls between S(1) and S(j): W walls of fixed Miller indices "
                                "(neutral when n.(P(j) - P(1)) = 0), S walls turning with the strain; any: the two "
@@ -436,17 +468,25 @@ std::string descentPage(const Tables& t, const DescentData& x, Notation n, const
                                    std::to_string(w.pairs) +
                                    " pairs of different ferroelastic states: " + std::to_string(w.w) + " W and " +
                                    std::to_string(w.s) + " S walls, " + std::to_string(w.none) + " pairs without one.",
-                               docs.link("physics", "permissible-domain-walls", 1), "definitions"),
+                               docs_.link("physics", "permissible-domain-walls", 1), "definitions"),
                     {"class", "pair", "ferroelastic", "walls"});
-        for (std::size_t c = 0; c < a.pairs.size(); ++c) {
-            const FerroicPair& p = a.pairs[c];
-            const std::string walls =
-                wallsText(p, "; ", [f](const ferroic::Vec3& h) { return escape(ferroic::displayPlane(f, h)); });
-            table.row({std::to_string(c + 2), "{S(1)," + state(p.j) + "}", p.walls.ferroelastic ? "yes" : "no", walls});
+        const Family f = d_.family;
+        for (std::size_t c = 0; c < a_.pairs.size(); ++c) {
+            const FerroicPair& p = a_.pairs[c];
+            const std::string text = frontend::wallsText(
+                p, "; ", [f](const ferroic::Vec3& h) { return escape(ferroic::displayPlane(f, h)); });
+            table.row({std::to_string(c + 2), pair(p.j), p.walls.ferroelastic ? "yes" : "no", text});
         }
     }
-    return s + pageEnd();
-}
+
+    const Tables& t_;
+    const Descent& d_;
+    const FerroicProperties& a_;
+    Notation n_;
+    const Docs& docs_;
+    const std::string gName_ = gSymbol(t_, n_, d_.g);
+    const std::string fName_ = subSymbol(t_, n_, d_.family, d_.famF);
+};
 
 std::string docPage(const MarkdownPage& page, const Docs& docs) {
     std::string s =
@@ -497,24 +537,20 @@ article.doc pre { background: #f3f3f3; padding: 6px; overflow-x: auto; }
 AtlasReport writeAtlas(const Tables& t, const std::string& dir) {
     SiteWriter site(dir);
     const Docs docs = readDocs();
-    const SpeciesTable species = speciesTable(t);
+    const AnalysisContext context(t);
     site.write("atlas.css", kStyle);
     for (const auto& [name, page] : docs.pages) site.write(name + ".html", docPage(page, docs));
     for (Notation n : {Notation::International, Notation::Schoenflies})
         site.write(n == Notation::International ? "index.html" : "index-s.html", indexPage(t, n, docs));
     for (int gi = 1; gi <= kPointGroups; ++gi) {
         const PointGroupNo g{gi};
-        std::vector<DescentData> descents;
+        std::vector<DescentAnalysis> descents;
         descents.reserve(static_cast<std::size_t>(t.listCount(g)));
-        for (int k = 1; k <= t.listCount(g); ++k) {
-            DescentData x{analyse(t, g, ListPosition{k}), {}};
-            x.ferroic = ferroicProperties(t, species, x.d);
-            descents.push_back(std::move(x));
-        }
+        for (int k = 1; k <= t.listCount(g); ++k) descents.push_back(analyse(context, g, ListPosition{k}));
         for (Notation n : {Notation::International, Notation::Schoenflies}) {
-            site.write("groups/" + groupFile(g, n), groupPage(t, g, descents, species, n, docs));
-            for (const DescentData& x : descents)
-                site.write("descents/" + descentFile(g, x.d.f, n), descentPage(t, x, n, docs));
+            site.write("groups/" + groupFile(g, n), groupPage(t, g, descents, context.species(), n, docs));
+            for (const DescentAnalysis& x : descents)
+                site.write("descents/" + descentFile(g, x.descent.f, n), DescentPage(t, x, n, docs).html());
         }
     }
     return site.report;

@@ -4,7 +4,10 @@
 
 #include <new>
 
+#include "analysis/analysis_error.hpp"
 #include "catalogue/atlas.hpp"
+#include "catalogue/space_groups.hpp"
+#include "frontend/json.hpp"
 #include "platform/fatal.hpp"
 #include "platform/standard_descriptors.hpp"
 #include "platform/stream_console.hpp"
@@ -12,50 +15,64 @@
 
 namespace orv::catalogue {
 
-std::optional<Descent> selectedDescent(const Tables& t, const SpeciesTable& species, bool classes, bool speciesOnly,
-                                       Pair p, Stage upTo) {
-    if (speciesOnly && !species.firstOfSpecies(p.g, p.f)) return std::nullopt;
-    // The domain states tell whether F is the first of its class.
-    Descent d = analyse(t, p.g, p.f, classes ? Stage::DomainStates : upTo);
-    if (classes && !firstOfItsClass(t, d)) return std::nullopt;
-    advance(t, d, upTo);
-    return d;
-}
+namespace {
 
-void writeCatalogue(const Tables& t, const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
-    // The species are numbered over the whole catalogue: their table is made once, and only
-    // for the outputs and the selection that need it.
-    const bool ferroic = o.mode == Mode::Json || o.mode == Mode::Ferroic;
-    const SpeciesTable species = ferroic || o.species ? speciesTable(t) : SpeciesTable{};
+using frontend::Pair;
+
+// The outputs of the descents alone (the menu's options 1 to 5), which need no species table
+// unless --species selects by it.
+void writeDescents(const Tables& t, const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
+    const SpeciesTable species = o.species ? speciesTable(t) : SpeciesTable{};
     std::string text;
     text.reserve(4096);
-    if (o.mode == Mode::Summary) out.write(o.format == Format::Text ? summaryHeader() : delimitedSummaryHeader(o.format));
-    if (o.mode == Mode::Ferroic && o.format != Format::Text) out.write(delimitedFerroicHeader(o.format));
+    if (o.mode == Mode::Summary)
+        out.write(o.format == Format::Text ? summaryHeader() : delimitedSummaryHeader(o.format));
     for (const Pair& pair : pairs) {
-        const std::optional<Descent> selected = selectedDescent(t, species, o.classes, o.species, pair);
+        const std::optional<Descent> selected =
+            frontend::selectedDescent(t, species, frontend::Selection{o.classes, o.species}, pair);
         if (!selected) continue;
         const Descent& d = *selected;
         text.clear();
-        switch (o.mode) {
-            case Mode::Summary:
-                if (o.format == Format::Text) {
-                    appendSummaryRow(t, d, o.notation, text);
-                } else {
-                    appendDelimitedSummary(t, d, o.notation, o.format, text);
-                }
-                break;
-            case Mode::Json: appendJsonLine(t, d, ferroicProperties(t, species, d), text); break;
-            case Mode::Forms: writeForms(t, d, o.notation, o.forms); break;
-            case Mode::Ferroic:
-                if (o.format == Format::Text) {
-                    appendFerroicBlock(t, d, ferroicProperties(t, species, d), o.notation, text);
-                } else {
-                    appendDelimitedFerroic(t, d, ferroicProperties(t, species, d), o.notation, o.format, text);
-                }
-                break;
-            case Mode::Atlas: break;  // written by writeAtlas, not pair by pair
+        if (o.mode == Mode::Forms) {
+            writeForms(t, d, o.notation, o.forms);
+        } else if (o.format == Format::Text) {
+            appendSummaryRow(t, d, o.notation, text);
+        } else {
+            appendDelimitedSummary(t, d, o.notation, o.format, text);
         }
         out.write(text);
+    }
+}
+
+// The outputs of the whole analysis: the JSON Lines and the ferroic table.
+void writeAnalyses(const Tables& t, const Options& o, const std::vector<Pair>& pairs, OutputBuffer& out) {
+    const AnalysisContext c(t);
+    std::string text;
+    text.reserve(4096);
+    if (o.mode == Mode::Ferroic && o.format != Format::Text) out.write(delimitedFerroicHeader(o.format));
+    for (const Pair& pair : pairs) {
+        const std::optional<DescentAnalysis> selected =
+            frontend::selectedAnalysis(c, frontend::Selection{o.classes, o.species}, pair);
+        if (!selected) continue;
+        text.clear();
+        if (o.mode == Mode::Json) {
+            frontend::appendJsonLine(t, *selected, text);
+        } else if (o.format == Format::Text) {
+            appendFerroicBlock(t, *selected, o.notation, text);
+        } else {
+            appendDelimitedFerroic(t, *selected, o.notation, o.format, text);
+        }
+        out.write(text);
+    }
+}
+
+}  // namespace
+
+void writeCatalogue(const Tables& t, const Options& o, const std::vector<frontend::Pair>& pairs, OutputBuffer& out) {
+    if (o.mode == Mode::Json || o.mode == Mode::Ferroic) {
+        writeAnalyses(t, o, pairs, out);
+    } else if (o.mode != Mode::Atlas) {  // the atlas is written by writeAtlas, not pair by pair
+        writeDescents(t, o, pairs, out);
     }
 }
 
@@ -72,6 +89,7 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
     InstalledSinks sinks(console, printer);
     Tables t;
     loadTablesFrom(findDataFolder(o.dataDir), t);
+    if (o.spaceGroups()) return runSpaceGroups(t, o, out);
     if (o.mode == Mode::Atlas) {
         const AtlasReport r = writeAtlas(t, o.atlasDir);
         out.write("orvantis-catalogue: wrote the atlas, " + std::to_string(r.files) + " files, into " + o.atlasDir +
@@ -79,7 +97,7 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
         out.flush();
         return platform::kExitOk;
     }
-    std::vector<Pair> pairs;
+    std::vector<frontend::Pair> pairs;
     PointGroupNo g;
     try {
         if (o.elements) {
@@ -100,6 +118,21 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
     return platform::kExitOk;
 }
 
+// An analysis that fails ends the run as a fault of the data (error 201) or, for a request that
+// it cannot answer, as a command line that cannot be run (64).
+platform::FatalExit exitFor(const AnalysisError& e) {
+    if (e.kind() == ErrorKind::Input) return platform::FatalExit(platform::kExitUsage, e.what());
+    return platform::fatalExit(platform::kExitRangeError, std::string_view(e.what()));
+}
+
+// The output written before a failure goes out; a failure to write it is no longer reported.
+void flushWhatWasWritten(OutputBuffer& out) {
+    try {
+        out.flush();
+    } catch (const platform::FatalExit&) {
+    }
+}
+
 }  // namespace
 
 int run(const std::vector<std::string>& args, bool outputClosed) {
@@ -116,12 +149,14 @@ int run(const std::vector<std::string>& args, bool outputClosed) {
     try {
         return runCatalogue(o, out);
     } catch (const platform::FatalExit& e) {
-        try {
-            out.flush();  // the pairs written before the failure
-        } catch (const platform::FatalExit&) {
-        }
+        flushWhatWasWritten(out);
         platform::reportFatal(e.what());
         return e.code();
+    } catch (const AnalysisError& e) {
+        flushWhatWasWritten(out);
+        const platform::FatalExit exit = exitFor(e);
+        platform::reportFatal(exit.what());
+        return exit.code();
     }
 }
 

@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "analysis/descent.hpp"
-#include "analysis/ferroic_properties.hpp"
+#include "analysis/descent_analysis.hpp"
 #include "catalogue/sinks.hpp"
+#include "frontend/selection.hpp"
 #include "platform/command_line.hpp"
 #include "tables/tables.hpp"
 
@@ -39,8 +40,16 @@ struct Options {
     bool elements = false;  // the elements of G (or of both families) instead of the descents
     std::string dataDir;   // --data as typed, "" when not given
     std::string atlasDir;  // --atlas DIR
+    // The space groups: --space-group G ("all" for every type) with --subgroup F and
+    // --transformation, or --structures PARENT CHILD with --symprec.
+    std::string spaceGroup;
+    std::string transformation;           // "" for a,b,c;0,0,0
+    std::vector<std::string> structures;  // empty, or the two files
+    double symprec = 1e-3;                // Angstrom, as spglib takes it
     bool help = false;
     bool version = false;
+
+    bool spaceGroups() const { return !spaceGroup.empty() || !structures.empty(); }
 };
 
 // Reads the command line (without the program name). Throws UsageError.
@@ -48,25 +57,13 @@ Options parseOptions(const std::vector<std::string>& args);
 
 std::string_view helpText();
 
-// One (G, F): G by its point-group number, F by its position in G's subgroup list.
-struct Pair {
-    PointGroupNo g;
-    ListPosition f;
-    friend bool operator==(const Pair&, const Pair&) = default;
-};
-
 // The pairs that --group and --subgroup name (by number or by symbol in either notation; a
 // subgroup's type, "4mm", names every listed subgroup of that type), in the order of the
 // point-group numbers and of G's subgroup list. Throws UsageError when a G or an F is not
 // found. --classes and --species are applied later, by writeCatalogue.
-std::vector<Pair> namedPairs(const Tables& t, const Options& options);
+std::vector<frontend::Pair> namedPairs(const Tables& t, const Options& options);
 // The G that --group names; invalid when --group is not given. Throws UsageError when none.
 PointGroupNo namedGroup(const Tables& t, const Options& options);
-
-// The analysis of `p` up to `upTo` when --classes and --species keep it (the first F of its
-// class of subgroups conjugate in G; the first F of its Aizu species); nothing otherwise.
-std::optional<Descent> selectedDescent(const Tables& t, const SpeciesTable& species, bool classes,
-                                       bool speciesOnly, Pair p, Stage upTo = Stage::TwinLaws);
 
 // The column header of the summary table, and the row of one descent, each with its line end.
 std::string summaryHeader();
@@ -84,26 +81,21 @@ void appendRecord(Format f, std::span<const std::string_view> cells, std::string
 // (dimension, states, kind, stabiliser), the wall counts; then those of the representative
 // pair {S(1),S(j)}.
 std::string delimitedFerroicHeader(Format f);
-void appendDelimitedFerroic(const Tables& t, const Descent& d, const FerroicProperties& ferroic, Notation n, Format f,
-                            std::string& out);
+void appendDelimitedFerroic(const Tables& t, const DescentAnalysis& a, Notation n, Format f, std::string& out);
 
 // The elements of G (in G's order), or of both families when `g` is invalid: as a table in the
 // chosen format or, with --json, one JSON object a line.
 void writeElements(const Tables& t, const Options& options, PointGroupNo g, OutputBuffer& out);
-// The JSON object of one element of a family, with its line end.
-void appendElementJsonLine(const Tables& t, Family f, ElementNo e, std::string& out);
 
-// The JSON object of one descent and its ferroic properties, with its line end.
-void appendJsonLine(const Tables& t, const Descent& d, const FerroicProperties& ferroic, std::string& out);
 // The block of the ferroic table of one descent, with a blank line after it.
-void appendFerroicBlock(const Tables& t, const Descent& d, const FerroicProperties& ferroic, Notation n,
-                        std::string& out);
+void appendFerroicBlock(const Tables& t, const DescentAnalysis& a, Notation n, std::string& out);
 // The printer forms chosen in `forms` of one descent, to the installed printer.
 void writeForms(const Tables& t, const Descent& d, Notation n, const std::array<bool, 6>& forms);
 
 // Writes the selected pairs in the chosen mode. The console and printer must already be the
 // catalogue's (InstalledSinks), with the printer writing to `out`.
-void writeCatalogue(const Tables& t, const Options& options, const std::vector<Pair>& pairs, OutputBuffer& out);
+void writeCatalogue(const Tables& t, const Options& options, const std::vector<frontend::Pair>& pairs,
+                    OutputBuffer& out);
 
 // The whole program: command line, data, output. Returns the exit code. `outputClosed`: the
 // standard output was closed at start (now /dev/null), so that any output ends with 160.

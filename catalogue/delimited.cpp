@@ -4,7 +4,7 @@
 #include "analysis/crystal_directions.hpp"
 #include "analysis/polarization.hpp"
 #include "catalogue/catalogue.hpp"
-#include "catalogue/ferroic_text.hpp"
+#include "frontend/ferroic_text.hpp"
 
 namespace orv::catalogue {
 
@@ -72,7 +72,7 @@ std::string vectorText(const Vec3& v) {
 // "W (1 0 -1) charged, W (1 0 1) neutral, S": planes with three indices in the family's axes,
 // as in the JSON.
 std::string wallsText(const FerroicPair& p) {
-    return catalogue::wallsText(p, ", ", [](const Vec3& h) { return planeText(h); });
+    return frontend::wallsText(p, ", ", [](const Vec3& h) { return planeText(h); });
 }
 
 }  // namespace
@@ -93,8 +93,9 @@ std::string delimitedFerroicHeader(Format f) {
     return h;
 }
 
-void appendDelimitedFerroic(const Tables& t, const Descent& d, const FerroicProperties& p, Notation n, Format f,
-                            std::string& out) {
+void appendDelimitedFerroic(const Tables& t, const DescentAnalysis& a, Notation n, Format f, std::string& out) {
+    const Descent& d = a.descent;
+    const FerroicProperties& p = a.ferroic;
     const std::string_view g = trimmed(t.symbol(n, d.g));
     auto group = [&](const GroupOfG& x) { return x.isG ? g : trimmed(t.symbol(d.family, n, x.sub)); };
     std::vector<std::string> descent = {std::string(g), std::string(trimmed(t.symbol(d.family, n, d.famF))),
@@ -121,10 +122,9 @@ void appendDelimitedFerroic(const Tables& t, const Descent& d, const FerroicProp
              {std::to_string(x + 2), std::to_string(pair.j.value()),
               polar ? vectorText(p.polarization.front()) : std::string(),
               polar ? vectorText(p.polarization[static_cast<std::size_t>(pair.j.value() - 1)]) : std::string(),
-              differsText(pair, " ", tensorName), std::string(pair.ferroelectric ? "true" : "false"),
+              frontend::differsText(pair, " ", tensorName), std::string(pair.ferroelectric ? "true" : "false"),
               std::string(pair.ferroelastic ? "true" : "false"), pair.cosine ? angleText(*pair.cosine) : std::string(),
-              std::string(twinKindName(pair.twin)), wallsText(pair),
-              operations}) {
+              std::string(twinKindName(pair.twin)), wallsText(pair), operations}) {
             cells.push_back(std::move(cell));
         }
         appendRecord(f, std::vector<std::string_view>(cells.begin(), cells.end()), out);

@@ -3,11 +3,11 @@
 // inverse of each element of G, or of every element of both families.
 #include <vector>
 
-#include "analysis/element_order.hpp"
 #include "analysis/element_geometry.hpp"
+#include "analysis/element_order.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/columns.hpp"
-#include "catalogue/json.hpp"
+#include "frontend/json.hpp"
 #include "tables/operations.hpp"
 
 namespace orv::catalogue {
@@ -110,46 +110,6 @@ void appendDelimitedRow(const Tables& t, Family f, ElementNo e, Format format, s
 
 }  // namespace
 
-void appendElementJsonLine(const Tables& t, Family f, ElementNo e, std::string& out) {
-    out += "{\"family\":";
-    out += std::to_string(static_cast<int>(f));
-    out += ",\"number\":";
-    out += std::to_string(e.value());
-    json::appendSymbols(out, trimmed(t.symbol(f, Notation::International, e)),
-                        trimmed(t.symbol(f, Notation::Schoenflies, e)));
-    out += ",\"triplet\":";
-    json::appendString(out, tripletOf(f, e));
-    out += ",\"matrix\":";
-    const IntMatrix& m = operationMatrix(f, e);
-    json::appendList(out, 0, 2,
-                     [&](int r) { json::appendList(out, 0, 2, [&](int c) { out += std::to_string(m[r][c]); }); });
-    const ferroic::OperationDescription& op = ferroic::describe(f, e);
-    out += ",\"kind\":";
-    json::appendString(out, ferroic::kindSymbol(op.geometry.kind));
-    out += ",\"sense\":";
-    out += std::to_string(op.geometry.sense);
-    auto vector = [&](const ferroic::Vec3& v) {
-        if (v == ferroic::Vec3{}) {
-            out += "null";
-        } else {
-            json::appendList(out, 0, 2, [&](int k) { out += std::to_string(v[static_cast<std::size_t>(k)]); });
-        }
-    };
-    out += ",\"axis\":";
-    vector(op.geometry.axis);
-    out += ",\"plane\":";
-    vector(op.geometry.plane);
-    out += ",\"geometry\":";
-    json::appendString(out, op.geometryText);
-    out += ",\"hkl\":";
-    json::appendString(out, op.hkl);
-    out += ",\"order\":";
-    out += std::to_string(elementOrder(t, f, e));
-    out += ",\"inverse\":";
-    out += std::to_string(t.inverse(f, e).value());
-    out += "}\n";
-}
-
 void writeElements(const Tables& t, const Options& o, PointGroupNo g, OutputBuffer& out) {
     std::vector<std::pair<Family, ElementNo>> elements;
     if (g.valid()) {
@@ -161,7 +121,7 @@ void writeElements(const Tables& t, const Options& o, PointGroupNo g, OutputBuff
     }
     std::string text;
     if (o.mode == Mode::Json) {
-        for (auto [f, e] : elements) appendElementJsonLine(t, f, e, text);
+        for (auto [f, e] : elements) frontend::appendElementJsonLine(t, f, e, text);
     } else if (o.format == Format::Text) {
         appendTextHeader(text);
         for (auto [f, e] : elements) appendTextRow(t, f, e, text);

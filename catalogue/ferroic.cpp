@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "analysis/crystal_directions.hpp"
-#include "analysis/polarization.hpp"
 #include "analysis/element_geometry.hpp"
+#include "analysis/polarization.hpp"
 #include "catalogue/catalogue.hpp"
-#include "catalogue/ferroic_text.hpp"
 #include "catalogue/columns.hpp"
+#include "frontend/ferroic_text.hpp"
 
 namespace orv::catalogue {
 
@@ -16,7 +16,7 @@ namespace {
 using namespace ferroic;
 
 std::string wallsText(Family f, const FerroicPair& p) {
-    return catalogue::wallsText(p, ", ", [f](const Vec3& h) { return displayPlane(f, h); });
+    return frontend::wallsText(p, ", ", [f](const Vec3& h) { return displayPlane(f, h); });
 }
 
 std::string twinOperationsText(Family f, const FerroicPair& p) {
@@ -31,7 +31,9 @@ std::string twinOperationsText(Family f, const FerroicPair& p) {
 
 }  // namespace
 
-void appendFerroicBlock(const Tables& t, const Descent& d, const FerroicProperties& p, Notation n, std::string& out) {
+void appendFerroicBlock(const Tables& t, const DescentAnalysis& a, Notation n, std::string& out) {
+    const Descent& d = a.descent;
+    const FerroicProperties& p = a.ferroic;
     const Family f = d.family;
     const std::string_view g = trimmed(t.symbol(n, d.g));
     auto group = [&](const GroupOfG& x) { return x.isG ? g : trimmed(t.symbol(f, n, x.sub)); };
@@ -76,7 +78,7 @@ void appendFerroicBlock(const Tables& t, const Descent& d, const FerroicProperti
     std::array<std::size_t, 5> width{header.j.size(), header.angle.size(), header.differs.size(), header.twin.size(),
                                      header.walls.size()};
     for (const FerroicPair& x : p.pairs) {
-        const std::string differs = differsText(x, " ", tensorSymbol);
+        const std::string differs = frontend::differsText(x, " ", tensorSymbol);
         Row r{"S(" + std::to_string(x.j.value()) + ")",
               x.cosine ? angleText(*x.cosine) : "-",
               differs.empty() ? "-" : differs,

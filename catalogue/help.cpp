@@ -240,6 +240,46 @@ The ferroic table for programs (--ferroic --format tsv or csv)
   separated by ", ": "W (1 0 -1) charged", "S"), twinOperations (the symbols
   of the twin operations separated by blanks, empty when there are none).
 
+Space groups (the 530 settings of the 230 types, from spglib's database)
+  --space-group G  a space group: its number 1 to 230 (the standard setting,
+                   the first of the type), hall:N for spglib's Hall number N
+                   = 1 to 530, or its Hermann-Mauguin symbol in any setting:
+                   short (Pm-3m, Pbnm), spaced (P m -3 m) or full (P 4/m -3
+                   2/m, P 1 21/c 1), 21 or 2_1 for a screw axis, with :choice
+                   for an origin or axes (Fd-3m:2, R-3m:R); alone it lists the
+                   t-subgroups of G, "all" those of every standard setting
+  --subgroup F     with --space-group: the descent G > F, F named as G is
+  --transformation P;p
+                   F's setting in G's basis as International Tables write it,
+                   a-b,a+b,2c;0,0,1/2: F's basis vectors in G's, then the
+                   origin of F's setting in G's coordinates (default
+                   a,b,c;0,0,0); det P > 0
+  --structures PARENT CHILD
+                   the descent of two crystal structures, each a JSON file
+                   {"lattice": rows in Angstrom, "positions": fractional,
+                   "numbers": atomic numbers} in one Cartesian frame, the
+                   child's lattice a supercell of the parent's
+  --symprec S      spglib's tolerance for the structures, in Angstrom (default
+                   0.001); the child's lattice and operations are read as the
+                   parent's within 2 S. The one tolerance of these outputs
+  --json           the descent as one JSON object; the t-subgroups as JSON
+                   Lines; --format tsv or csv the states or the t-subgroups as
+                   a table for programs; --classes only the first t-subgroup
+                   of each class of conjugate subgroups
+  A descent gives the index [G:F] = orientation states [P_G:P_F] x lattice
+  index [T_G:T_F]; the intermediate group Z = F T_G; the domain states S(i) =
+  g_i S(1), each with its representative g_i (a triplet in G's basis) and its
+  stabiliser g_i F g_i^-1 (type, Hall number and the transformation that
+  rebuilds it exactly from that setting), grouped by orientation state; the
+  classes of pairs (S(1), S(j)), ferroic or antiphase with the translation
+  tau, S(j) = tau S(1); and the point descent P_G > P_F of the catalogue, in
+  the catalogue's orientation of G (none when P_F = P_G). A t-subgroup is
+  given for each subgroup K of P_G (K in the catalogue's orientation of G),
+  with its type and its transformation from its standard setting, its index,
+  and its class of subgroups conjugate in G (* the first of each class, as
+  --classes keeps). catalogue/README.md lists the JSON fields;
+  docs/physics.md defines everything and works the examples.
+
 Data files and exit codes
   The 20 data files are read from the first of: the folder given with
   --data DIR; the folder named by the environment variable ORVANTIS_DATA; the
@@ -250,7 +290,8 @@ Data files and exit codes
   2, 3, 4, 5   a data file cannot be opened (not found, path not found, too
                many open files, access denied or not a regular file)
   64           the command line is wrong, or names a G or an F that the data
-               do not list
+               do not list, or a space group, transformation or structure
+               that cannot be used (the message says why)
   100          a data file cannot be read, ends before all its values, or a
                symbol file misses a symbol
   106          a data file holds something other than what belongs there: not
@@ -258,7 +299,8 @@ Data files and exit codes
                printable ASCII in a symbol
   160          the output cannot be written
   201          a data value lies outside its table, the tables are not those of
-               a group, or the data miss a subgroup that an analysis needs
+               a group, or the data miss a subgroup that an analysis needs (or
+               the space-group database is at fault)
   203          out of memory
 )HELP";
 

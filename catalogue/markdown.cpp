@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "output/svg_writer.hpp"
+#include "drawing/svg_writer.hpp"
 
 namespace orv::catalogue {
 

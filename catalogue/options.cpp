@@ -1,8 +1,10 @@
 // The catalogue's command line, and the pairs (G, F) it selects.
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 #include "catalogue/catalogue.hpp"
-#include "catalogue/lookup.hpp"
+#include "frontend/lookup.hpp"
 
 namespace orv::catalogue {
 
@@ -38,12 +40,31 @@ void setForms(Options& o, std::string_view list) {
     if (!any) throw UsageError("--forms= needs at least one of the digits 1 to 5");
 }
 
+// The space-group requests take the outputs --json and --format and the selection --classes;
+// the point-group selection belongs to the point groups.
+void checkSpaceGroupOptions(const Options& o, bool modeGiven, bool symprecGiven) {
+    if (!o.spaceGroup.empty() && !o.structures.empty())
+        throw UsageError("--space-group and --structures exclude each other");
+    if (!o.group.empty()) throw UsageError("--group names a point group: not with --space-group or --structures");
+    if (o.species || o.elements) throw UsageError("--species and --elements are for the point groups, not the space groups");
+    if (modeGiven && o.mode != Mode::Json && o.mode != Mode::Summary)
+        throw UsageError("the space groups are written as a report or table, --json or --format");
+    if (o.format != Format::Text && o.mode == Mode::Json) throw UsageError("--format and --json exclude each other");
+    if (!o.transformation.empty() && o.subgroup.empty()) throw UsageError("--transformation needs --subgroup");
+    if (!o.structures.empty() && (!o.subgroup.empty() || o.classes))
+        throw UsageError("--structures finds both groups from the structures: no --subgroup or --classes");
+    if (symprecGiven && o.structures.empty()) throw UsageError("--symprec needs --structures");
+    if (o.spaceGroup == "all" && !o.subgroup.empty()) throw UsageError("--space-group all lists t-subgroups: no --subgroup");
+    if (!o.subgroup.empty() && o.classes) throw UsageError("--classes and --subgroup exclude each other");
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
     bool modeGiven = false;
     bool notationGiven = false;
+    bool symprecGiven = false;
     platform::CommandLine line(args);
     std::string value;
     bool hasValue = false;
@@ -88,7 +109,14 @@ Options parseOptions(const std::vector<std::string>& args) {
                 throw UsageError("--notation is international or schoenflies, not '" + value + "'");
             }
         } else if (line.value("--group", o.group) || line.value("--subgroup", o.subgroup) ||
-                   line.value("--data", o.dataDir)) {
+                   line.value("--data", o.dataDir) || line.value("--space-group", o.spaceGroup) ||
+                   line.value("--transformation", o.transformation) || line.values("--structures", 2, o.structures)) {
+        } else if (line.value("--symprec", value)) {
+            symprecGiven = true;
+            char* end = nullptr;
+            o.symprec = std::strtod(value.c_str(), &end);
+            if (end != value.c_str() + value.size() || !(o.symprec > 0) || !std::isfinite(o.symprec))
+                throw UsageError("--symprec is a positive length in Angstrom, not '" + value + "'");
         } else {
             line.unknown();
         }
@@ -100,7 +128,13 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.mode == Mode::Atlas && (o.elements || o.format != Format::Text)) {
         throw UsageError("--atlas writes web pages: not with --elements or --format");
     }
-    if (!o.subgroup.empty() && o.group.empty()) throw UsageError("--subgroup needs --group");
+    if (o.spaceGroups()) {
+        checkSpaceGroupOptions(o, modeGiven, symprecGiven);
+        return o;
+    }
+    if (!o.transformation.empty()) throw UsageError("--transformation needs --space-group and --subgroup");
+    if (symprecGiven) throw UsageError("--symprec needs --structures");
+    if (!o.subgroup.empty() && o.group.empty()) throw UsageError("--subgroup needs --group or --space-group");
     if (!o.subgroup.empty() && o.classes) throw UsageError("--classes and --subgroup exclude each other");
     if (o.format != Format::Text && o.mode != Mode::Summary && o.mode != Mode::Ferroic) {
         throw UsageError("--format writes the summary, the ferroic table or the element table, not --json, --forms or --atlas");
@@ -120,7 +154,8 @@ PointGroupNo namedGroup(const Tables& t, const Options& o) {
     if (o.group.empty()) return PointGroupNo{};
     // A whole number in range is a point-group number; anything else a symbol.
     const int number = wholeNumber(o.group);
-    const PointGroupNo g = number >= 1 && number <= kPointGroups ? PointGroupNo{number} : pointGroupBySymbol(t, o.group);
+    const PointGroupNo g =
+        number >= 1 && number <= kPointGroups ? PointGroupNo{number} : frontend::pointGroupBySymbol(t, o.group);
     if (!g.valid()) {
         throw UsageError("--group: no point group '" + o.group +
                          "' (a number 1 to 32, a symbol such as m-3m or Oh, or an oriented symbol such as 4z mx mxy)");
@@ -128,7 +163,9 @@ PointGroupNo namedGroup(const Tables& t, const Options& o) {
     return g;
 }
 
-std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
+std::vector<frontend::Pair> namedPairs(const Tables& t, const Options& o) {
+    using frontend::SubgroupChoice;
+    if (o.group.empty()) return frontend::listedPairs(t);  // --subgroup needs --group
     auto groupSymbol = [&](PointGroupNo g) { return std::string(trimmed(t.symbol(Notation::International, g))); };
     int firstG = 1, lastG = kPointGroups;
     if (const PointGroupNo g = namedGroup(t, o); g.valid()) {
@@ -136,7 +173,7 @@ std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
         firstG = lastG = g.value();
     }
 
-    std::vector<Pair> pairs;
+    std::vector<frontend::Pair> pairs;
     for (int gi = firstG; gi <= lastG; ++gi) {
         const PointGroupNo g{gi};
         const int n = t.listCount(g);
@@ -149,7 +186,7 @@ std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
             pairs.push_back({g, ListPosition{k}});
             continue;
         }
-        const SubgroupChoice choice = subgroupsBySymbol(t, g, o.subgroup);
+        const SubgroupChoice choice = frontend::subgroupsBySymbol(t, g, o.subgroup);
         if (choice.by == SubgroupChoice::By::Nothing) {
             throw UsageError("--subgroup: G = " + groupSymbol(g) + " lists no subgroup '" + o.subgroup +
                              "' (a position 1 to " + std::to_string(n) +
@@ -157,7 +194,7 @@ std::vector<Pair> namedPairs(const Tables& t, const Options& o) {
         }
         if (choice.positions.empty()) {
             throw UsageError("--subgroup: G = " + groupSymbol(g) + " lists no subgroup of type " + o.subgroup +
-                             " (it lists " + typesListed(t, g, Notation::International) + ")");
+                             " (it lists " + frontend::typesListed(t, g, Notation::International) + ")");
         }
         for (ListPosition k : choice.positions) pairs.push_back({g, k});
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "analysis/analysis_error.hpp"
 #include "analysis/descent.hpp"
 #include "fuzz/targets.hpp"
 #include "platform/console.hpp"
@@ -80,7 +81,7 @@ bool documented(int code) {
 
 // What the program computes for a chosen G and F: every analysis of the menu.
 void analyseDescent(const Tables& t, int groupG, int subF) {
-    const Descent d = analyse(t, PointGroupNo{groupG}, ListPosition{subF});
+    const Descent d = analyseUpTo(t, PointGroupNo{groupG}, ListPosition{subF}, Stage::TwinLaws);
     if (d.stateCount >= 2) {
         (void)twinLaw(t, d, StateNo{1}, StateNo{2});
         (void)twinLaw(t, d, StateNo{d.stateCount}, StateNo{1});
@@ -111,6 +112,12 @@ int loaderOne(const std::uint8_t* data, std::size_t size) {
     } catch (const platform::FatalExit& e) {
         if (!documented(e.code())) {
             std::fprintf(stderr, "undocumented exit %d: %s\n", e.code(), e.what());
+            std::abort();
+        }
+    } catch (const AnalysisError& e) {
+        // Faulty data end the programs with error 201; a listed G and F is never a bad request.
+        if (e.kind() != ErrorKind::Data) {
+            std::fprintf(stderr, "a listed descent is an invalid request: %s\n", e.what());
             std::abort();
         }
     }

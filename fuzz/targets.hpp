@@ -25,6 +25,20 @@ int numberLineOne(const std::uint8_t* data, std::size_t size);
 // all at once or one by one (as the terminal reads them), and every key has 1 to 32 bytes.
 int keyDecoderOne(const std::uint8_t* data, std::size_t size);
 
+// The space-group symbol reader: a name gives a Hall number 1..530, found again by hall:N and
+// by the symbol the setting is shown by, or a refusal of kind Input.
+int spaceGroupSymbolOne(const std::uint8_t* data, std::size_t size);
+// The transformation reader ("a-b,a+b,2c;0,0,1/2"): what it reads is written back and read
+// again as the same value; a refusal is of kind Input.
+int transformationOne(const std::uint8_t* data, std::size_t size);
+// The coordinate triplet reader ("-y,x,z+1/2"), in the same way; what it accepts has a matrix
+// of determinant +-1.
+int tripletOne(const std::uint8_t* data, std::size_t size);
+
+// The reader of a structure file (spglib's cell as JSON): a cell of finite numbers with one
+// atomic number for each of its positions, or a refusal of kind Input.
+int structureJsonOne(const std::uint8_t* data, std::size_t size);
+
 // The readers of orvantis-twins (a JSON line, a --cell text) and the twin laws of what they
 // accept: every input is either refused as the user's error or answered with cosets that
 // partition the lattice group.

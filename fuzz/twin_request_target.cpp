@@ -5,7 +5,8 @@
 
 #include "analysis/analysis_error.hpp"
 #include "fuzz/targets.hpp"
-#include "twins/twins.hpp"
+#include "twins/solver.hpp"
+#include "twins/request.hpp"
 
 namespace orv::fuzz {
 

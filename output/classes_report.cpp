@@ -1,4 +1,5 @@
 // Option 4: every class of domain pairs with all its ordered pairs, the trivial class first.
+#include "output/pager.hpp"
 #include "output/printing.hpp"
 #include "output/reports.hpp"
 
@@ -7,8 +8,6 @@ namespace orv::output {
 namespace {
 
 constexpr std::string_view kIndent = "                  ";  // 18 blanks, under the label
-
-enum class Paging { Screen, Printer };
 
 void writeHeaderLines(Writer& w, const Report& r, std::string_view title) {
     w.blank();
@@ -31,9 +30,10 @@ void writePair(Writer& w, StateNo a, StateNo b) {
 
 // Every class with all its pairs: the label and up to four pairs on the first line of a
 // class, four pairs on each further line under 18 blanks, then an empty line.
-void writeClasses(Writer& w, const Report& r, Paging paging, std::int16_t& counter) {
+void writeClasses(Pager& w, const Report& r) {
     const Descent& d = r.d;
-    const std::int16_t limit = paging == Paging::Screen ? 23 : 59;
+    const std::int16_t limit = w.onPrinter() ? 59 : 23;
+    std::int16_t& counter = w.lines;
     const int classes = static_cast<int>(d.classes.size());
     for (int x = 0; x <= classes; ++x) {
         const int size = x == 0 ? d.stateCount : d.classes[x - 1].count;
@@ -59,27 +59,21 @@ void writeClasses(Writer& w, const Report& r, Paging paging, std::int16_t& count
                 ++counter;
             }
             if (counter >= limit) {
-                if (paging == Paging::Screen) {
-                    w.end();
-                    screenPageBreak(counter, kContinueListingIndented);
-                    w.text(kIndent);
-                } else {
+                if (w.onPrinter()) {
                     // The page's first line end ends the line of blanks; the class goes on
                     // at column 1 of the next page.
-                    finishPrinterPage(counter);
+                    w.newPage();
+                } else {
+                    w.end();
+                    w.newPage();
+                    w.text(kIndent);
                 }
             }
         }
         w.end();
         w.blank();
         counter += 2;
-        if (counter >= limit && x < classes) {
-            if (paging == Paging::Screen) {
-                screenPageBreak(counter, kContinueListingIndented);
-            } else {
-                finishPrinterPage(counter);
-            }
-        }
+        if (counter >= limit && x < classes) w.newPage();
     }
 }
 
@@ -87,23 +81,28 @@ void writeClasses(Writer& w, const Report& r, Paging paging, std::int16_t& count
 
 void classReportScreen(const Report& r) {
     clearScreen();
-    Writer& s = screen();
+    ScreenPager s(kContinueListingIndented);
     writeHeaderLines(s, r, "                         Classes of Domain Pair");
-    std::int16_t counter = 5;
-    writeClasses(s, r, Paging::Screen, counter);
+    s.lines = 5;
+    writeClasses(s, r);
     s.text("Press enter to continue: ");
     waitForEnter();
 }
 
+PrinterPages classReportPages(const Report& r) {
+    PrinterPager p;
+    p.beginBlock(MessageForm::B);
+    writeHeaderLines(p, r, "                    Classes of Domain Pair");
+    p.lines = 5;
+    writeClasses(p, r);
+    p.newPage();
+    p.endBlock();
+    return std::move(p).take();
+}
+
 void classReportPrinter(const Report& r) {
     clearScreen();
-    runPrinterBlock(MessageForm::B, [&r] {
-        Writer& p = printout();
-        writeHeaderLines(p, r, "                    Classes of Domain Pair");
-        std::int16_t counter = 5;
-        writeClasses(p, r, Paging::Printer, counter);
-        finishPrinterPage(counter);
-    });
+    print(classReportPages(r));
 }
 
 }  // namespace orv::output

@@ -1,4 +1,5 @@
 // Option 1: the left cosets of F in G, grouped into double cosets, each beside its inverse.
+#include "output/pager.hpp"
 #include "output/printing.hpp"
 #include "output/reports.hpp"
 
@@ -11,6 +12,9 @@ constexpr std::string_view kPrinterDoubleCosetRule =
     "--------------------------------------------------------------------";  // 68 dashes
 constexpr std::string_view kInverseRule =
     ".   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .   .";
+
+// The nine header lines; the counter starts at nine on both devices.
+constexpr std::int16_t kHeaderLines = 9;
 
 void writeHeader(Writer& w, const Report& r) {
     w.blank();
@@ -26,33 +30,40 @@ void writeHeader(Writer& w, const Report& r) {
     w.blank();
 }
 
+// How the listing pages on one device: a new page when the counter has reached `afterLine`
+// at a line end within a coset, or `afterSeparator` after a separator.
+struct Paging {
+    std::int16_t afterLine;
+    std::int16_t afterSeparator;
+    std::string_view doubleCosetRule;  // the rule that ends a double coset
+};
+constexpr Paging kScreen{19, 18, kOpeningRule};
+constexpr Paging kPrinter{60, 60, kPrinterDoubleCosetRule};
+
 // The listing after the header: six symbols to a line, each coset followed by its separator.
-// `doubleCosetRule` ends a double coset; `lineCheck` and `separatorCheck` are the page tests
-// after a line end within a coset and after a separator.
-template <typename LineCheck, typename SeparatorCheck>
-void writeListing(Writer& w, const Report& r, std::int16_t& counter, std::string_view doubleCosetRule,
-                  LineCheck lineCheck, SeparatorCheck separatorCheck) {
+void writeListing(Pager& p, const Report& r) {
+    const Paging& paging = p.onPrinter() ? kPrinter : kScreen;
     const Descent& d = r.d;
-    w.line(kOpeningRule);
-    counter += 1;
+    p.line(kOpeningRule);
+    p.lines += 1;
     for (int c = 1; c <= d.stateCount; ++c) {
         for (int k = 1; k <= d.orderF; ++k) {
-            w.text(r.element(d.coset(StateNo{c}, k)));
-            w.text(" ");
+            p.text(r.element(d.coset(StateNo{c}, k)));
+            p.text(" ");
             if (k % 6 == 0 && k != d.orderF) {
-                w.end();
-                counter += 1;
-                lineCheck();
+                p.end();
+                p.lines += 1;
+                if (p.lines >= paging.afterLine) p.newPage();
             }
         }
-        w.end();
+        p.end();
         switch (d.separatorAfter(StateNo{c})) {
-            case CosetSeparator::SameDoubleCoset: w.blank(); break;
-            case CosetSeparator::EndOfDoubleCoset: w.line(doubleCosetRule); break;
-            case CosetSeparator::InverseFollows: w.line(kInverseRule); break;
+            case CosetSeparator::SameDoubleCoset: p.blank(); break;
+            case CosetSeparator::EndOfDoubleCoset: p.line(paging.doubleCosetRule); break;
+            case CosetSeparator::InverseFollows: p.line(kInverseRule); break;
         }
-        counter += 2;
-        separatorCheck();
+        p.lines += 2;
+        if (p.lines >= paging.afterSeparator) p.newPage();
     }
 }
 
@@ -60,33 +71,31 @@ void writeListing(Writer& w, const Report& r, std::int16_t& counter, std::string
 
 void cosetReportScreen(const Report& r) {
     clearScreen();
-    Writer& s = screen();
+    ScreenPager s;
     writeHeader(s, r);
-    std::int16_t counter = 9;
-    writeListing(
-        s, r, counter, kOpeningRule,
-        [&] {
-            if (counter >= 19) screenPageBreak(counter, kContinueListing);
-        },
-        [&] {
-            if (counter >= 18) screenPageBreak(counter, kContinueListing);
-        });
+    s.lines = kHeaderLines;
+    writeListing(s, r);
     s.line("Press enter to continue: ");
     waitForEnter();
     clearScreen();
 }
 
+PrinterPages cosetReportPages(const Report& r) {
+    PrinterPager p;
+    // Only the header is a printer block; a failure in the listing ends the program.
+    p.beginBlock(MessageForm::A);
+    writeHeader(p, r);
+    p.endBlock();
+    // The counter starts at the nine header lines printed, so that every page has 66 lines.
+    p.lines = kHeaderLines;
+    writeListing(p, r);
+    p.newPage();
+    return std::move(p).take();
+}
+
 void cosetReportPrinter(const Report& r) {
     clearScreen();
-    Writer& p = printout();
-    runPrinterBlock(MessageForm::A, [&] { writeHeader(p, r); });
-    // The counter starts at the nine header lines printed, so that every page has 66 lines.
-    std::int16_t counter = 9;
-    auto pageCheck = [&] {
-        if (counter > 59) finishPrinterPage(counter);
-    };
-    writeListing(p, r, counter, kPrinterDoubleCosetRule, pageCheck, pageCheck);
-    finishPrinterPage(counter);
+    print(cosetReportPages(r));
 }
 
 }  // namespace orv::output

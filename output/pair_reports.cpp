@@ -1,5 +1,6 @@
 // Options 6 and 7: the twin law of one domain pair, {S(1),gS(1)} for a chosen element g, or
 // {S(i),S(j)} for chosen i and j, on one screen and one printer page.
+#include "output/pager.hpp"
 #include "output/printing.hpp"
 #include "output/reports.hpp"
 #include "output/twin_law_rows.hpp"
@@ -163,16 +164,21 @@ void gPairTwinReportScreen(const Report& r, PositionInG chosen, const TwinLaw& l
     waitForEnter();
 }
 
+PrinterPages gPairTwinReportPages(const Report& r, PositionInG chosen, const TwinLaw& law) {
+    PrinterPager p;
+    p.beginBlock(MessageForm::B);
+    writeGPairReport(p, r, chosen, law, true);
+    p.lines = kPairReportLines;
+    p.newPage();
+    p.endBlock();
+    return std::move(p).take();
+}
+
 void gPairTwinReportPrinter(const Report& r, PositionInG chosen, const TwinLaw& law) {
     clearScreen();
     screen().blank();
     screen().line(" printing...");
-    runPrinterBlock(MessageForm::B, [&] {
-        Writer& p = printout();
-        writeGPairReport(p, r, chosen, law, true);
-        std::int16_t counter = kPairReportLines;
-        finishPrinterPage(counter);
-    });
+    print(gPairTwinReportPages(r, chosen, law));
     screen().end();
 }
 
@@ -187,15 +193,20 @@ void pairTwinReportScreen(const Report& r, const TwinLaw& law) {
     clearScreen();
 }
 
+PrinterPages pairTwinReportPages(const Report& r, const TwinLaw& law) {
+    PrinterPager p;
+    p.beginBlock(MessageForm::B);
+    p.blank();
+    writePairReport(p, r, law, true);
+    p.lines = kPairReportLines;
+    p.newPage();
+    p.endBlock();
+    return std::move(p).take();
+}
+
 void pairTwinReportPrinter(const Report& r, const TwinLaw& law) {
     clearScreen();
-    runPrinterBlock(MessageForm::B, [&] {
-        Writer& p = printout();
-        p.blank();
-        writePairReport(p, r, law, true);
-        std::int16_t counter = kPairReportLines;
-        finishPrinterPage(counter);
-    });
+    print(pairTwinReportPages(r, law));
 }
 
 }  // namespace orv::output

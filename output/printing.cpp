@@ -1,6 +1,7 @@
 #include "output/printing.hpp"
 
 #include <string>
+#include <vector>
 
 #include "output/writer.hpp"
 #include "platform/fatal.hpp"
@@ -9,64 +10,6 @@
 namespace orv::output {
 
 namespace {
-
-// The printer's text on its way to the printer. Text is kept until a line ends; outside a
-// block each whole line is then appended on its own, inside a block the whole block is
-// appended at its end. So the printer never receives part of a line, and a block that fails
-// leaves nothing of itself to be printed twice.
-class PrinterText final : public Writer {
-public:
-    void text(std::string_view s) override { pending_ += s; }
-    void end() override {
-        pending_ += "\r\n";
-        if (depth_ > 0) return;
-        platform::Printer& p = platform::printer();
-        if (!p.append(pending_)) {
-            pending_.clear();
-            platform::fatal(platform::kExitDeviceWriteFault,
-                            "printer failure (device write fault): " + p.lastFailure());
-        }
-        pending_.clear();
-    }
-
-    // Starts a block and returns where its text begins. A block inside a block is part of the
-    // outer one: only the outermost block goes to the printer.
-    std::size_t beginBlock() {
-        ++depth_;
-        return pending_.size();
-    }
-    // Ends the block begun at `start`. The outermost block hands its whole lines (with the
-    // start of a line begun before it) to the printer in one append; a line it leaves
-    // unfinished waits for its end. False when the append failed: the block's text is dropped.
-    bool endBlock(std::size_t start) {
-        if (--depth_ > 0) return true;
-        const std::size_t lastEnd = pending_.rfind("\r\n");
-        if (lastEnd == std::string::npos) return true;
-        const std::size_t whole = lastEnd + 2;
-        if (!platform::printer().append(std::string_view(pending_).substr(0, whole))) {
-            drop(start);
-            return false;
-        }
-        pending_.erase(0, whole);
-        return true;
-    }
-    // Drops the text of the block begun at `start`, which is written again or abandoned.
-    void abandonBlock(std::size_t start) {
-        --depth_;
-        drop(start);
-    }
-
-private:
-    void drop(std::size_t start) { pending_.resize(start); }
-
-    std::string pending_;
-    int depth_ = 0;
-};
-
-PrinterText& printerText() {
-    static PrinterText t;
-    return t;
-}
 
 void recoveryDialogue(MessageForm form) {
     Writer& s = screen();
@@ -85,8 +28,6 @@ void recoveryDialogue(MessageForm form) {
 }
 
 }  // namespace
-
-Writer& printout() { return printerText(); }
 
 std::int16_t askOutputOptions() {
     Writer& s = screen();
@@ -144,37 +85,26 @@ void screenPageBreak(std::int16_t& counter, std::string_view prompt) {
     counter = 0;
 }
 
-void finishPrinterPage(std::int16_t& counter) {
-    for (int i = counter; i < kPrinterPageLines; ++i) printout().end();
-    counter = 0;
-}
-
-void runCheckedPrinterBlock(MessageForm form, const std::function<bool(PrinterBlock&)>& body) {
-    PrinterText& t = printerText();
-    for (;;) {
-        const std::size_t start = t.beginBlock();
-        bool completed;
-        try {
-            PrinterBlock block;
-            completed = body(block);
-        } catch (...) {
-            t.abandonBlock(start);
-            throw;
+void print(const PrinterPages& pages) {
+    platform::Printer& printer = platform::printer();
+    std::size_t from = 0;  // where the part still to print begins: the start of a page
+    if (const PrinterPages::Block* first = pages.blockAt(0); first != nullptr && first->clearsScreen) clearScreen();
+    std::vector<std::size_t> ends;
+    while (from < pages.text.size()) {
+        ends.clear();
+        for (std::size_t e : pages.pageEnds)
+            if (e > from) ends.push_back(e - from);
+        const std::size_t reached = from + printer.print(std::string_view(pages.text).substr(from), ends);
+        if (reached >= pages.text.size()) return;
+        const PrinterPages::Block* block = pages.blockAt(reached);
+        if (block == nullptr) {
+            platform::fatal(platform::kExitDeviceWriteFault, "printer failure (device write fault): " + printer.lastFailure());
         }
-        if (!completed) {
-            t.abandonBlock(start);
-            continue;
-        }
-        if (t.endBlock(start)) return;
-        recoveryDialogue(form);
+        recoveryDialogue(block->form);
+        const std::size_t page = pages.pageAt(reached);
+        from = page == 0 ? 0 : pages.pageEnds[page - 1];
+        if (block->clearsScreen) clearScreen();
     }
-}
-
-void runPrinterBlock(MessageForm form, const std::function<void()>& body) {
-    runCheckedPrinterBlock(form, [&](PrinterBlock&) {
-        body();
-        return true;
-    });
 }
 
 }  // namespace orv::output

@@ -1,13 +1,12 @@
-// Output options, paging on the screen, printer pages and printer blocks.
+// Output options, paging on the screen, and printing a report's pages.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
-namespace orv::output {
+#include "output/printer_pages.hpp"
 
-inline constexpr int kPrinterPageLines = 66;
+namespace orv::output {
 
 // The dialogue that routes a report: 1 screen (and optionally the printer afterwards),
 // 2 printer only, 3 back to the main menu.
@@ -23,28 +22,14 @@ void screenPageBreak(std::int16_t& counter, std::string_view prompt);
 inline constexpr std::string_view kContinueListing = "Press enter to continue listing: ";
 inline constexpr std::string_view kContinueListingIndented = " Press enter to continue listing: ";
 
-// Writes 66 - counter empty lines to the printer (none when that is 0 or less) and sets the
-// counter to 0.
-void finishPrinterPage(std::int16_t& counter);
-
-// The two wordings of the printer failure message.
-enum class MessageForm { A, B };
-
-// A printer block: a stretch of a report that reaches the printer whole or not at all. Its
-// text is kept until the block ends and then handed to the printer in one append; when that
-// fails, the recovery dialogue runs in the block's message form and the block is written again
-// from its first line, as often as needed.
-class PrinterBlock {
-public:
-    // A test part-way through the block. Nothing of the block has been printed yet, so there
-    // is nothing that could have failed: the block is tested at its end.
-    bool failed() const { return false; }
-};
-
-// Writes a printer block: `body` writes it, returning false to have it written again from
-// its first line (the text it wrote is dropped).
-void runCheckedPrinterBlock(MessageForm form, const std::function<bool(PrinterBlock&)>& body);
-// The same for a block with no test part-way.
-void runPrinterBlock(MessageForm form, const std::function<void()>& body);
+// Sends a report to the installed printer in one piece. When the printer fails inside a
+// printer block, the recovery dialogue of the block's message form runs, and after Enter the
+// report is printed on from the first line of the page that failed: the pages printed whole
+// before it stay printed and are not printed twice. So the report ends up in the printer
+// once, in whole pages, however often the printer fails (a printer that cannot take back
+// what it received, a FIFO, gets the lines of the failed page again, as a line printer would).
+// A failure outside every block ends the program with error 160, the printer holding the
+// pages printed whole before it.
+void print(const PrinterPages& pages);
 
 }  // namespace orv::output

@@ -1,5 +1,6 @@
 // Option 5: the twin law of one representative pair {S(1),S(j)} of every class of domain pairs
 // but the trivial one.
+#include "output/pager.hpp"
 #include "output/printing.hpp"
 #include "output/reports.hpp"
 #include "output/twin_law_rows.hpp"
@@ -40,55 +41,66 @@ void writeRows(Writer& w, const Report& r, const TwinLaw& law) {
     writeKColumns(w, r, law, r.d.rep(law.j));
 }
 
+// Every representative pair with its two rows. On the screen a pair takes five lines, the
+// last two empty, and the screen is paged after the pair's rows when the counter has reached
+// 15, with one empty line before the prompt; on the printer the page is ended after a pair
+// when the counter has reached 59.
+void writePairs(Pager& p, const Report& r) {
+    const bool printer = p.onPrinter();
+    const std::vector<TwinLaw>& laws = r.d.twinLaws;
+    for (std::size_t x = 0; x < laws.size(); ++x) {
+        const bool more = x + 1 < laws.size();
+        p.text(printer ? " {S(1)  S(" : "  {S(1)  S(");
+        p.num(laws[x].j.value(), 2);
+        p.text(printer ? ")}  " : ")} ");
+        writeRows(p, r, laws[x]);
+        if (printer) {
+            p.blank(2);
+            p.lines += 5;
+            if (p.lines >= 59 && more) p.newPage();
+            continue;
+        }
+        p.lines += 3;
+        if (p.lines >= 15 && more) {
+            p.blank();
+            p.newPage();
+        } else {
+            p.blank(2);
+            p.lines += 2;
+        }
+    }
+}
+
 }  // namespace
 
 void repTwinReportScreen(const Report& r) {
     clearScreen();
     clearScreen();
-    Writer& s = screen();
+    ScreenPager s;
     writeHeader(s, r);
-    std::int16_t counter = 19;
-    const std::vector<TwinLaw>& laws = r.d.twinLaws;
-    for (std::size_t x = 0; x < laws.size(); ++x) {
-        s.text("  {S(1)  S(");
-        s.num(laws[x].j.value(), 2);
-        s.text(")} ");
-        writeRows(s, r, laws[x]);
-        counter += 3;
-        if (counter >= 15 && x + 1 < laws.size()) {
-            s.blank();
-            screenPageBreak(counter, kContinueListing);
-        } else {
-            s.blank(2);
-            counter += 2;
-        }
-    }
+    s.lines = 19;
+    writePairs(s, r);
     s.blank();
     s.text("Press enter to continue: ");
     waitForEnter();
 }
 
+PrinterPages repTwinReportPages(const Report& r) {
+    PrinterPager p;
+    // The whole report is one block, and the screen is cleared each time it is printed.
+    p.beginBlock(MessageForm::A, true);
+    p.blank();
+    writeHeader(p, r);
+    p.lines = 19;
+    writePairs(p, r);
+    p.newPage();
+    p.endBlock();
+    return std::move(p).take();
+}
+
 void repTwinReportPrinter(const Report& r) {
     clearScreen();
-    runPrinterBlock(MessageForm::A, [&r] {
-        Writer& p = printout();
-        clearScreen();
-        p.blank();
-        writeHeader(p, r);
-        std::int16_t counter = 19;
-
-        const std::vector<TwinLaw>& laws = r.d.twinLaws;
-        for (std::size_t x = 0; x < laws.size(); ++x) {
-            p.text(" {S(1)  S(");
-            p.num(laws[x].j.value(), 2);
-            p.text(")}  ");
-            writeRows(p, r, laws[x]);
-            p.blank(2);
-            counter += 5;
-            if (counter >= 59 && x + 1 < laws.size()) finishPrinterPage(counter);
-        }
-        finishPrinterPage(counter);
-    });
+    print(repTwinReportPages(r));
 }
 
 }  // namespace orv::output

@@ -1,5 +1,6 @@
 // Option 2: every domain state S(i) with its index, coset representative g(i) and point group
 // F(i).
+#include "output/pager.hpp"
 #include "output/printing.hpp"
 #include "output/reports.hpp"
 
@@ -45,26 +46,32 @@ void writeState(Writer& w, const Report& r, int j) {
     w.line(r.subgroup(r.d.stabiliserOf(StateNo{j})));
 }
 
+// The states after the first, paging before the next state when the counter has reached
+// `limit`: on the screen after an empty line.
+void writeLaterStates(Pager& p, const Report& r, std::int16_t limit) {
+    const int n = r.d.stateCount;
+    for (int j = 2; j <= n; ++j) {
+        writeState(p, r, j);
+        p.lines += 1;
+        if (p.lines >= limit && j != n) {
+            if (!p.onPrinter()) p.blank();
+            p.newPage();
+        }
+    }
+}
+
 }  // namespace
 
 void stateReportScreen(const Report& r) {
     clearScreen();
-    Writer& s = screen();
+    ScreenPager s;
     s.blank();
     s.line("    Index i and Point Group Symmetry F(i) of Domain States S(i)");
     writeHeaderBody(s, r);
-    std::int16_t counter = 11;
-    const int n = r.d.stateCount;
+    s.lines = 11;
     writeFirstState(s, r);
-    counter += 1;
-    for (int j = 2; j <= n; ++j) {
-        writeState(s, r, j);
-        counter += 1;
-        if (counter >= 20 && j != n) {
-            s.blank();
-            screenPageBreak(counter, kContinueListing);
-        }
-    }
+    s.lines += 1;
+    writeLaterStates(s, r, 20);
     s.blank();
     s.line("Press enter to continue: ");
     waitForEnter();
@@ -72,24 +79,25 @@ void stateReportScreen(const Report& r) {
     s.end();
 }
 
+PrinterPages stateReportPages(const Report& r) {
+    PrinterPager p;
+    // Only the header is a printer block; a failure in the listing ends the program.
+    p.beginBlock(MessageForm::A);
+    p.line("  Index i and Point Group Symmetry F(i) of Domain States S(i)");
+    writeHeaderBody(p, r);
+    p.endBlock();
+    // The counter starts at the ten header lines printed, so that every page has 66 lines.
+    p.lines = 10;
+    writeFirstState(p, r);
+    p.lines += 1;
+    writeLaterStates(p, r, 59);
+    p.newPage();
+    return std::move(p).take();
+}
+
 void stateReportPrinter(const Report& r) {
     clearScreen();
-    Writer& p = printout();
-    runPrinterBlock(MessageForm::A, [&] {
-        p.line("  Index i and Point Group Symmetry F(i) of Domain States S(i)");
-        writeHeaderBody(p, r);
-    });
-    // The counter starts at the ten header lines printed, so that every page has 66 lines.
-    std::int16_t counter = 10;
-    const int n = r.d.stateCount;
-    writeFirstState(p, r);
-    counter += 1;
-    for (int j = 2; j <= n; ++j) {
-        writeState(p, r, j);
-        counter += 1;
-        if (counter >= 59 && j != n) finishPrinterPage(counter);
-    }
-    finishPrinterPage(counter);
+    print(stateReportPages(r));
 }
 
 }  // namespace orv::output

@@ -1,7 +1,7 @@
 // Writing report lines to the screen or to the printer.
 //
 // A report that has the same lines on the screen and on the printer writes them through a
-// Writer, so that the two forms cannot drift apart.
+// Writer (a Pager, pager.hpp), so that the two forms cannot drift apart.
 #pragma once
 
 #include <string>
@@ -27,12 +27,8 @@ public:
     }
 };
 
-// The console screen.
+// The console screen. (A printer report is written into a PrinterPager, pager.hpp.)
 Writer& screen();
-// The printer. It receives whole lines only: outside a printer block each line when it ends
-// (a failure ends the program with error 160), inside a block the whole block at its end
-// (printing.hpp). Text not yet handed over is dropped when the program ends.
-Writer& printout();
 
 // Console operations for the dialogues and report screens.
 void clearScreen();

@@ -77,7 +77,8 @@ void prepareForOutOfMemory(std::string_view name) {
 
 void endProgram(int code, const std::string& message) { throw FatalExit(code, message); }
 
-void failScreenWrite(int error) {
+void failScreenWrite(int screenFd, int error) {
+    if (screenFd == kClosedScreen) fatal(kExitDeviceWriteFault, "cannot write the screen: the standard output is closed");
     fatal(kExitDeviceWriteFault, "cannot write the screen (standard output): ", std::string_view(std::strerror(error)));
 }
 

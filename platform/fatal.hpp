@@ -44,13 +44,19 @@ inline void appendPart(std::string& s, char part) { s += part; }
 inline void appendPart(std::string& s, int part) { s += std::to_string(part); }
 }  // namespace detail
 
-// Ends the program with `code`: throws FatalExit with the message "error <code>: " followed by
-// the parts (texts, characters, integers) joined. The number is written here and only here.
+// The FatalExit of `code` with the message "error <code>: " followed by the parts (texts,
+// characters, integers) joined. The number is written here and only here.
 template <class... Parts>
-[[noreturn]] void fatal(int code, const Parts&... parts) {
+FatalExit fatalExit(int code, const Parts&... parts) {
     std::string message = "error " + std::to_string(code) + ": ";
     (detail::appendPart(message, parts), ...);
-    throw FatalExit(code, message);
+    return FatalExit(code, message);
+}
+
+// Ends the program with `code`: throws fatalExit(code, parts...).
+template <class... Parts>
+[[noreturn]] void fatal(int code, const Parts&... parts) {
+    throw fatalExit(code, parts...);
 }
 
 // Ends the program with `code` and a message that carries no error number (the end of the
@@ -63,9 +69,14 @@ template <class... Parts>
 // message that reportFatal writes.
 void prepareForOutOfMemory(std::string_view programName);
 
+// The descriptor a console writes to when standard output was closed as the program started:
+// every write to it fails.
+inline constexpr int kClosedScreen = -1;
+
 // Ends the program with error 160 when the screen (standard output) cannot be written;
-// `error` is the errno of the failed write.
-[[noreturn]] void failScreenWrite(int error);
+// `error` is the errno of the failed write to `screenFd`, and a screen that is kClosedScreen
+// is reported as closed.
+[[noreturn]] void failScreenWrite(int screenFd, int error);
 
 // Writes the message that ends the program to standard error, as "<program>: message".
 void reportFatal(const FatalExit& e);

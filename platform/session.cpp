@@ -14,17 +14,17 @@ namespace {
 bool handlersTaken = false;  // by the first session; a session inside it installs none
 }
 
-ConsoleSession::ConsoleSession() {
+ConsoleSession::ConsoleSession(bool screenClosed) : screen_(screenClosed ? kClosedScreen : STDOUT_FILENO) {
     ignoreWriteSignals();
     termios found{};
     const bool first = !handlersTaken;
     if (first && ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &found) == 0) {
-        auto terminal = std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, found);
+        auto terminal = std::make_unique<TerminalConsole>(STDIN_FILENO, screen_, found);
         terminal_ = terminal.get();
         console_ = std::move(terminal);
         installSignalHandlers(STDIN_FILENO, found);
     } else {
-        auto stream = std::make_unique<StreamConsole>(STDIN_FILENO, STDOUT_FILENO);
+        auto stream = std::make_unique<StreamConsole>(STDIN_FILENO, screen_);
         stream_ = stream.get();
         console_ = std::move(stream);
         if (first) installSignalHandlers(-1, found);
@@ -44,7 +44,7 @@ ConsoleSession::~ConsoleSession() {
 }
 
 void ConsoleSession::waitForFullScreen() {
-    if (terminal_ != nullptr && ::isatty(STDOUT_FILENO)) {
+    if (terminal_ != nullptr && screen_ != kClosedScreen && ::isatty(STDOUT_FILENO)) {
         terminal_->waitForWindowSize(kScreenColumns, kScreenLines);
     }
 }
@@ -56,7 +56,7 @@ int ConsoleSession::putBack() noexcept {
 }
 
 void ConsoleSession::finish() {
-    if (int error = putBack(); error != 0) failScreenWrite(error);
+    if (int error = putBack(); error != 0) failScreenWrite(screen_, error);
 }
 
 void ConsoleSession::restore() noexcept { (void)putBack(); }

@@ -4,7 +4,9 @@
 // terminal console, and puts the settings back on every way out: at its end, after a fatal
 // error (restore() before the message is written), and on the signals (signals.hpp).
 // Otherwise it installs a console that reads standard input as a stream of bytes. Either way
-// SIGPIPE and SIGXFSZ are ignored from here on, so that a failed write is reported.
+// SIGPIPE and SIGXFSZ are ignored from here on, so that a failed write is reported. A standard
+// output that was closed when the program started is a screen that cannot be written: the
+// first screen ends the program with error 160, as a full device does.
 #pragma once
 
 #include <memory>
@@ -18,7 +20,7 @@ class TerminalConsole;
 
 class ConsoleSession {
 public:
-    ConsoleSession();
+    explicit ConsoleSession(bool screenClosed = false);
     ~ConsoleSession();
     ConsoleSession(const ConsoleSession&) = delete;
     ConsoleSession& operator=(const ConsoleSession&) = delete;
@@ -43,6 +45,7 @@ private:
     StreamConsole* stream_ = nullptr;
     Console* previous_ = nullptr;
     bool ownsHandlers_ = false;
+    int screen_ = 1;  // the descriptor the console writes to
 };
 
 }  // namespace orv::platform

@@ -35,7 +35,7 @@ int StreamConsole::flushQuietly() noexcept {
 }
 
 void StreamConsole::flush() {
-    if (int error = flushQuietly(); error != 0) failScreenWrite(error);
+    if (int error = flushQuietly(); error != 0) failScreenWrite(out_, error);
 }
 
 void StreamConsole::clearScreen() { pending_ += kClearScreen; }

@@ -9,7 +9,8 @@ namespace orv::platform {
 
 class StreamConsole : public Console {
 public:
-    // Reads from file descriptor `in` and writes to `out`.
+    // Reads from file descriptor `in` and writes to `out` (kClosedScreen: a closed screen,
+    // every flush fails).
     explicit StreamConsole(int in = 0, int out = 1) : in_(in), out_(out) {}
     ~StreamConsole() override;
 

@@ -139,7 +139,7 @@ void TerminalConsole::flush() {
     bool written = writeAll(out_, pending_);
     int error = errno;
     pending_.clear();
-    if (!written) failScreenWrite(error);
+    if (!written) failScreenWrite(out_, error);
 }
 
 int TerminalConsole::restoreTerminal() noexcept {

@@ -22,7 +22,8 @@ namespace orv::platform {
 class TerminalConsole : public Console {
 public:
     // Reads keys and lines from the terminal `in`, whose settings as found are `original`,
-    // and writes to `out`. Both modes are made from `original`.
+    // and writes to `out` (kClosedScreen: a closed screen, every flush fails). Both modes are
+    // made from `original`.
     TerminalConsole(int in, int out, const termios& original);
     ~TerminalConsole() override;
 

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/fatal.hpp"
 #include "tables/loader.hpp"
 
 #ifndef ORVANTIS_DATA_FROM_MODULE
@@ -60,30 +59,11 @@ DataRef loadData(const std::optional<std::string>& dataDir) {
     // Read once per folder for the life of the interpreter.
     static std::map<std::string, DataRef> loaded;
     if (auto found = loaded.find(key); found != loaded.end()) return found->second;
-    auto data = std::make_shared<Data>();
-    data->folder = key;
-    loadTablesFrom(DataFolder{key, folder.why}, data->tables);
-    data->species = speciesTable(data->tables);
+    Tables tables;
+    loadTablesFrom(DataFolder{key, folder.why}, tables);
+    auto data = std::make_shared<const Data>(key, std::move(tables));
     loaded.emplace(key, data);
     return data;
-}
-
-void registerErrors() {
-    py::register_exception_translator([](std::exception_ptr p) {
-        try {
-            if (p) std::rethrow_exception(p);
-        } catch (const platform::FatalExit& e) {
-            PyObject* type = PyExc_RuntimeError;
-            switch (e.code()) {
-                case platform::kExitFileNotFound:
-                case platform::kExitPathNotFound: type = PyExc_FileNotFoundError; break;
-                case platform::kExitAccessDenied: type = PyExc_PermissionError; break;
-                case platform::kExitTooManyOpenFiles: type = PyExc_OSError; break;
-                default: break;
-            }
-            PyErr_SetString(type, e.what());
-        }
-    });
 }
 
 }  // namespace orv::python

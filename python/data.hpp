@@ -1,20 +1,24 @@
-// The loaded data of the Python module: the 20 data files of one folder, read once, and the
-// Python exceptions its errors become.
+// The loaded data of the Python module: the 20 data files of one folder, read once.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "analysis/aizu_classification.hpp"
+#include "analysis/analysis_context.hpp"
 #include "tables/tables.hpp"
 
 namespace orv::python {
 
 struct Data {
+    Data(std::string folderName, Tables loaded)
+        : folder(std::move(folderName)), tables(std::move(loaded)), context(tables) {}
+    Data(const Data&) = delete;
+    Data& operator=(const Data&) = delete;
+
     std::string folder;  // absolute, ending in '/'
     Tables tables;
-    SpeciesTable species;  // numbered over the whole catalogue, so made once with the tables
+    AnalysisContext context;  // of `tables`, with the species table made once for them
 };
 using DataRef = std::shared_ptr<const Data>;
 
@@ -25,9 +29,5 @@ DataRef loadData(const std::optional<std::string>& dataDir);
 
 // Raises a Python exception of this type with this message (throws pybind11::error_already_set).
 [[noreturn]] void raiseFileNotFound(const std::string& message);
-
-// Installs the translation of the core's fatal errors: a data file that cannot be opened is
-// FileNotFoundError (PermissionError, OSError), any other fault of the data RuntimeError.
-void registerErrors();
 
 }  // namespace orv::python

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "analysis/element_order.hpp"
-#include "catalogue/catalogue.hpp"
-#include "catalogue/lookup.hpp"
+#include "frontend/ferroic_text.hpp"
+#include "frontend/json.hpp"
+#include "frontend/lookup.hpp"
 
 namespace orv::python {
 
@@ -37,7 +38,7 @@ int Element::order() const { return elementOrder(t(), family, number); }
 
 std::string Element::toJson() const {
     std::string out;
-    catalogue::appendElementJsonLine(t(), family, number, out);
+    frontend::appendElementJsonLine(t(), family, number, out);
     out.pop_back();  // the line end
     return out;
 }
@@ -54,6 +55,14 @@ std::vector<Element> PointGroup::elements() const {
     return out;
 }
 
+Subgroup PointGroup::listed(ListPosition k) const { return {data, number, GroupOfG{false, t().listed(number, k)}}; }
+
+std::vector<Subgroup> PointGroup::subgroups() const {
+    std::vector<Subgroup> out;
+    for (int k = 1; k <= t().listCount(number); ++k) out.push_back(listed(ListPosition{k}));
+    return out;
+}
+
 std::string PointGroup::repr() const {
     return "PointGroup(" + std::to_string(number.value()) + ", " + quoted(symbol(Notation::International)) + ", " +
            quoted(symbol(Notation::Schoenflies)) + ", order=" + std::to_string(t().order(number)) + ")";
@@ -61,6 +70,14 @@ std::string PointGroup::repr() const {
 
 std::string Subgroup::symbol(Notation n) const {
     return group.isG ? symbolText(t().symbol(n, g)) : symbolText(t().symbol(family(), n, group.sub));
+}
+
+std::optional<int> Subgroup::numberInFamily() const {
+    return group.isG ? std::nullopt : std::optional<int>(group.sub.value());
+}
+
+std::optional<int> Subgroup::positionInList() const {
+    return position().valid() ? std::optional<int>(position().value()) : std::nullopt;
 }
 
 int Subgroup::order() const { return group.isG ? t().order(g) : t().order(family(), group.sub); }
@@ -77,7 +94,7 @@ std::vector<Element> Subgroup::elements() const {
     return out;
 }
 
-PointGroupNo Subgroup::type() const { return group.isG ? g : catalogue::typeOf(t(), family(), group.sub); }
+PointGroupNo Subgroup::type() const { return group.isG ? g : frontend::typeOf(t(), family(), group.sub); }
 
 std::string Subgroup::repr() const {
     std::string s =
@@ -91,28 +108,78 @@ std::string Subgroup::repr() const {
 }
 
 DescentValue DescentValue::of(DataRef data, PointGroupNo g, ListPosition f) {
-    return of(data, analyse(data->tables, g, f));
+    DescentAnalysis a = analyse(data->context, g, f);
+    return of(std::move(data), std::move(a));
 }
 
-DescentValue DescentValue::of(DataRef data, Descent analysed) {
-    auto d = std::make_shared<const Descent>(std::move(analysed));
-    auto ferroic = std::make_shared<const FerroicProperties>(ferroicProperties(data->tables, data->species, *d));
-    return {std::move(data), std::move(d), std::move(ferroic)};
+DescentValue DescentValue::of(DataRef data, DescentAnalysis a) {
+    return {std::move(data), std::make_shared<const DescentAnalysis>(std::move(a))};
 }
 
 std::string DescentValue::repr() const {
-    const Subgroup f = group(d->famF);
-    return "Descent(" + symbolText(t().symbol(Notation::International, d->g)) + " > " +
-           f.symbol(Notation::International) + ": " + std::to_string(d->stateCount) + " domain states, " +
-           std::to_string(d->classCount()) + " classes of domain pairs)";
+    const Descent& d = descent();
+    const Subgroup f = group(d.famF);
+    return "Descent(" + symbolText(t().symbol(Notation::International, d.g)) + " > " +
+           f.symbol(Notation::International) + ": " + std::to_string(d.stateCount) + " domain states, " +
+           std::to_string(d.classCount()) + " classes of domain pairs)";
 }
 
-std::string twinLawRepr(const DescentValue& v, const TwinLaw& law) {
-    const std::string i = std::to_string(law.i.value()), j = std::to_string(law.j.value());
-    std::string s = "TwinLaw({S(" + i + "),S(" + j + ")}: F(" + i + "," + j +
-                    ")=" + v.group(law.fij).symbol(Notation::International) + ", J=";
-    s += law.exchanging.valid() ? v.group(law.J).symbol(Notation::International) : "None";
-    return s + ", K=" + v.group(law.K).symbol(Notation::International) + ")";
+std::string DomainState::repr() const {
+    const std::string n = std::to_string(i.value());
+    return "DomainState(S(" + n + "), g(" + n + ")=" + g().symbol(Notation::International) + ", F(" + n +
+           ")=" + stabiliser().symbol(Notation::International) + ")";
+}
+
+std::vector<std::pair<int, int>> PairClassView::pairs() const {
+    std::vector<std::pair<int, int>> out;
+    if (x == 0) {
+        for (int i = 1; i <= v.descent().stateCount; ++i) out.emplace_back(i, i);
+    } else {
+        for (const StatePair& p : v.descent().pairsOf(v.descent().classes[x - 1]))
+            out.emplace_back(p.first.value(), p.second.value());
+    }
+    return out;
+}
+
+std::string PairClassView::repr() const {
+    const int n = x == 0 ? v.descent().stateCount : v.descent().classes[x - 1].count;
+    return "PairClass(" + std::to_string(x + 1) + (x == 0 ? ", trivial" : "") + ", {S(1),S(" +
+           std::to_string(j().value()) + ")}, " + std::to_string(n) + " ordered pairs)";
+}
+
+std::string TwinLawView::repr() const {
+    const std::string si = std::to_string(i.value()), sj = std::to_string(j.value());
+    std::string s = "TwinLaw({S(" + si + "),S(" + sj + ")}: F(" + si + "," + sj +
+                    ")=" + v.group(fij).symbol(Notation::International) + ", J=";
+    s += exchanging.valid() ? v.group(J).symbol(Notation::International) : "None";
+    return s + ", K=" + v.group(K).symbol(Notation::International) + ")";
+}
+
+std::string FerroicTensorView::repr() const {
+    return "FerroicTensor(" + quoted(ferroic::tensorName(tensor)) + ", dimension=" + std::to_string(dimension) +
+           ", states=" + std::to_string(states) + ", " + quoted(ferroic::distinctionName(kind)) +
+           ", G_T=" + groupT().symbol(Notation::International) + ")";
+}
+
+std::vector<Element> FerroicPairView::twinElements() const {
+    std::vector<Element> out;
+    for (ElementNo e : twinOperations) out.push_back(v.element(e));
+    return out;
+}
+
+std::string FerroicPairView::repr() const {
+    const std::string differs = frontend::differsText(*this, " ", ferroic::tensorName);
+    return "FerroicPair(S(" + std::to_string(j.value()) + "), differs=" + quoted(differs) + ", " +
+           quoted(twinKindName(twin)) + ")";
+}
+
+std::string wallRepr(const ferroic::Wall& w) {
+    if (w.kind == ferroic::WallKind::S) return std::string("Wall('S')");
+    const auto& n = w.normal;
+    std::string s =
+        "Wall('W', (" + std::to_string(n[0]) + " " + std::to_string(n[1]) + " " + std::to_string(n[2]) + ")";
+    if (w.neutral) s += *w.neutral ? ", neutral" : ", charged";
+    return s + ")";
 }
 
 }  // namespace orv::python

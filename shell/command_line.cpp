@@ -48,7 +48,8 @@ taken from another folder.
 
 Printed pages are appended to PRINTER.TXT in the current directory, as a line
 printer receives them: 66-line pages with CR LF line ends. Nothing in it is
-overwritten; 'lp PRINTER.TXT' prints it.
+overwritten; 'lp PRINTER.TXT' prints it. Delete or rename it to start afresh:
+the next report goes to a new PRINTER.TXT.
 
 Exit codes:
   0            ended with E at the main menu
@@ -62,7 +63,7 @@ Exit codes:
                a number where a number belongs, or a byte that is not
                printable ASCII in a symbol
   160          the printer failed outside a printer block, or the screen
-               (standard output) cannot be written
+               (standard output) cannot be written or is closed
   201          a data value lies outside its table, the tables are not those of
                a group, or the data miss a subgroup an analysis needs
   203          out of memory

@@ -2,6 +2,7 @@
 
 #include "choice/choose_groups.hpp"
 #include "output/writer.hpp"
+#include "shell/menu_options.hpp"
 
 namespace orv {
 
@@ -29,9 +30,9 @@ namespace {
 
 bool accepted(const platform::Key& k) {
     if (k.special) return false;
+    if (findMenuOption(k.ch) != nullptr) return true;
     switch (k.ch) {
-        case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8':
-        case 'A': case 'B': case 'E': case 'a': case 'b': case 'e':
+        case '8': case 'A': case 'B': case 'E': case 'a': case 'b': case 'e':
             return true;
         default:
             return false;
@@ -50,13 +51,7 @@ void Shell::showMainMenu() {
         s.text("  F= ");
         s.line(t_.symbol(t_.family(selection.g), selection.notation, t_.listed(selection.g, selection.f)));
         s.blank();
-        s.line(" 1) Coset and double coset decomposition of G with respect to F.");
-        s.line(" 2) Index i and point group F(i) of domain states S(j).");
-        s.line(" 3) Permutations of domain states S(i) under elements g of G.");
-        s.line(" 4) Classes of domain pair {S(i),S(j)}.");
-        s.line(" 5) Twin laws of domain pair representatives {S(1),S(j)}.");
-        s.line(" 6) Twin laws of domain pair {S(1),gS(1)}.");
-        s.line(" 7) Twin laws of domain pair {S(i),S(j)}.");
+        for (const MenuOption& o : menuOptions()) s.line(o.menuLine);
         s.line(selection.notation == Notation::International ? " 8) Change from International to Schoenflies notation."
                                        : " 8) Change from Schoenflies to International notation.");
         s.blank();
@@ -97,7 +92,7 @@ void Shell::select(PointGroupNo g, ListPosition f) {
 
 const Descent& Shell::descentUpTo(Stage stage) {
     if (!descent_) {
-        descent_ = analyse(t_, selection.g, selection.f, stage);
+        descent_ = analyseUpTo(t_, selection.g, selection.f, stage);
     } else {
         advance(t_, *descent_, stage);
     }
@@ -105,10 +100,11 @@ const Descent& Shell::descentUpTo(Stage stage) {
 }
 
 void Shell::dispatchMenuKey() {
+    if (findMenuOption(selection.menuChoice) != nullptr) {
+        runAnalysis(selection.menuChoice - '0');
+        return;
+    }
     switch (selection.menuChoice) {
-        case '1': case '2': case '3': case '4': case '5': case '6': case '7':
-            runAnalysis(selection.menuChoice - '0');
-            break;
         case '8':
             toggleNotation();
             break;

@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "analysis/analysis_error.hpp"
 #include "output/writer.hpp"
 #include "platform/command_line.hpp"
 #include "platform/fatal.hpp"
@@ -36,8 +37,17 @@ int writeAndEnd(std::string_view text) {
     return platform::kExitDeviceWriteFault;
 }
 
+// An analysis that fails ends the program as a fault of the data (error 201) or, for a request
+// that it cannot answer, as a command line that cannot be run (64).
+platform::FatalExit exitFor(const AnalysisError& e) {
+    if (e.kind() == ErrorKind::Input) return platform::FatalExit(platform::kExitUsage, e.what());
+    return platform::fatalExit(platform::kExitRangeError, std::string_view(e.what()));
+}
+
 int runInteractive(const ProgramOptions& options) {
-    platform::ConsoleSession session;
+    // A closed standard output is a screen that cannot be written (error 160), whatever
+    // stands in for it since reserveStandardDescriptors().
+    platform::ConsoleSession session(outputWasClosed);
     try {
         (void)platform::printer();  // the printer stream, opened once for the whole run
         Tables tables;              // read once, then only read
@@ -58,6 +68,11 @@ int runInteractive(const ProgramOptions& options) {
         session.restore();
         platform::reportFatal(e);
         return e.code();
+    } catch (const AnalysisError& e) {
+        session.restore();
+        const platform::FatalExit exit = exitFor(e);
+        platform::reportFatal(exit);
+        return exit.code();
     } catch (const std::bad_alloc&) {
         session.restore();
         platform::reportFatal(kOutOfMemory);

@@ -1,85 +1,56 @@
 // The analysis dispatch of menu options 1 to 7: what each option needs is computed (once for
 // each choice of G and F), the output options are asked, and the report goes to the screen,
 // the printer or both.
+#include <tuple>
+
 #include "choice/choose_pair.hpp"
 #include "output/printing.hpp"
-#include "output/reports.hpp"
 #include "output/writer.hpp"
 #include "shell/menu.hpp"
+#include "shell/menu_options.hpp"
 
 namespace orv {
 
-namespace {
-
-// What option k needs before its output options are asked, and what its report shows.
-constexpr Stage kBefore[8] = {Stage::Cosets, Stage::Cosets, Stage::Cosets, Stage::DomainStates,
-                              Stage::TwinLaws, Stage::Permutations, Stage::Permutations, Stage::Permutations};
-constexpr Stage kShown[8] = {Stage::Cosets, Stage::Cosets, Stage::DomainStates, Stage::Permutations,
-                             Stage::TwinLaws, Stage::TwinLaws, Stage::Permutations, Stage::Permutations};
-
-}  // namespace
-
-void Shell::runAnalysis(int k) {
+void Shell::runAnalysis(int option) {
+    const MenuOption* found = findMenuOption(static_cast<char>('0' + option));
+    if (found == nullptr) return;
+    const MenuOption& o = *found;
     // The prerequisites of an option have always been the screen forms of the options before
-    // it run silently: each cleared the screen, and that of option 2 ended with a line end.
-    // What the terminal receives stays so.
-    if (k >= 2) {
+    // it run silently; the shell computes what they computed, and the terminal receives what
+    // they wrote: a clear screen each, and option 2's line end.
+    for (char key : o.prerequisites) {
+        const MenuOption& silent = *findMenuOption(key);
         output::clearScreen();
-        (void)descentUpTo(Stage::Cosets);
+        (void)descentUpTo(silent.stage);
+        if (silent.silentLineEnd) output::screen().end();
     }
-    if (k >= 3) {
-        output::clearScreen();
-        (void)descentUpTo(Stage::DomainStates);
-        output::screen().end();
-    }
-    if (k >= 4) {
-        output::clearScreen();
-        (void)descentUpTo(kBefore[k]);
-    }
-    if (k == 4) output::clearScreen();  // option 5's computation, which option 4 lists
 
     // Options 6 and 7 ask for their pair before the output options.
-    PositionInG chosen;
+    ChosenPair chosen;
     StateNo i{1}, j;
-    if (k == 6) {
-        const output::Report r = report(Stage::Permutations);
-        chosen = chooseGElement(r);
-        j = r.d.image(chosen, StateNo{1});
+    if (o.choice == PairChoice::Element) {
+        const output::Report r = report(o.stage);
+        chosen.g = chooseGElement(r);
+        j = r.d.image(chosen.g, StateNo{1});
+    } else if (o.choice == PairChoice::Pair) {
+        std::tie(i, j) = chooseStatePair(descentUpTo(o.stage).stateCount);
     }
-    if (k == 7) std::tie(i, j) = chooseStatePair(descentUpTo(Stage::Permutations).stateCount);
-
-    auto screenForm = [&] {
-        const output::Report r = report(kShown[k]);
-        switch (k) {
-            case 1: output::cosetReportScreen(r); break;
-            case 2: output::stateReportScreen(r); break;
-            case 3: output::permReportScreen(r); break;
-            case 4: output::classReportScreen(r); break;
-            case 5: output::repTwinReportScreen(r); break;
-            case 6: output::gPairTwinReportScreen(r, chosen, twinLaw(t_, r.d, i, j)); break;
-            case 7: output::pairTwinReportScreen(r, twinLaw(t_, r.d, i, j)); break;
-        }
-    };
-    auto printerForm = [&] {
-        output::showPrintingNote();
-        const output::Report r = report(kShown[k]);
-        switch (k) {
-            case 1: output::cosetReportPrinter(r); break;
-            case 2: output::stateReportPrinter(r); break;
-            case 3: output::permReportPrinter(r); break;
-            case 4: output::classReportPrinter(r); break;
-            case 5: output::repTwinReportPrinter(r); break;
-            case 6: output::gPairTwinReportPrinter(r, chosen, twinLaw(t_, r.d, i, j)); break;
-            case 7: output::pairTwinReportPrinter(r, twinLaw(t_, r.d, i, j)); break;
-        }
+    auto run = [&](void (*form)(const output::Report&, const ChosenPair&)) {
+        const output::Report r = report(o.stage);
+        if (o.choice != PairChoice::None) chosen.law = twinLaw(t_, r.d, i, j);
+        form(r, chosen);
     };
 
     const std::int16_t outputChoice = output::askOutputOptions();
     if (outputChoice == 2) {
-        printerForm();
+        output::showPrintingNote();
+        run(o.printerForm);
     } else if (outputChoice == 1) {
-        screenForm();
-        if (output::askPrint() == 1) printerForm();
+        run(o.screenForm);
+        if (output::askPrint() == 1) {
+            output::showPrintingNote();
+            run(o.printerForm);
+        }
     }
 }
 

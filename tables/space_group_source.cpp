@@ -5,9 +5,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include <dlfcn.h>
 #include <spglib.h>
 
 #include "platform/fatal.hpp"
+
+#ifndef ORVANTIS_SPGLIB_SONAME
+#error "ORVANTIS_SPGLIB_SONAME is set by CMake from the spglib that pkg-config finds"
+#endif
 
 namespace orv {
 
@@ -15,6 +20,53 @@ using platform::fatal;
 using platform::kExitRangeError;
 
 namespace {
+
+// spglib is loaded when a space group is first asked for, not linked: it brings OpenMP's
+// runtime, whose start-up would cost every run of the programs that never use it (and ends a
+// run under a tight memory limit before main). The functions, resolved once per process.
+struct Spglib {
+    decltype(&spg_get_major_version) majorVersion;
+    decltype(&spg_get_minor_version) minorVersion;
+    decltype(&spg_get_micro_version) microVersion;
+    decltype(&spg_get_spacegroup_type) spacegroupType;
+    decltype(&spg_get_symmetry_from_database) symmetryFromDatabase;
+    decltype(&spg_get_spacegroup_type_from_symmetry) spacegroupTypeFromSymmetry;
+    decltype(&spg_get_dataset) dataset;
+    decltype(&spg_free_dataset) freeDataset;
+    decltype(&spg_get_error_code) errorCode;
+    decltype(&spg_get_error_message) errorMessage;
+};
+
+template <class F>
+void resolve(void* handle, const char* name, F& f) {
+    f = reinterpret_cast<F>(::dlsym(handle, name));
+    if (f == nullptr) fatal(kExitRangeError, "spglib (", ORVANTIS_SPGLIB_SONAME, ") lacks ", name);
+}
+
+const Spglib& spglib() {
+    static const Spglib s = [] {
+        void* handle = ::dlopen(ORVANTIS_SPGLIB_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) handle = ::dlopen(ORVANTIS_SPGLIB_PATH, RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            const char* why = ::dlerror();
+            fatal(kExitRangeError, "the space-group database, spglib (", ORVANTIS_SPGLIB_SONAME,
+                  "), cannot be loaded: ", why ? why : "unknown reason", " (Debian: libsymspg-dev)");
+        }
+        Spglib f{};
+        resolve(handle, "spg_get_major_version", f.majorVersion);
+        resolve(handle, "spg_get_minor_version", f.minorVersion);
+        resolve(handle, "spg_get_micro_version", f.microVersion);
+        resolve(handle, "spg_get_spacegroup_type", f.spacegroupType);
+        resolve(handle, "spg_get_symmetry_from_database", f.symmetryFromDatabase);
+        resolve(handle, "spg_get_spacegroup_type_from_symmetry", f.spacegroupTypeFromSymmetry);
+        resolve(handle, "spg_get_dataset", f.dataset);
+        resolve(handle, "spg_free_dataset", f.freeDataset);
+        resolve(handle, "spg_get_error_code", f.errorCode);
+        resolve(handle, "spg_get_error_message", f.errorMessage);
+        return f;
+    }();
+    return s;
+}
 
 // The 24ths of a translation of the database; the database writes them as doubles, which
 // hold 1/24 multiples to well within 1e-9.
@@ -46,12 +98,12 @@ SpaceGroupSource loadSpaceGroupSource() {
     SpaceGroupSource s;
     s.settings_.resize(kHallNumbers);
     s.hallsOfType_.resize(kSpaceGroupTypes);
-    s.version_ = std::to_string(spg_get_major_version()) + "." + std::to_string(spg_get_minor_version()) + "." +
-                 std::to_string(spg_get_micro_version());
+    s.version_ = std::to_string(spglib().majorVersion()) + "." + std::to_string(spglib().minorVersion()) + "." +
+                 std::to_string(spglib().microVersion());
     auto rotations = std::make_unique<int[][3][3]>(192);
     auto translations = std::make_unique<double[][3]>(192);
     for (int hall = 1; hall <= kHallNumbers; ++hall) {
-        const SpglibSpacegroupType type = spg_get_spacegroup_type(hall);
+        const SpglibSpacegroupType type = spglib().spacegroupType(hall);
         SpaceGroupSetting& g = s.settings_[static_cast<std::size_t>(hall - 1)];
         g.hall = hall;
         g.number = type.number;
@@ -65,7 +117,7 @@ SpaceGroupSource loadSpaceGroupSource() {
         g.hallSymbol = text(type.hall_symbol, sizeof type.hall_symbol);
         g.schoenflies = text(type.schoenflies, sizeof type.schoenflies);
         g.pointGroup = text(type.pointgroup_international, sizeof type.pointgroup_international);
-        const int n = spg_get_symmetry_from_database(rotations.get(), translations.get(), hall);
+        const int n = spglib().symmetryFromDatabase(rotations.get(), translations.get(), hall);
         if (n < 1 || n > 192) fatal(kExitRangeError, "the space-group database has no operations for Hall number ", hall);
         g.operations.resize(static_cast<std::size_t>(n));
         for (int k = 0; k < n; ++k) {
@@ -115,7 +167,7 @@ int candidateHallNumber(std::span<const ExactOperation> operations, const std::a
         }
     }
     const SpglibSpacegroupType type =
-        spg_get_spacegroup_type_from_symmetry(rotations.get(), translations.get(), static_cast<int>(n), lattice, 1e-5);
+        spglib().spacegroupTypeFromSymmetry(rotations.get(), translations.get(), static_cast<int>(n), lattice, 1e-5);
     return type.hall_number >= 1 && type.hall_number <= kHallNumbers ? type.hall_number : 0;
 }
 
@@ -133,9 +185,9 @@ StructureSymmetry structureSymmetry(const CrystalCell& cell, double symprec) {
     auto positions = std::make_unique<double[][3]>(n);
     for (std::size_t k = 0; k < n; ++k)
         for (int i = 0; i < 3; ++i) positions[k][i] = cell.positions[k][i];
-    SpglibDataset* d = spg_get_dataset(lattice, positions.get(), cell.numbers.data(), static_cast<int>(n), symprec);
+    SpglibDataset* d = spglib().dataset(lattice, positions.get(), cell.numbers.data(), static_cast<int>(n), symprec);
     if (d == nullptr) {
-        out.error = spg_get_error_message(spg_get_error_code());
+        out.error = spglib().errorMessage(spglib().errorCode());
         return out;
     }
     out.found = true;
@@ -155,7 +207,7 @@ StructureSymmetry structureSymmetry(const CrystalCell& cell, double symprec) {
         for (int j = 0; j < 3; ++j) out.transformation[i][j] = d->transformation_matrix[i][j];
         out.originShift[i] = d->origin_shift[i];
     }
-    spg_free_dataset(d);
+    spglib().freeDataset(d);
     return out;
 }
 

@@ -1,6 +1,8 @@
 // The space groups of International Tables Vol. A as spglib's database holds them: the 530
 // settings of the 230 types, numbered by their Hall numbers 1..530 as spglib numbers them,
-// each with its symbols and its operations. This is the one place that includes spglib.h.
+// each with its symbols and its operations. This is the one place that includes spglib.h; it
+// loads spglib at the first call (dlopen), so that programs that never ask for a space group do
+// not start spglib's OpenMP runtime. A spglib that cannot be loaded is error 201.
 //
 // Operations leave here exact: integer rotations and translations as integer multiples of
 // 1/24 (every translation of the database is one; anything else is a fault of the data, error

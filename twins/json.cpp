@@ -2,8 +2,8 @@
 // (integers as numbers, fractions as "p/q").
 #include <charconv>
 
-#include "catalogue/json.hpp"
-#include "twins/twins.hpp"
+#include "frontend/json.hpp"
+#include "twins/solver.hpp"
 
 namespace orv::twins {
 
@@ -111,7 +111,7 @@ void appendJson(const twin::TwinLaws& laws, std::string& out) {
     out += ",\"hall\":";
     appendInt(out, laws.hall);
     out += ",\"symbol\":";
-    catalogue::json::appendString(out, laws.symbol);
+    frontend::json::appendString(out, laws.symbol);
     out += "},\"maxObliquity\":";
     appendNumber(out, laws.maxObliquity);
     out += ",\"latticeGroup\":{\"symbol\":";
@@ -148,7 +148,7 @@ void appendJson(const twin::TwinLaws& laws, std::string& out) {
 
 void appendErrorJson(std::string_view message, int line, std::string& out) {
     out += "{\"error\":";
-    catalogue::json::appendString(out, message);
+    frontend::json::appendString(out, message);
     out += ",\"line\":";
     appendInt(out, line);
     out += '}';

@@ -1,3 +1,3 @@
-#include "twins/twins.hpp"
+#include "twins/program.hpp"
 
 int main(int argc, char** argv) { return orv::twins::main(argc, argv); }

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "analysis/twin_cards.hpp"
-#include "twins/twins.hpp"
+#include "twins/program.hpp"
 
 namespace orv::twins {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_error.hpp"
 #include "analysis/descent.hpp"
-#include "platform/fatal.hpp"
 #include "small_group.hpp"
 #include "tests/support/scripted.hpp"
 
@@ -41,7 +41,7 @@ int marker(const Descent& d, int c) { return static_cast<int>(d.separatorAfter(S
 
 // Checks the decomposition, the states and the permutations of G > F.
 void checkPair(const Tables& t, int g, int f) {
-    const Descent d = analyse(t, PointGroupNo{g}, ListPosition{f}, Stage::Permutations);
+    const Descent d = analyseUpTo(t, PointGroupNo{g}, ListPosition{f}, Stage::Permutations);
     const Arithmetic a{t, t.pgType[g]};
     const int famF = t.subGroup[g][f];
     const int order = t.pgSize[g];
@@ -199,10 +199,10 @@ TEST(CosetsOfShippedData, EachStageHoldsWhatTheWholeAnalysisHolds) {
     const Tables& t = testing::shippedTables();
     const PointGroupNo g{32};
     const ListPosition f = testing::subgroupPosition(t, 32, "4z mx mxy");
-    const Descent whole = analyse(t, g, f);
-    const Descent cosets = analyse(t, g, f, Stage::Cosets);
-    const Descent states = analyse(t, g, f, Stage::DomainStates);
-    const Descent perms = analyse(t, g, f, Stage::Permutations);
+    const Descent whole = analyseUpTo(t, g, f, Stage::TwinLaws);
+    const Descent cosets = analyseUpTo(t, g, f, Stage::Cosets);
+    const Descent states = analyseUpTo(t, g, f, Stage::DomainStates);
+    const Descent perms = analyseUpTo(t, g, f, Stage::Permutations);
     EXPECT_EQ(cosets.stage, Stage::Cosets);
     EXPECT_EQ(cosets.cosetElements, whole.cosetElements);
     EXPECT_EQ(cosets.separators, whole.separators);
@@ -220,7 +220,7 @@ TEST(CosetsOfShippedData, FourOverMmmWithTwoMyMz) {
     const Tables& t = testing::shippedTables();
     const ListPosition f = testing::subgroupPosition(t, 15, "2x my mz");
     ASSERT_TRUE(f.valid());
-    const Descent d = analyse(t, PointGroupNo{15}, f);
+    const Descent d = analyseUpTo(t, PointGroupNo{15}, f, Stage::TwinLaws);
     auto row = [&](int c) {
         std::vector<std::string> s;
         for (int k = 1; k <= d.orderF; ++k) {
@@ -250,7 +250,7 @@ TEST(CosetsOfShippedData, FourOverMmmWithTwoMyMz) {
 // 3m with F = {1, m1}: the double coset of 3z holds two left cosets and is its own inverse.
 TEST(CosetsOfSmallGroup, DoubleCosetOfTwoLeftCosets) {
     const Tables t = symmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}});
-    const Descent d = analyse(t, kSymmetricG, ListPosition{1}, Stage::Permutations);
+    const Descent d = analyseUpTo(t, kSymmetricG, ListPosition{1}, Stage::Permutations);
     ASSERT_EQ(d.stateCount, 3);
     EXPECT_EQ(cosetSet(d, 1), (std::set<int>{1, 4}));
     EXPECT_EQ(d.coset(StateNo{2}, 1).value(), 2);  // 3z·F
@@ -268,7 +268,7 @@ TEST(CosetsOfSmallGroup, DoubleCosetOfTwoLeftCosets) {
 TEST(CosetsOfSmallGroup, FirstListedSubgroupNamesAStabiliser) {
     // {1, m2} is listed twice: the earlier entry names F(2).
     const Tables t = symmetricGroup({{1, 4}, {1, 6}, {1, 5}, {1, 5}, {1, 2, 3}});
-    const Descent d = analyse(t, kSymmetricG, ListPosition{1}, Stage::DomainStates);
+    const Descent d = analyseUpTo(t, kSymmetricG, ListPosition{1}, Stage::DomainStates);
     EXPECT_EQ(d.stabiliserOf(StateNo{2}).value(), 3);
     EXPECT_EQ(d.stabiliserOf(StateNo{3}).value(), 2);
 }
@@ -276,14 +276,14 @@ TEST(CosetsOfSmallGroup, FirstListedSubgroupNamesAStabiliser) {
 TEST(CosetsOfSmallGroup, UnlistedStabiliserEndsTheProgram) {
     // {1, m2} = F(2) is missing from the list of subgroups.
     const Tables t = symmetricGroup({{1, 4}, {1, 6}, {1, 2, 3}});
-    EXPECT_NO_THROW(analyse(t, kSymmetricG, ListPosition{1}, Stage::Cosets));
+    EXPECT_NO_THROW(analyseUpTo(t, kSymmetricG, ListPosition{1}, Stage::Cosets));
     try {
-        (void)analyse(t, kSymmetricG, ListPosition{1}, Stage::DomainStates);
+        (void)analyseUpTo(t, kSymmetricG, ListPosition{1}, Stage::DomainStates);
         FAIL() << "no error for an unlisted stabiliser";
-    } catch (const platform::FatalExit& e) {
-        EXPECT_EQ(e.code(), 201);
+    } catch (const AnalysisError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Data);
         std::string message = e.what();
-        EXPECT_EQ(message.rfind("error 201: ", 0), 0u) << message;
+        EXPECT_EQ(message.rfind("the point group F(2)", 0), 0u) << message;
         EXPECT_NE(message.find("S(2)"), std::string::npos) << message;
         EXPECT_NE(message.find("{1, m2}"), std::string::npos) << message;
         EXPECT_NE(message.find("no subgroup of G"), std::string::npos) << message;
@@ -293,7 +293,7 @@ TEST(CosetsOfSmallGroup, UnlistedStabiliserEndsTheProgram) {
 TEST(CosetsOfSmallGroup, TheTrivialSubgroup) {
     // F = 1 in 3m: every element its own coset; 3z and 3z^2 form an inverse pair.
     const Tables t = symmetricGroup({{1}, {1, 4}, {1, 5}, {1, 6}, {1, 2, 3}});
-    const Descent d = analyse(t, kSymmetricG, ListPosition{1}, Stage::Permutations);
+    const Descent d = analyseUpTo(t, kSymmetricG, ListPosition{1}, Stage::Permutations);
     ASSERT_EQ(d.stateCount, 6);
     std::vector<int> rows, markers;
     for (int c = 1; c <= 6; ++c) {

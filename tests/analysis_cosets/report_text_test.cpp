@@ -32,7 +32,7 @@ void use(const Tables& t, int g, int f, Notation n = Notation::International,
          Stage upTo = Stage::TwinLaws) {
     current.t = &t;
     current.n = n;
-    current.d = analyse(t, PointGroupNo{g}, ListPosition{f}, upTo);
+    current.d = analyseUpTo(t, PointGroupNo{g}, ListPosition{f}, upTo);
 }
 // A small group lists only the subgroups that options 1 to 3 need.
 void use(Tables&& t, PointGroupNo g, Notation n = Notation::International) {
@@ -170,7 +170,7 @@ TEST(StateReport, ScreenOfSmallGroupInBothNotations) {
     for (int notation : {1, 2}) {
         use(testing::symmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}), testing::kSymmetricG);
         current.n = static_cast<Notation>(notation);
-        current.d = analyse(*current.t, testing::kSymmetricG, ListPosition{1}, Stage::Permutations);
+        current.d = analyseUpTo(*current.t, testing::kSymmetricG, ListPosition{1}, Stage::Permutations);
         const std::string s = notation == 1 ? "" : "S";
         Output r = run([] { output::stateReportScreen(report()); });
         EXPECT_EQ(r.screen,
@@ -390,38 +390,39 @@ TEST(PrinterFailure, CosetHeaderIsWrittenAgainAndTheListingIsNot) {
               " is in proper order and press enter to try again.\n\f Printing...");
 }
 
-// After the header block each line goes to the printer on its own, and a failure ends the
-// program with error 160, leaving the lines printed before it whole.
-TEST(PrinterFailure, OutsideTheHeaderBlockEndsTheProgramAfterWholeLines) {
-    use(testing::symmetricGroup({{1, 4}, {1, 5}, {1, 6}, {1, 2, 3}}), testing::kSymmetricG);
+// The listing after the header block lies outside every printer block: a failure there ends
+// the program with error 160, and the printer keeps the report's pages that went out whole
+// before the failure, never a part of a page. m-3m > 1 gives option 1 two pages.
+TEST(PrinterFailure, OutsideTheHeaderBlockEndsTheProgramWithWholePagesOnly) {
+    const Tables& t = testing::shippedTables();
+    use(t, 32, testing::subgroupPosition(t, 32, "1").value());
     for (int option : {1, 2}) {
-        std::string clean;
-        {
+        const output::PrinterPages pages = option == 1 ? output::cosetReportPages(report()) : output::stateReportPages(report());
+        ASSERT_EQ(pages.blocks.size(), 1u);
+        const std::size_t header = pages.blocks[0].end;
+        EXPECT_EQ(testing::printedLines(pages.text.substr(0, header)).size(), option == 1 ? 9u : 10u);
+        ASSERT_EQ(pages.pageEnds.size(), option == 1 ? 2u : 1u);
+        struct Case {
+            std::size_t failAfter;
+            std::size_t pagesKept;
+        };
+        std::vector<Case> cases = {{header, 0}, {header + 1, 0}, {pages.pageEnds[0] - 1, 0}};
+        if (option == 1) cases.insert(cases.end(), {{pages.pageEnds[0], 1}, {pages.pageEnds[0] + 500, 1}});
+        for (const Case& c : cases) {
+            const std::string what = "option " + std::to_string(option) + ", failing after byte " + std::to_string(c.failAfter);
             ScriptedSession session("");
-            option == 1 ? output::cosetReportPrinter(report()) : output::stateReportPrinter(report());
-            clean = session.printer.printed;
-        }
-        std::size_t headerLines = 0;
-        for (int failing : {2, 5, 12}) {
-            const std::string what = "option " + std::to_string(option) + ", append " + std::to_string(failing);
-            ScriptedSession session("");
-            session.printer.failAppends({failing});
+            session.printer.failPrintAfter(1, c.failAfter);
             try {
                 option == 1 ? output::cosetReportPrinter(report()) : output::stateReportPrinter(report());
                 ADD_FAILURE() << what << ": no error";
             } catch (const platform::FatalExit& e) {
                 EXPECT_EQ(e.code(), 160) << what;
             }
-            const std::string& printed = session.printer.printed;
-            ASSERT_GE(printed.size(), 2u) << what;
-            EXPECT_EQ(printed.substr(printed.size() - 2), "\r\n") << what;
-            EXPECT_EQ(clean.substr(0, printed.size()), printed) << what;
-            // The header block (append 1), then one line for each append before the failing one.
-            const std::size_t lines = testing::printedLines(printed).size();
-            if (failing == 2) headerLines = lines;
-            EXPECT_EQ(lines, headerLines + static_cast<std::size_t>(failing) - 2) << what;
+            const std::size_t kept = c.pagesKept == 0 ? 0 : pages.pageEnds[c.pagesKept - 1];
+            EXPECT_EQ(session.printer.printed, pages.text.substr(0, kept)) << what;
+            EXPECT_EQ(testing::printedLines(session.printer.printed).size(), 66 * c.pagesKept) << what;
+            EXPECT_EQ(session.console.output, "\f") << what << ": the clear screen, and no dialogue";
         }
-        EXPECT_GE(headerLines, 9u);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/fatal.hpp"
+#include "analysis/analysis_error.hpp"
 #include "tests/analysis_pairs/pairs_fixture.hpp"
 
 namespace {
@@ -211,10 +211,10 @@ TEST(PairTwinLaw, UnlistedGroupOfThePairEndsWithError201) {
             try {
                 (void)twinLaw(*t, p.d, StateNo{i}, StateNo{j});
                 ADD_FAILURE() << which << ": no error";
-            } catch (const platform::FatalExit& e) {
-                EXPECT_EQ(e.code(), 201) << which;
+            } catch (const AnalysisError& e) {
+                EXPECT_EQ(e.kind(), ErrorKind::Data) << which;
                 const std::string msg = e.what();
-                EXPECT_EQ(msg.rfind("error 201: ", 0), 0u) << msg;
+                EXPECT_EQ(msg.rfind(expected, 0), 0u) << msg;
                 EXPECT_NE(msg.find(expected), std::string::npos) << msg;
                 EXPECT_NE(msg.find("G = 4/mmm"), std::string::npos) << msg;
             }

@@ -32,7 +32,7 @@ struct Prepared {
 // permutations of the domain states.
 inline Prepared prepare(int groupG, int subF, int notation = 1, Stage upTo = Stage::Permutations) {
     const Tables& t = shippedTables();
-    return Prepared{t, analyse(t, PointGroupNo{groupG}, ListPosition{subF}, upTo), static_cast<Notation>(notation)};
+    return Prepared{t, analyseUpTo(t, PointGroupNo{groupG}, ListPosition{subF}, upTo), static_cast<Notation>(notation)};
 }
 
 // As prepare, with F named by its International symbol; fails the test when it is not listed.

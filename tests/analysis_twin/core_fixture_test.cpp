@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_error.hpp"
 #include "analysis/descent.hpp"
-#include "platform/fatal.hpp"
 #include "tests/support/scripted.hpp"
 
 namespace orv {
@@ -157,7 +157,7 @@ TEST_F(CoreFixture, RepresentativeTwinLawOfTheFixture) {
 
     // The whole analysis finds the states built by hand, one class of all six pairs of
     // different states, and the same twin law for its representative.
-    const Descent whole = analyse(t, kGroup, ListPosition{2});
+    const Descent whole = analyseUpTo(t, kGroup, ListPosition{2}, Stage::TwinLaws);
     EXPECT_EQ(whole.stateCount, 3);
     EXPECT_EQ(whole.separators, d.separators);
     EXPECT_EQ(whole.stabiliser, d.stabiliser);
@@ -193,7 +193,7 @@ TEST_F(CoreFixture, TwinLawsOfPairsWorkedByHand) {
     for (const Case& c : cases) {
         const std::string where =
             "F at " + std::to_string(c.f) + ", pair " + std::to_string(c.i) + "," + std::to_string(c.j);
-        const Descent e = analyse(t, kGroup, ListPosition{c.f}, Stage::Permutations);
+        const Descent e = analyseUpTo(t, kGroup, ListPosition{c.f}, Stage::Permutations);
         const TwinLaw law = twinLaw(t, e, StateNo{c.i}, StateNo{c.j});
         EXPECT_EQ(elementsOfSub(law.fij), (std::set<int>{1})) << where;
         EXPECT_EQ(law.exchanging.valid() ? t.pgNum[kG][law.exchanging.value()] : 0, c.exchanging) << where;
@@ -241,7 +241,7 @@ TEST_F(CoreFixture, TwinLawNamesFamilySubgroupsWhateverTheOrderOfTheList) {
 
     // G > 1, F now first in the list: the pair {S(4),S(2)} has F(4,2) = 1 (family 5),
     // J(4,2) = K(4,2) = {1, 6} (family 4, at position 2).
-    const Descent e = analyse(t, kGroup, ListPosition{1}, Stage::Permutations);
+    const Descent e = analyseUpTo(t, kGroup, ListPosition{1}, Stage::Permutations);
     EXPECT_EQ(e.famF, FamilySubgroupNo{5});
     const TwinLaw law = twinLaw(t, e, StateNo{4}, StateNo{2});
     EXPECT_EQ(law.fi, FamilySubgroupNo{5});
@@ -256,24 +256,24 @@ TEST_F(CoreFixture, TwinLawNamesFamilySubgroupsWhateverTheOrderOfTheList) {
     EXPECT_EQ(rep.J.sub, FamilySubgroupNo{4});
 }
 
-// Runs the computation and returns the fatal exit it ends with.
+// Runs the computation and returns the analysis error it ends with.
 template <typename Run>
-platform::FatalExit fatalOf(Run run) {
+AnalysisError errorOf(Run run) {
     try {
         run();
-    } catch (const platform::FatalExit& e) {
+    } catch (const AnalysisError& e) {
         return e;
     }
-    return platform::FatalExit(0, "no fatal error");
+    return AnalysisError(ErrorKind::Input, "no analysis error");
 }
 
 TEST_F(CoreFixture, MissingIntersectionIsReportedAsError201) {
     testing::ScriptedSession session;
     removeFromList(5);  // the trivial group, which F(1,2) is
-    platform::FatalExit e = fatalOf([&] { (void)analyse(t, kGroup, ListPosition{2}); });
-    EXPECT_EQ(e.code(), 201);
+    AnalysisError e = errorOf([&] { (void)analyseUpTo(t, kGroup, ListPosition{2}, Stage::TwinLaws); });
+    EXPECT_EQ(e.kind(), ErrorKind::Data);
     std::string what = e.what();
-    EXPECT_EQ(what.rfind("error 201: ", 0), 0u) << what;
+    EXPECT_EQ(what.rfind("F(1,2)", 0), 0u) << what;  // the front end adds the error number
     EXPECT_NE(what.find("F(1,2)"), std::string::npos) << what;
     EXPECT_NE(what.find("{S(1),S(2)}"), std::string::npos) << what;
     EXPECT_NE(what.find("not among the subgroups listed for G"), std::string::npos) << what;
@@ -286,8 +286,8 @@ TEST_F(CoreFixture, MissingSymmetryGroupIsReportedAsError201) {
     ASSERT_TRUE(law.exchanging.valid());
     ASSERT_FALSE(law.J.isG);
     removeFromList(law.J.sub.value());
-    platform::FatalExit e = fatalOf([&] { (void)twinLaw(t, d, StateNo{1}, StateNo{2}); });
-    EXPECT_EQ(e.code(), 201);
+    AnalysisError e = errorOf([&] { (void)twinLaw(t, d, StateNo{1}, StateNo{2}); });
+    EXPECT_EQ(e.kind(), ErrorKind::Data);
     std::string what = e.what();
     EXPECT_NE(what.find("J(1,2)"), std::string::npos) << what;
     EXPECT_NE(what.find("{S(1),S(2)}"), std::string::npos) << what;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/fatal.hpp"
+#include "analysis/analysis_error.hpp"
 #include "tests/analysis_twin/twin_support.hpp"
 
 namespace orv {
@@ -155,7 +155,7 @@ TEST(ShippedTwinLaws, EveryGroupAndSubgroup) {
     for (int g = 2; g <= 32; ++g) {
         for (int k = 1; k <= t.numSub[g]; ++k) {
             ++pairs;
-            const Descent d = analyse(t, PointGroupNo{g}, ListPosition{k});
+            const Descent d = analyseUpTo(t, PointGroupNo{g}, ListPosition{k}, Stage::TwinLaws);
             ASSERT_EQ(d.stage, Stage::TwinLaws);
             const std::string where = trimmedString(t.pgSymbol[1][g].view()) + " > " + intlSubSymbol(t, d.family, d.famF);
             const Chain ch = independentChain(t, d);
@@ -216,7 +216,7 @@ TEST(ShippedTwinLaws, KnownTwinLaws) {
     for (const KnownCase& c : cases) {
         const ListPosition k = testing::subgroupPosition(t, c.groupG, c.f);
         ASSERT_TRUE(k.valid()) << c.f << " is not listed for G = " << c.groupG;
-        const Descent d = analyse(t, PointGroupNo{c.groupG}, k);
+        const Descent d = analyseUpTo(t, PointGroupNo{c.groupG}, k, Stage::TwinLaws);
         EXPECT_EQ(d.stateCount, c.states) << c.f;
         ASSERT_EQ(d.twinLaws.size(), c.classes.size()) << c.f;
         // Each expected class is met by exactly one representative.
@@ -267,13 +267,12 @@ TEST(ShippedTwinLaws, UnlistedTwinningGroupEndsWithError201) {
     }
     t->index();
     try {
-        (void)analyse(*t, d.g, d.f);
+        (void)analyseUpTo(*t, d.g, d.f, Stage::TwinLaws);
         ADD_FAILURE() << "K(1,j) was not found and no error was reported";
-    } catch (const platform::FatalExit& e) {
-        EXPECT_EQ(e.code(), 201);
+    } catch (const AnalysisError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Data);
         const std::string msg = e.what();
-        EXPECT_EQ(msg.rfind("error 201: ", 0), 0u) << msg;
-        EXPECT_NE(msg.find("K(1,"), std::string::npos) << msg;
+        EXPECT_EQ(msg.rfind("K(1,", 0), 0u) << msg;
         EXPECT_NE(msg.find("of the domain pair {S(1),S("), std::string::npos) << msg;
     }
 }

@@ -76,7 +76,7 @@ inline Descent analysed(int groupG, std::string_view f, Stage upTo = Stage::Twin
     const Tables& t = testing::shippedTables();
     const ListPosition k = testing::subgroupPosition(t, groupG, f);
     EXPECT_TRUE(k.valid()) << f << " is not listed for G = " << groupG;
-    return k.valid() ? analyse(t, PointGroupNo{groupG}, k, upTo) : Descent{};
+    return k.valid() ? analyseUpTo(t, PointGroupNo{groupG}, k, upTo) : Descent{};
 }
 
 inline std::string trimmedString(std::string_view s) {

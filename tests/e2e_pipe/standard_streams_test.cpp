@@ -1,8 +1,9 @@
 // The built program with its standard output or standard error closed, with a screen that
 // cannot be written (a full device, a pipe whose reader has gone), or under a file size limit,
-// its keys coming through a pipe: no file of the program takes the place of a closed
-// descriptor, a screen that cannot be written ends the program with error 160 and a message,
-// and a write past the size limit is a printer failure like any other.
+// its keys coming through a pipe, or with its printer file deleted or renamed while it runs: no
+// file of the program takes the place of a closed descriptor, a screen that cannot be written
+// ends the program with error 160 and a message, a write past the size limit is a printer
+// failure like any other, and a report goes to the PRINTER.TXT there is when it is printed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "analysis/descent.hpp"
+#include "output/reports.hpp"
 #include "tests/support/scripted.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -61,9 +64,12 @@ void openSink(Sink sink, int fd, const fs::path& dir, int readerGone) {
 
 // More to a run than its keys and its standard streams.
 struct Extra {
-    rlim_t fileSizeLimit = 0;  // the limit of the size of any file it writes, when not 0
-    // Done once the keys are written; then `moreKeys` are typed.
-    std::function<void()> thenDo;
+    // The limit of the size of any file it writes, when not 0 (a soft limit, which the test
+    // may lift while the program runs).
+    rlim_t fileSizeLimit = 0;
+    // Done once the keys are written, given the program's process id; then `moreKeys` are
+    // typed.
+    std::function<void(pid_t)> thenDo;
     std::string moreKeys;
 };
 
@@ -90,7 +96,7 @@ Outcome run(const fs::path& dir, const std::string& input, Sink out, Sink err, c
         openSink(err, 2, dir, err == Sink::ReaderGone ? ::dup(writeEnd) : -1);
         ::close(writeEnd);
         if (extra.fileSizeLimit != 0) {
-            rlimit limit{extra.fileSizeLimit, extra.fileSizeLimit};
+            rlimit limit{extra.fileSizeLimit, RLIM_INFINITY};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
         ::alarm(60);  // a program that waits for ever fails the test instead of hanging it
@@ -103,7 +109,7 @@ Outcome run(const fs::path& dir, const std::string& input, Sink out, Sink err, c
     // The program may end before it has read all of its keys.
     auto previous = ::signal(SIGPIPE, SIG_IGN);
     (void)!::write(keys[1], input.data(), input.size());
-    if (extra.thenDo) extra.thenDo();
+    if (extra.thenDo) extra.thenDo(pid);
     (void)!::write(keys[1], extra.moreKeys.data(), extra.moreKeys.size());
     ::close(keys[1]);
     ::signal(SIGPIPE, previous);
@@ -134,26 +140,31 @@ TEST(ClosedStandardDescriptors, PrinterTxtHoldsOnlyThePrintedPages) {
     ASSERT_FALSE(whole.printed.empty());
     ASSERT_NE(whole.out.find(" Choose 1-8, A, B, or E"), std::string::npos);
 
-    struct Case {
-        const char* what;
-        Sink out, err;
-    };
-    for (const Case& c : {Case{"standard output closed", Sink::Closed, Sink::File},
-                          Case{"standard error closed", Sink::File, Sink::Closed},
-                          Case{"both closed", Sink::Closed, Sink::Closed}}) {
-        SCOPED_TRACE(c.what);
+    // Standard error closed: the program runs as usual, and its message is lost.
+    TempDir dir;
+    const Outcome o = run(dir.path(), printThenEndTheInput(), Sink::File, Sink::Closed);
+    EXPECT_EQ(exitCode(o.waitStatus), 1) << o.waitStatus;
+    ASSERT_TRUE(o.printerExists);
+    EXPECT_TRUE(o.printed == whole.printed) << "the screen or a message went into PRINTER.TXT";
+    EXPECT_EQ(o.out, whole.out);
+}
+
+// Standard output closed: the screen cannot be written, so the program ends with error 160 at
+// its first screen, as with a full device, and says so on standard error when that is open.
+// Nothing is printed, and no file takes the place of the screen.
+TEST(ClosedStandardDescriptors, AClosedScreenEndsTheProgramWithError160) {
+    for (Sink err : {Sink::File, Sink::Closed}) {
+        SCOPED_TRACE(err == Sink::File ? "standard output closed" : "both closed");
         TempDir dir;
-        const Outcome o = run(dir.path(), printThenEndTheInput(), c.out, c.err);
-        EXPECT_EQ(exitCode(o.waitStatus), 1) << o.waitStatus;
-        ASSERT_TRUE(o.printerExists);
-        EXPECT_EQ(o.printed.size(), whole.printed.size());
-        EXPECT_TRUE(o.printed == whole.printed) << "the screen or a message went into PRINTER.TXT";
-        if (c.out == Sink::File) {
-            EXPECT_EQ(o.out, whole.out);
+        const Outcome o = run(dir.path(), printThenEndTheInput(), Sink::Closed, err);
+        ASSERT_TRUE(WIFEXITED(o.waitStatus)) << "ended by signal " << WTERMSIG(o.waitStatus);
+        EXPECT_EQ(WEXITSTATUS(o.waitStatus), 160);
+        if (err == Sink::File) {
+            EXPECT_EQ(o.err, "orvantis: error 160: cannot write the screen: the standard output is closed\n");
         }
-        if (c.err == Sink::File) {
-            EXPECT_EQ(o.err, whole.err);
-        }
+        EXPECT_FALSE(o.printerExists);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), err == Sink::File ? 1 : 0)
+            << "a file other than stderr.txt";
     }
 }
 
@@ -216,7 +227,7 @@ TEST(PrinterWriteFailure, IsTheFailureDialogueNotADeathBySignal) {
             reader = ::open(printer.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             ASSERT_GE(reader, 0);
             std::string first;
-            extra.thenDo = [&] {
+            extra.thenDo = [&](pid_t) {
                 first = readBytes(reader, whole.printed.size());
                 ::close(reader);
             };
@@ -245,6 +256,95 @@ TEST(PrinterWriteFailure, IsTheFailureDialogueNotADeathBySignal) {
                                              << " bytes";
         }
     }
+}
+
+// Waits until the file at `p` holds `size` bytes, at most 15 s.
+bool waitForSize(const fs::path& p, std::size_t size) {
+    for (int waited = 0; waited < 15000; waited += 5) {
+        std::error_code ignored;
+        if (fs::file_size(p, ignored) == size) return true;
+        ::usleep(5000);
+    }
+    return false;
+}
+
+// Option 1 of 2/m > mz is printed; then PRINTER.TXT is renamed or deleted, as the user does to
+// start afresh; then option 2 is printed. It goes to a new PRINTER.TXT, and the renamed file
+// keeps option 1 alone.
+TEST(PrinterFile, DeletedOrRenamedWhileTheProgramRunsAReportGoesToANewOne) {
+    const orv::Tables& t = orv::testing::shippedTables();
+    const orv::Descent d = orv::analyseUpTo(t, orv::PointGroupNo{5}, orv::testing::subgroupPosition(t, 5, "mz"), orv::Stage::TwinLaws);
+    const orv::output::Report r{t, d, orv::Notation::International};
+    const std::string option1 = orv::output::cosetReportPages(r).text;
+    const std::string option2 = orv::output::stateReportPages(r).text;
+    for (bool rename : {true, false}) {
+        SCOPED_TRACE(rename ? "renamed" : "deleted");
+        TempDir dir;
+        const fs::path printer = dir.path() / "PRINTER.TXT";
+        Extra extra;
+        bool printedFirst = false;
+        extra.thenDo = [&](pid_t) {
+            printedFirst = waitForSize(printer, option1.size());
+            if (rename) {
+                fs::rename(printer, dir.path() / "first.TXT");
+            } else {
+                fs::remove(printer);
+            }
+        };
+        extra.moreKeys = "22p";
+        const Outcome o = run(dir.path(), printThenEndTheInput(), Sink::File, Sink::File, extra);
+        ASSERT_TRUE(printedFirst) << "option 1 was not printed";
+        EXPECT_EQ(exitCode(o.waitStatus), 1) << o.err;
+        EXPECT_TRUE(o.printed == option2) << o.printed.size() << " bytes, expected " << option2.size();
+        if (rename) {
+            EXPECT_TRUE(readFile(dir.path() / "first.TXT") == option1);
+        }
+    }
+}
+
+// The permutations of m-3m > 1 (one printer block of many pages) meet the file-size limit in
+// their second page: the dialogue shows with the first page printed; the limit is lifted (the
+// printer repaired) and Enter pressed; the report is printed on from the second page. The file
+// then holds the report once, exactly as a printer that never failed would have it. (The file
+// holds an earlier printout far larger than the screens, so that only the printout meets the
+// limit.)
+TEST(PrinterWriteFailure, AfterTheRepairTheReportIsPrintedOnFromThePageThatFailed) {
+    const orv::Tables& t = orv::testing::shippedTables();
+    const orv::ListPosition trivial = orv::testing::subgroupPosition(t, 32, "1");
+    const orv::Descent d = orv::analyseUpTo(t, orv::PointGroupNo{32}, trivial, orv::Stage::TwinLaws);
+    const orv::output::PrinterPages pages = orv::output::permReportPages(orv::output::Report{t, d, orv::Notation::International});
+    ASSERT_GE(pages.pageEnds.size(), 3u);
+    int breaks = 0;
+    for (int c = 1; c <= trivial.value(); ++c)
+        if (c == 19 || (c > 19 && (c - 19) % 23 == 0)) ++breaks;
+    const std::string keys = "x32\n" + std::string(static_cast<std::size_t>(breaks), '\n') +
+                             std::to_string(trivial.value()) + "\n32p";
+    TempDir dir;
+    std::string before;
+    for (int i = 0; i < 20000; ++i) before += "an earlier printout\r\n";
+    std::ofstream(dir.path() / "PRINTER.TXT", std::ios::binary) << before;
+    Extra extra;
+    extra.fileSizeLimit = before.size() + (pages.pageEnds[0] + pages.pageEnds[1]) / 2;
+    std::size_t heldAtTheDialogue = 0;
+    bool dialogue = false;
+    extra.thenDo = [&](pid_t pid) {
+        for (int waited = 0; waited < 15000 && !dialogue; waited += 5) {
+            dialogue = readFile(dir.path() / "stdout.txt").find(" An error has occured with the printer") != std::string::npos;
+            if (!dialogue) ::usleep(5000);
+        }
+        heldAtTheDialogue = readFile(dir.path() / "PRINTER.TXT").size();
+        const rlimit lifted{RLIM_INFINITY, RLIM_INFINITY};
+        ::prlimit(pid, RLIMIT_FSIZE, &lifted, nullptr);
+    };
+    extra.moreKeys = "\n";
+    const Outcome o = run(dir.path(), keys, Sink::File, Sink::File, extra);
+    ASSERT_TRUE(dialogue) << "no printer failure";
+    EXPECT_EQ(heldAtTheDialogue, before.size() + pages.pageEnds[0]) << "the file held more or less than the first page";
+    EXPECT_EQ(exitCode(o.waitStatus), 1) << o.err;
+    EXPECT_TRUE(o.printed == before + pages.text)
+        << o.printed.size() << " bytes, expected " << before.size() + pages.text.size();
+    EXPECT_EQ(o.out.find(" An error has occured", o.out.find(" An error has occured") + 1), std::string::npos)
+        << "a second failure";
 }
 
 TEST(UnwritableScreen, DoesNotHideTheErrorThatEndsTheProgram) {

@@ -17,13 +17,15 @@ std::string_view trim(std::string_view s) {
 
 const Tables& shipped() { return orv::testing::shippedTables(); }
 
-const SpeciesTable& species() {
-    static const SpeciesTable table = speciesTable(shipped());
-    return table;
+const AnalysisContext& context() {
+    static const AnalysisContext c(shipped());
+    return c;
 }
 
-Descent analysed(int groupG, std::string_view fSymbol) {
-    return analyse(shipped(), PointGroupNo{groupG}, ListPosition{positionOf(groupG, fSymbol)});
+const SpeciesTable& species() { return context().species(); }
+
+DescentAnalysis analysed(int groupG, std::string_view fSymbol) {
+    return analyse(context(), PointGroupNo{groupG}, ListPosition{positionOf(groupG, fSymbol)});
 }
 
 Family familyOf(int groupG) { return shipped().family(PointGroupNo{groupG}); }

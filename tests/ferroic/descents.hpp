@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "analysis/aizu_classification.hpp"
-#include "analysis/descent.hpp"
+#include "analysis/descent_analysis.hpp"
 #include "analysis/tensor_distinction.hpp"
 #include "tables/element_set.hpp"
 #include "tables/tables.hpp"
 
 namespace orv::ferroic::testing {
 
-// The shipped tables, loaded once, and their species table.
+// The shipped tables, loaded once, and the context of their analyses with its species table.
 const Tables& shipped();
+const AnalysisContext& context();
 const SpeciesTable& species();
-// G > F analysed to its twin laws, F given by its International symbol in G's list.
-Descent analysed(int groupG, std::string_view fSymbol);
+// The whole analysis of G > F, F given by its International symbol in G's list.
+DescentAnalysis analysed(int groupG, std::string_view fSymbol);
 
 Family familyOf(int groupG);
 // G's elements in its standard orientation.

@@ -28,8 +28,9 @@ struct PairClass {
 };
 
 std::vector<PairClass> pairClasses(int groupG, std::string_view f) {
-    const Descent d = testing::analysed(groupG, f);
-    const FerroicProperties p = ferroicProperties(testing::shipped(), testing::species(), d);
+    const DescentAnalysis a = testing::analysed(groupG, f);
+    const Descent& d = a.descent;
+    const FerroicProperties& p = a.ferroic;
     std::vector<PairClass> out;
     for (const FerroicPair& x : p.pairs) {
         PairClass c;

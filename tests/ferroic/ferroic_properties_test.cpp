@@ -25,9 +25,8 @@ struct Example {
 };
 
 Example example(int groupG, std::string_view f) {
-    Descent d = testing::analysed(groupG, f);
-    FerroicProperties p = ferroicProperties(testing::shipped(), testing::species(), d);
-    return {std::move(d), std::move(p)};
+    DescentAnalysis a = testing::analysed(groupG, f);
+    return {std::move(a.descent), std::move(a.ferroic)};
 }
 
 std::string groupName(const Descent& d, const GroupOfG& g) {
@@ -241,8 +240,7 @@ TEST(SpeciesTable, TwoHundredTwelveSpeciesNumberedInCatalogueOrderWithAizusCount
                 continue;
             }
             ++next;
-            const Descent d = analyse(t, gi, f);
-            const FerroicProperties p = ferroicProperties(t, table, d);
+            const FerroicProperties p = analyse(testing::context(), gi, f).ferroic;
             const Distinction pe = p.tensor(Tensor::Polarization).kind, pa = p.tensor(Tensor::Strain).kind;
             ++electric[pe];
             ++elastic[pa];
@@ -272,8 +270,9 @@ TEST(FerroicProperties, EveryDescentAgreesWithTheDirectComputations) {
     for (const testing::Listed& l : testing::allDescents()) {
         SCOPED_TRACE("G " + std::to_string(l.groupG) + " F " + std::to_string(l.position));
         const GroupPair& groups = l.descent;
-        const Descent d = analyse(t, PointGroupNo{l.groupG}, ListPosition{l.position});
-        const FerroicProperties p = ferroicProperties(t, testing::species(), d);
+        const DescentAnalysis a = analyse(testing::context(), PointGroupNo{l.groupG}, ListPosition{l.position});
+        const Descent& d = a.descent;
+        const FerroicProperties& p = a.ferroic;
         const std::array<TensorDistinction, 4> direct = distinguishAll(groups);
         for (std::size_t k = 0; k < kTensors.size(); ++k) {
             const FerroicTensor& x = p.tensors[k];

@@ -2,4 +2,6 @@
 #include "fuzz/key_decoder_target.cpp"
 #include "fuzz/loader_target.cpp"
 #include "fuzz/number_line_target.cpp"
+#include "fuzz/space_group_text_target.cpp"
+#include "fuzz/structure_json_target.cpp"
 #include "fuzz/twin_request_target.cpp"

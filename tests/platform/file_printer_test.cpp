@@ -25,6 +25,8 @@ using orv::testing::TempDir;
 
 using orv::testing::readFile;
 
+void writeFileText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
 TEST(FilePrinter, CreatesTheFileOnlyAtTheFirstAppendAndAppendsUntranslated) {
     TempDir dir;
     const std::string path = dir / "PRINTER.TXT";
@@ -176,6 +178,43 @@ TEST(FilePrinter, AFailurePartWayThroughAnAppendLeavesNothingOfIt) {
     EXPECT_TRUE(wholePages(printed));
 }
 
+// The page ends of `count` pages made by pages().
+std::vector<std::size_t> endsOf(const std::string& text, int count) {
+    std::vector<std::size_t> ends;
+    for (int page = 1; page <= count; ++page) ends.push_back(text.size() * page / count);
+    return ends;
+}
+
+// A report of five pages that meets the file-size limit in the middle of its third page: the
+// file keeps the first two pages, whole, and the printer says how far it got; printed on from
+// the third page once there is room, the file holds the report once.
+TEST(FilePrinter, AFailurePartWayThroughAReportKeepsItsWholePages) {
+    TempDir dir;
+    const std::string path = dir / "PRINTER.TXT";
+    const std::string before = pages(1, "earlier run");
+    const std::string report = pages(5, "report");
+    const std::vector<std::size_t> ends = endsOf(report, 5);
+    ASSERT_TRUE(FilePrinter(path).append(before));
+
+    const int result = inChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        FilePrinter p(path);
+        limitFileSize(before.size() + (ends[1] + ends[2]) / 2);
+        const std::size_t reached = p.print(report, ends);
+        if (reached != (ends[1] + ends[2]) / 2) return 1;
+        if (p.lastFailure().find("File too large") == std::string::npos) return 2;
+        if (fs::file_size(path) != before.size() + ends[1]) return 3;
+        liftFileSizeLimit();
+        const std::vector<std::size_t> rest = {ends[2] - ends[1], ends[3] - ends[1], ends[4] - ends[1]};
+        if (p.print(std::string_view(report).substr(ends[1]), rest) != report.size() - ends[1]) return 4;
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+    const std::string printed = readFile(path);
+    EXPECT_TRUE(printed == before + report) << printed.size() << " bytes, expected " << before.size() + report.size();
+    EXPECT_TRUE(wholePages(printed));
+}
+
 TEST(FilePrinter, AFifoWithoutAReaderFailsAtOnce) {
     TempDir dir;
     const std::string path = dir / "PRINTER.TXT";
@@ -294,6 +333,91 @@ TEST(FilePrinter, AbandonUnfinishedPrintCutsBackTheAppendInProgress) {
     EXPECT_TRUE(readFile(path) == before) << fs::file_size(path) << " bytes, expected " << before.size();
 }
 
+// The same in the middle of a report of five pages: the pages that went out whole before the
+// signal stay.
+TEST(FilePrinter, AbandonUnfinishedPrintKeepsTheWholePagesOfTheReport) {
+    TempDir dir;
+    const std::string path = dir / "PRINTER.TXT";
+    const std::string before = pages(1, "earlier run");
+    const std::string report = pages(5, "interrupted");
+    const std::vector<std::size_t> ends = endsOf(report, 5);
+    ASSERT_TRUE(FilePrinter(path).append(before));
+    const int result = inChild([&] {
+        struct sigaction sa {};
+        sa.sa_handler = [](int) {
+            abandonUnfinishedPrint();
+            ::_exit(42);
+        };
+        ::sigaction(SIGXFSZ, &sa, nullptr);
+        FilePrinter p(path);
+        limitFileSize(before.size() + ends[2] + 10);
+        (void)p.print(report, ends);
+        return 1;
+    });
+    EXPECT_EQ(result, 42);
+    EXPECT_TRUE(readFile(path) == before + report.substr(0, ends[2]))
+        << fs::file_size(path) << " bytes, expected " << before.size() + ends[2];
+}
+
+// PRINTER.TXT deleted, renamed, or replaced by another file while the printer holds it open:
+// the next report goes to the file the path names then, a new one when it names none.
+TEST(FilePrinter, EachReportGoesToTheFileThePathNamesThen) {
+    TempDir dir;
+    const std::string path = dir / "PRINTER.TXT";
+    FilePrinter p(path);
+    ASSERT_TRUE(p.append("first\r\n"));
+
+    fs::rename(path, dir / "kept.TXT");
+    ASSERT_TRUE(p.append("second\r\n"));
+    EXPECT_EQ(readFile(dir / "kept.TXT"), "first\r\n");
+    EXPECT_EQ(readFile(path), "second\r\n");
+
+    fs::remove(path);
+    ASSERT_TRUE(p.append("third\r\n"));
+    EXPECT_EQ(readFile(path), "third\r\n");
+
+    writeFileText(dir / "other.TXT", "another's\r\n");
+    fs::rename(dir / "other.TXT", path);
+    ASSERT_TRUE(p.append("fourth\r\n"));
+    EXPECT_EQ(readFile(path), "another's\r\nfourth\r\n");
+    EXPECT_EQ(readFile(dir / "kept.TXT"), "first\r\n");
+}
+
+// The file is renamed while a report waits for the lock another program holds on it: the
+// report goes to the new PRINTER.TXT, not after the other program's pages in the renamed one.
+TEST(FilePrinter, AReportThatWaitedForTheLockGoesToTheFileThePathNamesWhenItGetsIt) {
+    TempDir dir;
+    const std::string path = dir / "PRINTER.TXT";
+    FilePrinter p(path);
+    ASSERT_TRUE(p.append("first\r\n"));  // the printer holds the file open from here
+    const int other = ::open(path.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(10);
+        ::_exit(p.append("waited\r\n") ? 0 : 1);
+    }
+    // Wait until the child is blocked on the lock: it then holds the old file open.
+    bool waiting = false;
+    for (int tries = 0; tries < 500 && !waiting; ++tries) {
+        ::usleep(2000);
+        const std::string state = readFile("/proc/" + std::to_string(pid) + "/wchan");
+        waiting = state.find("flock") != std::string::npos || state.find("locks") != std::string::npos;
+    }
+    ::usleep(20000);  // a machine without wchan gets a moment all the same
+    fs::rename(path, dir / "old.TXT");
+    ASSERT_EQ(::write(other, "other\r\n", 7), 7);
+    ::flock(other, LOCK_UN);
+    ::close(other);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readFile(dir / "old.TXT"), "first\r\nother\r\n");
+    EXPECT_EQ(readFile(path), "waited\r\n");
+}
+
 // ---------------------------------------------------------------------------------------
 // The built program with PRINTER.TXT as its printer, started in an empty folder (it finds
 // its data beside itself) with its keys from a file.
@@ -363,38 +487,85 @@ TEST(FilePrinter, TwoInstancesPrintingAtOnceNeverMixTheirBlocks) {
     EXPECT_TRUE(printed == eight) << "the blocks of the two instances are mixed";
 }
 
-// Whatever ends the program in the middle of a printout, the file is left with whole lines:
-// error 160 in option 1's listing (its lines go to the printer one by one), and the end of
-// the keyboard input in the recovery dialogue of option 3's block, which failed twice.
-TEST(FilePrinter, TheProgramEndingInTheMiddleOfAPrintoutLeavesWholeLines) {
+// Eight instances print options 1, 2 and 3 of m-3m > 1 (the first two have their listing
+// outside every printer block) twice each, at the same time, into one file: it holds the
+// 48 reports one after the other, each whole, and no page holds lines of two reports.
+TEST(FilePrinter, EightInstancesPrintingAtOnceNeverMixTheirReports) {
+    TempDir dir;
+    const std::vector<std::string> requests = {"12p", "22p", "32p"};
+    std::vector<std::string> reports;
+    for (const std::string& r : requests) {
+        writeFile(dir / "once", programKeys(r + "E"));
+        ASSERT_EQ(waitForProgram(startProgram(dir, "once")), 0) << readFile(dir / "once.err");
+        reports.push_back(readFile(dir / "PRINTER.TXT"));
+        fs::remove(dir / "PRINTER.TXT");
+        ASSERT_TRUE(wholePages(reports.back())) << r;
+    }
+    writeFile(dir / "twice", programKeys("12p22p32p12p22p32pE"));
+    std::vector<pid_t> running;
+    for (int i = 0; i < 8; ++i) running.push_back(startProgram(dir, "twice"));
+    for (pid_t pid : running) EXPECT_EQ(waitForProgram(pid), 0);
+
+    const std::string printed = readFile(dir / "PRINTER.TXT");
+    std::vector<int> seen(reports.size(), 0);
+    std::size_t at = 0;
+    while (at < printed.size()) {
+        std::size_t which = 0;
+        while (which < reports.size() && printed.compare(at, reports[which].size(), reports[which]) != 0) ++which;
+        ASSERT_LT(which, reports.size()) << "at byte " << at << " no whole report begins";
+        ++seen[which];
+        at += reports[which].size();
+    }
+    EXPECT_EQ(seen, std::vector<int>(reports.size(), 16));
+}
+
+// The ends of the 66-line pages of `printed`.
+std::vector<std::size_t> pageEnds(const std::string& printed) {
+    std::vector<std::size_t> ends;
+    std::size_t end = 0, lines = 0;
+    while ((end = printed.find("\r\n", end)) != std::string::npos) {
+        end += 2;
+        if (++lines % 66 == 0) ends.push_back(end);
+    }
+    return ends;
+}
+
+// Whatever ends the program in the middle of a printout, the file is left with the pages that
+// went out before the failure, whole, and nothing of the page that failed: error 160 in
+// option 1's listing (outside its header block), and the end of the keyboard input in the
+// recovery dialogue of option 3's block, which failed twice. The file-size limit lies in the
+// middle of the report's first or second page.
+TEST(FilePrinter, TheProgramEndingInTheMiddleOfAPrintoutLeavesWholePages) {
     struct Case {
         const char* requests;
-        std::size_t limit;
+        std::size_t pagesThatFit;
         int exitCode;
         const char* message;
     };
+    const char* const kTooLarge = "error 160: printer failure (device write fault): cannot write PRINTER.TXT: File too large";
     const Case cases[] = {
-        {"12p", 2000, 160, "error 160: printer failure (device write fault): cannot write PRINTER.TXT: File too large"},
-        {"32p\n", 10000, 1, "input ended"},
+        {"12p", 0, 160, kTooLarge},
+        {"12p", 1, 160, kTooLarge},
+        {"32p\n", 1, 1, "input ended"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.requests) + " with " + std::to_string(c.pagesThatFit) + " pages that fit");
         TempDir dir;
         writeFile(dir / "keys", programKeys(c.requests));
         writeFile(dir / "full", programKeys(std::string(c.requests).substr(0, 3) + "E"));
-        EXPECT_EQ(waitForProgram(startProgram(dir, "keys", c.limit)), c.exitCode) << c.requests;
+        ASSERT_EQ(waitForProgram(startProgram(dir, "full")), 0);
+        const std::string whole = readFile(dir / "PRINTER.TXT");
+        fs::remove(dir / "PRINTER.TXT");
+        std::vector<std::size_t> ends = pageEnds(whole);
+        ASSERT_GE(ends.size(), 2u);
+        ends.insert(ends.begin(), 0);
+        const std::size_t limit = (ends[c.pagesThatFit] + ends[c.pagesThatFit + 1]) / 2;
+
+        EXPECT_EQ(waitForProgram(startProgram(dir, "keys", limit)), c.exitCode);
         EXPECT_NE(readFile(dir / "keys.err").find(c.message), std::string::npos) << readFile(dir / "keys.err");
         const std::string printed = readFile(dir / "PRINTER.TXT");
-        fs::remove(dir / "PRINTER.TXT");
-        ASSERT_EQ(waitForProgram(startProgram(dir, "full")), 0) << c.requests;
-        const std::string whole = readFile(dir / "PRINTER.TXT");
-        EXPECT_LE(printed.size(), c.limit) << c.requests;
-        EXPECT_TRUE(whole.substr(0, printed.size()) == printed) << c.requests << ": not the start of the printout";
-        if (!printed.empty()) {
-            EXPECT_EQ(printed.substr(printed.size() - 2), "\r\n") << c.requests;
-        }
-        if (c.exitCode == 1) {
-            EXPECT_EQ(printed.size(), 0u) << "nothing of the failed block";
-        }
+        EXPECT_EQ(printed.size(), ends[c.pagesThatFit]);
+        EXPECT_TRUE(whole.substr(0, printed.size()) == printed) << "not the start of the printout";
     }
 }
 

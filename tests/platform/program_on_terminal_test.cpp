@@ -25,10 +25,10 @@ const std::string kMenu = " Choose 1-8, A, B, or E";
 
 // The program started in an empty folder (it finds the data beside itself) on a fresh
 // pseudo-terminal, as the session leader with that terminal as its controlling terminal;
-// its standard output is the terminal too, or a full device.
+// its standard output is the terminal too, a full device, or closed.
 class ProgramOnTerminal {
 public:
-    enum class Screen { Terminal, FullDevice };
+    enum class Screen { Terminal, FullDevice, Closed };
     explicit ProgramOnTerminal(Screen screen = Screen::Terminal) : pty(orv::testing::unusualSettings) {
         before = pty.settings();
         pid = ::fork();
@@ -42,6 +42,7 @@ public:
                 ::dup2(full, 1);
                 ::close(full);
             }
+            if (screen == Screen::Closed) ::close(1);
             ::close(pty.slave());
             ::close(pty.master());
             if (::chdir(folder.path().c_str()) != 0) ::_exit(126);
@@ -210,6 +211,19 @@ TEST(ProgramOnTerminal, AScreenThatCannotBeWrittenEndsItWithError160AndTheTermin
     ASSERT_TRUE(WIFEXITED(st)) << st;
     EXPECT_EQ(WEXITSTATUS(st), 160);
     run.expectSettingsAsBefore();
+}
+
+// `orvantis >&-` at a terminal: the keys come from the terminal, the screen is closed. The
+// title cannot be shown, so the program ends with error 160, the terminal put back as it was
+// found (the keyboard was set for the title's key before the screen failed).
+TEST(ProgramOnTerminal, AClosedScreenEndsItWithError160AndTheTerminalPutBack) {
+    ProgramOnTerminal run(ProgramOnTerminal::Screen::Closed);
+    EXPECT_TRUE(run.expect("orvantis: error 160: cannot write the screen: the standard output is closed\r\n"));
+    int st = run.status();
+    ASSERT_TRUE(WIFEXITED(st)) << st;
+    EXPECT_EQ(WEXITSTATUS(st), 160);
+    run.expectSettingsAsBefore();
+    EXPECT_EQ(run.pty.shown().find("press any key"), std::string::npos);
 }
 
 TEST(ProgramOnTerminal, AHangUpEndsIt) {

@@ -88,3 +88,20 @@ def test_faulty_data_are_a_runtime_error_with_the_program_error_number(tmp_path)
     with pytest.raises(RuntimeError) as e:
         orvantis.point_groups(data_dir=str(tmp_path / "bad"))
     assert "error 106" in str(e.value) and "NUMSUB.DAT" in str(e.value)
+
+
+def test_data_that_an_analysis_finds_faulty_are_a_runtime_error_with_the_program_message(tmp_path):
+    # The list of 3m with its trivial group replaced by 3z: it loads, but F(1,2) = 1 of
+    # 3m > mx is not listed.
+    shutil.copytree(SHIPPED, tmp_path / "bad")
+    path = tmp_path / "bad" / "SUBGROUP.DAT"
+    lines = path.read_bytes().split(b"\r\n")
+    assert lines[18] == b" 37 47 48 49 53"
+    lines[18] = b" 37 47 48 49 37"
+    path.write_bytes(b"\r\n".join(lines))
+    data = str(tmp_path / "bad")
+    with pytest.raises(RuntimeError) as e:
+        orvantis.descent("3m", "mx", data_dir=data)
+    assert str(e.value) == ("error 201: F(1,2) of the domain pair {S(1),S(2)} is not among the subgroups "
+                            "listed for G = 3m")
+    assert orvantis.descent("3m", "3z", data_dir=data).index == 2

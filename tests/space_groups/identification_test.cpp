@@ -42,3 +42,36 @@ TEST(SpaceGroupIdentification, EverySettingInAnotherCellAndOrigin) {
 
 }  // namespace
 }  // namespace orv::space
+
+namespace orv::space {
+namespace {
+
+// spglib 2.0.2 names the Fdd2 t-subgroup of I4_1md (in I4_1md's basis) C2, and the Cc one P1;
+// given as the first candidate, the guess costs time but the exact search still finds the type.
+TEST(SpaceGroupIdentification, AWrongCandidateDoesNotChangeTheAnswer) {
+    const SpaceGroup g = spaceGroupOf(source().setting(386));  // I 4_1 m d
+    struct Case {
+        std::vector<ferroic::Mat3> rotations;
+        const char* type;
+    };
+    const ferroic::Mat3 e = ferroic::kIdentity3;
+    const ferroic::Mat3 twoZ{{{-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}};
+    const ferroic::Mat3 mxy{{{0, -1, 0}, {-1, 0, 0}, {0, 0, 1}}};
+    const ferroic::Mat3 mx_y{{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}};
+    const Case cases[] = {{{e, twoZ, mxy, mx_y}, "Fdd2"}, {{e, mxy}, "Cc"}};
+    for (const Case& c : cases) {
+        SpaceGroup h;
+        h.lattice = g.lattice;
+        for (const AffineOperation& w : g.operations)
+            if (std::find(c.rotations.begin(), c.rotations.end(), w.rotation) != c.rotations.end()) h.operations.push_back(w);
+        ASSERT_EQ(h.operations.size(), c.rotations.size());
+        for (int candidate : {0, spglibCandidate(h), 1, 517}) {
+            const SettingMatch m = identifySpaceGroup(source(), h, candidate);
+            EXPECT_EQ(source().setting(m.hall).shortSymbol, c.type) << "candidate " << candidate;
+            EXPECT_TRUE(rebuilds(source(), m.hall, m.transformation, h));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orv::space

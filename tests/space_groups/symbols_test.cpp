@@ -67,7 +67,12 @@ TEST(SpaceGroupSymbols, ClassesOfATypeAndTheSymbolShown) {
     EXPECT_EQ(pointGroupOf(db.setting(443)), "32");
     EXPECT_EQ(centringOf(db.setting(10)), 'A');  // A 1 2 1
     EXPECT_EQ(centringOf(db.setting(523)), 'F');
-    for (int hall = 1; hall <= kHallNumbers; ++hall) EXPECT_FALSE(laueClassOf(db.setting(hall)).empty()) << hall;
+    for (int hall = 1; hall <= kHallNumbers; ++hall) {
+        EXPECT_FALSE(laueClassOf(db.setting(hall)).empty()) << hall;
+        // Every setting is found again by the symbol it is shown by, and by hall:N.
+        EXPECT_EQ(hallNumberOf(db, settingSymbol(db, hall)), hall) << settingSymbol(db, hall);
+        EXPECT_EQ(hallNumberOf(db, "hall:" + std::to_string(hall)), hall);
+    }
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <set>
 
 #include "analysis/descent.hpp"
-#include "analysis/ferroic_properties.hpp"
-#include "output/stereogram.hpp"
-#include "output/svg_writer.hpp"
+#include "analysis/descent_analysis.hpp"
+#include "drawing/stereogram.hpp"
+#include "drawing/svg_writer.hpp"
 #include "tables/operations.hpp"
 #include "tests/support/scripted.hpp"
 #include "tests/support/xml_checker.hpp"
@@ -165,7 +165,7 @@ TEST(Stereogram, ColoursWhatFKeepsAndWhatGLoses) {
     for (const Kept& k : kKept) {
         const ListPosition f = subgroupPosition(t, k.g, k.f);
         ASSERT_TRUE(f.valid()) << k.f;
-        const Descent d = analyse(t, PointGroupNo{k.g}, f);
+        const Descent d = analyseUpTo(t, PointGroupNo{k.g}, f, Stage::TwinLaws);
         const XmlElement svg = parsed(stereogram(t, d, StereogramKind::SymmetryElements));
         int kept = 0, lost = 0, inPart = 0;
         for (const XmlElement* a : svg.find("g", "axis")) {
@@ -200,7 +200,7 @@ TEST(Stereogram, GeneralPositionsAreTheCosetDecompositionOfEveryDescent) {
         // The same axes in every descent of G as in G's own stereogram.
         const XmlElement own = parsed(groupStereogram(t, g, StereogramKind::SymmetryElements, Notation::Schoenflies));
         for (int k = 1; k <= t.listCount(g); ++k) {
-            const Descent d = analyse(t, g, ListPosition{k}, Stage::Cosets);
+            const Descent d = analyseUpTo(t, g, ListPosition{k}, Stage::Cosets);
             ++descents;
             const XmlElement svg = parsed(stereogram(t, d, StereogramKind::GeneralPositions));
             const auto marks = svg.find("circle", "pos");
@@ -246,8 +246,10 @@ TEST(Stereogram, StateColoursAreDistinctForUpTo48States) {
 
 TEST(Stereogram, PolesAndWallsOfTheTetragonalBariumTitanateDescent) {
     const Tables& t = shippedTables();
-    const Descent d = analyse(t, PointGroupNo{32}, subgroupPosition(t, 32, "4z mx mxy"));
-    const FerroicProperties a = ferroicProperties(t, speciesTable(t), d);
+    const AnalysisContext context(t);
+    const DescentAnalysis whole = analyse(context, PointGroupNo{32}, subgroupPosition(t, 32, "4z mx mxy"));
+    const Descent& d = whole.descent;
+    const FerroicProperties& a = whole.ferroic;
     ASSERT_EQ(a.polarization.size(), 6u);
     StereogramOptions o;
     o.polarization = a.polarization;

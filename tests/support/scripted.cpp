@@ -58,6 +58,19 @@ bool FakePrinter::append(std::string_view wholeLines) {
     return true;
 }
 
+std::size_t FakePrinter::print(std::string_view text, std::span<const std::size_t> pageEnds) {
+    ++appends;
+    std::size_t reached = text.size();
+    if (offline || std::find(failing_.begin(), failing_.end(), appends) != failing_.end()) reached = 0;
+    for (const auto& [number, bytes] : partial_)
+        if (number == appends) reached = std::min(bytes, text.size());
+    std::size_t kept = reached == text.size() ? reached : 0;
+    for (std::size_t end : pageEnds)
+        if (end <= reached) kept = end;
+    printed += text.substr(0, kept);
+    return reached;
+}
+
 ScriptedSession::ScriptedSession(std::string input) : console(std::move(input)) {
     previousConsole_ = &platform::setConsole(console);
     previousPrinter_ = &platform::setPrinter(printer);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -44,15 +46,20 @@ private:
     std::size_t pos_ = 0;
 };
 
-// A printer that records what was printed and can be told to fail. A failed append prints
-// nothing of its text, as the printer interface promises.
+// A printer that records what was printed and can be told to fail. It keeps what the
+// printer interface promises: a failed append prints nothing of its text, and a failed print
+// keeps the pages that ended before the point of failure.
 class FakePrinter : public platform::Printer {
 public:
     bool append(std::string_view wholeLines) override;
+    std::size_t print(std::string_view text, std::span<const std::size_t> pageEnds) override;
     std::string lastFailure() const override { return "test printer off line"; }
 
-    // Makes the appends with these 1-based numbers fail (counting every call).
+    // Makes the appends and prints with these 1-based numbers fail at their first byte
+    // (counting every call).
     void failAppends(std::vector<int> numbers) { failing_ = std::move(numbers); }
+    // Makes the print with this number fail after `bytes` bytes of its text.
+    void failPrintAfter(int number, std::size_t bytes) { partial_.push_back({number, bytes}); }
     // While off line every append fails.
     bool offline = false;
 
@@ -61,6 +68,7 @@ public:
 
 private:
     std::vector<int> failing_;
+    std::vector<std::pair<int, std::size_t>> partial_;
 };
 
 // Installs a scripted console and a fake printer for the life of the object.

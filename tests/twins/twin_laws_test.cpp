@@ -242,7 +242,7 @@ TEST(Descent, TheCosetsAreTheCatalogueDescentOfTheLatticeOverTheLaueClass) {
         const CatalogueDescent d = catalogueDescent(t, laws);
         EXPECT_EQ(d.groupSymbol, g) << group;
         ASSERT_TRUE(d.subgroup.valid()) << group;
-        const Descent descent = analyse(t, d.group, d.subgroup);
+        const Descent descent = analyseUpTo(t, d.group, d.subgroup, Stage::DomainStates);
         EXPECT_EQ(descent.stateCount, f) << group;
         EXPECT_EQ(static_cast<int>(laws.laws.size()) + 1, f) << group;
     }

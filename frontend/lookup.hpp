@@ -10,7 +10,7 @@
 
 #include "tables/tables.hpp"
 
-namespace orv::catalogue {
+namespace orv::frontend {
 
 // G by its symbol in either notation ("m-3m", "Oh"), or by the oriented symbol of a group of
 // either family ("4z/mz mx mxy"), which names the point group of its type. Invalid when none.
@@ -37,4 +37,4 @@ bool allConjugate(const Tables& t, PointGroupNo g, std::span<const ListPosition>
 std::string orientedSymbols(const Tables& t, PointGroupNo g, std::span<const ListPosition> positions, Notation n);
 std::string typesListed(const Tables& t, PointGroupNo g, Notation n);
 
-}  // namespace orv::catalogue
+}  // namespace orv::frontend

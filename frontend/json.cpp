@@ -1,14 +1,15 @@
 // JSON Lines: one object per descent with everything options 1 to 5 show, and its ferroic
-// properties.
-#include "catalogue/json.hpp"
+// properties; one object per element of a family.
+#include "frontend/json.hpp"
 
 #include <cstdio>
 
-#include "analysis/polarization.hpp"
 #include "analysis/element_geometry.hpp"
-#include "catalogue/catalogue.hpp"
+#include "analysis/element_order.hpp"
+#include "analysis/polarization.hpp"
+#include "tables/operations.hpp"
 
-namespace orv::catalogue {
+namespace orv::frontend {
 
 namespace json {
 
@@ -39,7 +40,8 @@ void appendSymbols(std::string& out, std::string_view international, std::string
 void appendElement(std::string& out, const Tables& t, Family f, ElementNo e) {
     out += "{\"number\":";
     out += std::to_string(e.value());
-    appendSymbols(out, trimmed(t.symbol(f, Notation::International, e)), trimmed(t.symbol(f, Notation::Schoenflies, e)));
+    appendSymbols(out, trimmed(t.symbol(f, Notation::International, e)),
+                  trimmed(t.symbol(f, Notation::Schoenflies, e)));
     out += '}';
 }
 
@@ -51,7 +53,8 @@ void appendSubgroup(std::string& out, const Tables& t, PointGroupNo g, FamilySub
     out += std::to_string(t.listPosition(g, s).value());
     out += ",\"order\":";
     out += std::to_string(t.order(f, s));
-    appendSymbols(out, trimmed(t.symbol(f, Notation::International, s)), trimmed(t.symbol(f, Notation::Schoenflies, s)));
+    appendSymbols(out, trimmed(t.symbol(f, Notation::International, s)),
+                  trimmed(t.symbol(f, Notation::Schoenflies, s)));
     out += '}';
 }
 
@@ -186,7 +189,9 @@ void appendFerroic(std::string& out, const Tables& t, const Descent& d, const Fe
 
 }  // namespace
 
-void appendJsonLine(const Tables& t, const Descent& d, const FerroicProperties& ferroic, std::string& out) {
+void appendJsonLine(const Tables& t, const DescentAnalysis& a, std::string& out) {
+    const Descent& d = a.descent;
+    const FerroicProperties& ferroic = a.ferroic;
     using namespace json;
     auto number = [&out](long v) { out += std::to_string(v); };
     const Family f = d.family;
@@ -208,9 +213,8 @@ void appendJsonLine(const Tables& t, const Descent& d, const FerroicProperties& 
     number(d.classCount());
 
     out += ",\"cosets\":";
-    appendList(out, 1, d.stateCount, [&](int c) {
-        appendList(out, 1, d.orderF, [&](int k) { number(d.coset(StateNo{c}, k).value()); });
-    });
+    appendList(out, 1, d.stateCount,
+               [&](int c) { appendList(out, 1, d.orderF, [&](int k) { number(d.coset(StateNo{c}, k).value()); }); });
 
     // A double coset ends at a coset followed by a rule.
     out += ",\"doubleCosets\":[";
@@ -302,4 +306,44 @@ void appendJsonLine(const Tables& t, const Descent& d, const FerroicProperties& 
     out += "}\n";
 }
 
-}  // namespace orv::catalogue
+void appendElementJsonLine(const Tables& t, Family f, ElementNo e, std::string& out) {
+    out += "{\"family\":";
+    out += std::to_string(static_cast<int>(f));
+    out += ",\"number\":";
+    out += std::to_string(e.value());
+    json::appendSymbols(out, trimmed(t.symbol(f, Notation::International, e)),
+                        trimmed(t.symbol(f, Notation::Schoenflies, e)));
+    out += ",\"triplet\":";
+    json::appendString(out, tripletOf(f, e));
+    out += ",\"matrix\":";
+    const IntMatrix& m = operationMatrix(f, e);
+    json::appendList(out, 0, 2,
+                     [&](int r) { json::appendList(out, 0, 2, [&](int c) { out += std::to_string(m[r][c]); }); });
+    const ferroic::OperationDescription& op = ferroic::describe(f, e);
+    out += ",\"kind\":";
+    json::appendString(out, ferroic::kindSymbol(op.geometry.kind));
+    out += ",\"sense\":";
+    out += std::to_string(op.geometry.sense);
+    auto vector = [&](const ferroic::Vec3& v) {
+        if (v == ferroic::Vec3{}) {
+            out += "null";
+        } else {
+            json::appendList(out, 0, 2, [&](int k) { out += std::to_string(v[static_cast<std::size_t>(k)]); });
+        }
+    };
+    out += ",\"axis\":";
+    vector(op.geometry.axis);
+    out += ",\"plane\":";
+    vector(op.geometry.plane);
+    out += ",\"geometry\":";
+    json::appendString(out, op.geometryText);
+    out += ",\"hkl\":";
+    json::appendString(out, op.hkl);
+    out += ",\"order\":";
+    out += std::to_string(elementOrder(t, f, e));
+    out += ",\"inverse\":";
+    out += std::to_string(t.inverse(f, e).value());
+    out += "}\n";
+}
+
+}  // namespace orv::frontend

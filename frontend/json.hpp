@@ -1,14 +1,24 @@
-// Writing the catalogue's JSON: compact (no blanks between tokens), keys in a fixed order,
-// symbols without their padding blanks.
+// Writing the JSON of the analyses, for orvantis-catalogue --json and the Python module's
+// to_dict(): compact (no blanks between tokens), keys in a fixed order, symbols without their
+// padding blanks.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "analysis/descent.hpp"
+#include "analysis/descent_analysis.hpp"
 #include "tables/tables.hpp"
 
-namespace orv::catalogue::json {
+namespace orv::frontend {
+
+// The JSON object of one descent and its ferroic properties, with its line end.
+void appendJsonLine(const Tables& t, const DescentAnalysis& a, std::string& out);
+// The JSON object of one element of a family, with its line end.
+void appendElementJsonLine(const Tables& t, Family f, ElementNo e, std::string& out);
+
+}  // namespace orv::frontend
+
+namespace orv::frontend::json {
 
 // A JSON string: quotes and backslashes escaped, control characters as \u00XX.
 void appendString(std::string& out, std::string_view s);
@@ -35,4 +45,4 @@ void appendList(std::string& out, int first, int last, Each each) {
     out += ']';
 }
 
-}  // namespace orv::catalogue::json
+}  // namespace orv::frontend::json

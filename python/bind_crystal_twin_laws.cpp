@@ -1,7 +1,5 @@
 // orvantis.twin_laws(cell, space_group, max_obliquity=3.0): the value of orvantis-twins, from
 // the same analysis; to_dict() parses the program's own JSON writer.
-#include "python/twins.hpp"
-
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
@@ -10,9 +8,10 @@
 
 #include "analysis/analysis_error.hpp"
 #include "analysis/twin_cards.hpp"
+#include "python/bindings.hpp"
 #include "python/data.hpp"
-#include "python/values.hpp"
-#include "twins/twins.hpp"
+#include "twins/request.hpp"
+#include "twins/solver.hpp"
 
 namespace py = pybind11;
 
@@ -28,16 +27,16 @@ twins::TwinLawSolver& solver() {
     return solver;
 }
 
-struct TwinLawsValue {
+struct CrystalTwinLawsValue {
     std::shared_ptr<const twin::TwinLaws> laws;
     std::optional<std::string> dataDir;
 };
-struct TwinLawView {
+struct CrystalTwinLawView {
     std::shared_ptr<const twin::TwinLaws> laws;
     std::size_t k = 0;
     const twin::TwinLaw& law() const { return laws->laws[k]; }
 };
-struct TwofoldView {
+struct LatticeTwofoldView {
     std::shared_ptr<const twin::TwinLaws> laws;
     std::size_t k = 0;
     const twin::LatticeTwofold& twofold() const { return laws->lattice.twofolds[k]; }
@@ -138,115 +137,110 @@ std::string cellRepr(const twin::UnitCell& c) {
 
 }  // namespace
 
-void defineTwinLaws(py::module_& m) {
-    py::class_<TwofoldView>(m, "LatticeTwofold", "A twofold axis of the lattice within the obliquity limit.")
+void bindCrystalTwinLaws(py::module_& m) {
+    py::class_<LatticeTwofoldView>(m, "LatticeTwofold", "A twofold axis of the lattice within the obliquity limit.")
         .def_property_readonly("hkl",
-                               [](const TwofoldView& t) {
+                               [](const LatticeTwofoldView& t) {
                                    return twin::indexTriplet(
                                        ferroic::transpose(twin::inCellBasis(t.laws->lattice, t.twofold().rotation)));
                                })
-        .def_property_readonly("axis", [](const TwofoldView& t) { return vectorArray(t.twofold().axis); },
+        .def_property_readonly("axis", [](const LatticeTwofoldView& t) { return vectorArray(t.twofold().axis); },
                                "[u v w] in the cell's direct axes.")
-        .def_property_readonly("plane", [](const TwofoldView& t) { return vectorArray(t.twofold().plane); },
+        .def_property_readonly("plane", [](const LatticeTwofoldView& t) { return vectorArray(t.twofold().plane); },
                                "The lattice plane (h k l) normal to the axis in an exact lattice.")
-        .def_property_readonly("obliquity", [](const TwofoldView& t) { return t.twofold().obliquity; },
+        .def_property_readonly("obliquity", [](const LatticeTwofoldView& t) { return t.twofold().obliquity; },
                                "The angle in degrees between the axis and the normal of the plane.")
-        .def("__repr__", [](const TwofoldView& t) {
+        .def("__repr__", [](const LatticeTwofoldView& t) {
             return "LatticeTwofold(" +
                    twin::indexTriplet(ferroic::transpose(twin::inCellBasis(t.laws->lattice, t.twofold().rotation))) +
                    ", obliquity " + twins::obliquityText(t.twofold().obliquity) + ")";
         });
 
-    py::class_<TwinLawView>(m, "CrystalTwinLaw", "One twin law: a left coset g L of the Laue class's rotations in the lattice group.")
-        .def_property_readonly("hkl", [](const TwinLawView& w) { return w.law().representative().hkl; },
+    py::class_<CrystalTwinLawView>(m, "CrystalTwinLaw", "One twin law: a left coset g L of the Laue class's rotations in the lattice group.")
+        .def_property_readonly("hkl", [](const CrystalTwinLawView& w) { return w.law().representative().hkl; },
                                "The representative operator on the indices, h' = h R: 'k,h,-l'.")
         .def_property_readonly(
             "operators",
-            [](const TwinLawView& w) {
+            [](const CrystalTwinLawView& w) {
                 std::vector<std::string> ops;
                 for (const twin::IndexOperator& op : w.law().operators) ops.push_back(op.hkl);
                 return ops;
             },
             "Every operator of the coset on the indices, the representative first.")
-        .def_property_readonly("matrix", [](const TwinLawView& w) { return matrixArray(w.law().representative().onIndices); },
+        .def_property_readonly("matrix", [](const CrystalTwinLawView& w) { return matrixArray(w.law().representative().onIndices); },
                                "The representative's matrix on the column (h k l), R^T (numpy; integers, or floats in a "
                                "centred cell where entries are fractions).")
         .def_property_readonly("exact_matrix",
-                               [](const TwinLawView& w) { return fractions(w.law().representative().onIndices); },
+                               [](const CrystalTwinLawView& w) { return fractions(w.law().representative().onIndices); },
                                "The same matrix as rows of fractions.Fraction.")
-        .def_property_readonly("direct", [](const TwinLawView& w) { return matrixArray(w.law().representative().direct()); },
+        .def_property_readonly("direct", [](const CrystalTwinLawView& w) { return matrixArray(w.law().representative().direct()); },
                                "The representative as the direct-space operation R, x' = R x, in the cell's basis.")
-        .def_property_readonly("obliquity", [](const TwinLawView& w) { return w.law().obliquity; })
-        .def_property_readonly("kind", [](const TwinLawView& w) { return std::string(twin::twinKindName(w.law().kind)); },
+        .def_property_readonly("obliquity", [](const CrystalTwinLawView& w) { return w.law().obliquity; })
+        .def_property_readonly("kind", [](const CrystalTwinLawView& w) { return std::string(twin::twinKindName(w.law().kind)); },
                                "'merohedral' or 'pseudo-merohedral'.")
-        .def_property_readonly("has_twofold", [](const TwinLawView& w) { return w.law().hasTwofold; })
-        .def_property_readonly("axis", [](const TwinLawView& w) { return vectorArray(w.law().axis); })
-        .def_property_readonly("plane", [](const TwinLawView& w) { return vectorArray(w.law().plane); })
-        .def_property_readonly("shelx", [](const TwinLawView& w) { return w.law().shelx; }, "SHELXL's TWIN card.")
-        .def("__repr__", [](const TwinLawView& w) {
+        .def_property_readonly("has_twofold", [](const CrystalTwinLawView& w) { return w.law().hasTwofold; })
+        .def_property_readonly("axis", [](const CrystalTwinLawView& w) { return vectorArray(w.law().axis); })
+        .def_property_readonly("plane", [](const CrystalTwinLawView& w) { return vectorArray(w.law().plane); })
+        .def_property_readonly("shelx", [](const CrystalTwinLawView& w) { return w.law().shelx; }, "SHELXL's TWIN card.")
+        .def("__repr__", [](const CrystalTwinLawView& w) {
             return "CrystalTwinLaw(" + w.law().representative().hkl + ", " + twin::twinKindName(w.law().kind) + ", obliquity " +
                    twins::obliquityText(w.law().obliquity) + ")";
         });
 
-    py::class_<TwinLawsValue>(m, "CrystalTwinLaws", "The twin laws of a crystal: the value of orvantis-twins.")
+    py::class_<CrystalTwinLawsValue>(m, "CrystalTwinLaws", "The twin laws of a crystal: the value of orvantis-twins.")
         .def_property_readonly("cell",
-                               [](const TwinLawsValue& v) {
+                               [](const CrystalTwinLawsValue& v) {
                                    const twin::UnitCell& c = v.laws->cell;
                                    return py::make_tuple(c.a, c.b, c.c, c.alpha, c.beta, c.gamma);
                                })
-        .def_property_readonly("space_group", [](const TwinLawsValue& v) { return member(*v.laws, "spaceGroup"); },
+        .def_property_readonly("space_group", [](const CrystalTwinLawsValue& v) { return member(*v.laws, "spaceGroup"); },
                                "{'number', 'hall', 'symbol'}")
-        .def_property_readonly("laue_class", [](const TwinLawsValue& v) { return v.laws->laueClass; })
-        .def_property_readonly("max_obliquity", [](const TwinLawsValue& v) { return v.laws->maxObliquity; })
-        .def_property_readonly("lattice_group", [](const TwinLawsValue& v) { return member(*v.laws, "latticeGroup"); },
+        .def_property_readonly("laue_class", [](const CrystalTwinLawsValue& v) { return v.laws->laueClass; })
+        .def_property_readonly("max_obliquity", [](const CrystalTwinLawsValue& v) { return v.laws->maxObliquity; })
+        .def_property_readonly("lattice_group", [](const CrystalTwinLawsValue& v) { return member(*v.laws, "latticeGroup"); },
                                "{'symbol', 'order'}: the lattice's point group, the lattice group with the inversion.")
         .def_property_readonly(
             "twofolds",
-            [](const TwinLawsValue& v) {
-                std::vector<TwofoldView> out;
+            [](const CrystalTwinLawsValue& v) {
+                std::vector<LatticeTwofoldView> out;
                 for (std::size_t k = 0; k < v.laws->lattice.twofolds.size(); ++k) out.push_back({v.laws, k});
                 return out;
             },
             "The twofolds within the limit that generate the lattice group, least obliquity first.")
         .def_property_readonly(
             "laws",
-            [](const TwinLawsValue& v) {
-                std::vector<TwinLawView> out;
+            [](const CrystalTwinLawsValue& v) {
+                std::vector<CrystalTwinLawView> out;
                 for (std::size_t k = 0; k < v.laws->laws.size(); ++k) out.push_back({v.laws, k});
                 return out;
             })
         .def_property_readonly(
             "point_descent",
-            [](const TwinLawsValue& v) -> py::object {
+            [](const CrystalTwinLawsValue& v) -> py::object {
                 DataRef data = loadData(v.dataDir);
-                twin::CatalogueDescent d;
-                try {
-                    d = twin::catalogueDescent(data->tables, *v.laws);
-                } catch (const AnalysisError& e) {
-                    throw std::runtime_error(e.what());
-                }
+                const twin::CatalogueDescent d = twin::catalogueDescent(data->tables, *v.laws);
                 if (!d.subgroup.valid()) return py::none();
                 return py::cast(DescentValue::of(data, d.group, d.subgroup));
             },
             "The catalogue's descent (lattice point group > Laue class) that the cosets form, as a Descent; None "
             "when there is no twin law.")
         .def_property_readonly("hklf5_note",
-                               [](const TwinLawsValue& v) -> py::object {
+                               [](const CrystalTwinLawsValue& v) -> py::object {
                                    const std::string note = twin::hklf5Note(static_cast<int>(v.laws->laws.size()));
                                    if (note.empty()) return py::none();
                                    return py::str(note);
                                })
-        .def("to_dict", [](const TwinLawsValue& v) { return jsonOf(*v.laws); },
+        .def("to_dict", [](const CrystalTwinLawsValue& v) { return jsonOf(*v.laws); },
              "The object of orvantis-twins --json, from the same writer.")
-        .def("__len__", [](const TwinLawsValue& v) { return v.laws->laws.size(); })
+        .def("__len__", [](const CrystalTwinLawsValue& v) { return v.laws->laws.size(); })
         .def("__getitem__",
-             [](const TwinLawsValue& v, long k) {
+             [](const CrystalTwinLawsValue& v, long k) {
                  const long n = static_cast<long>(v.laws->laws.size());
                  if (k < 0) k += n;
                  if (k < 0 || k >= n) throw py::index_error("no twin law " + std::to_string(k));
-                 return TwinLawView{v.laws, static_cast<std::size_t>(k)};
+                 return CrystalTwinLawView{v.laws, static_cast<std::size_t>(k)};
              })
-        .def("__repr__", [](const TwinLawsValue& v) {
+        .def("__repr__", [](const CrystalTwinLawsValue& v) {
             return "CrystalTwinLaws(" + v.laws->symbol + ", cell (" + cellRepr(v.laws->cell) + "): lattice " +
                    v.laws->latticeSymbol + ", " + std::to_string(v.laws->laws.size()) +
                    (v.laws->laws.size() == 1 ? " twin law" : " twin laws") + " within " +
@@ -257,18 +251,13 @@ void defineTwinLaws(py::module_& m) {
         "twin_laws",
         [](const py::object& cell, const py::object& spaceGroup, double maxObliquity,
            const std::optional<std::string>& dataDir) {
+            // The analyses' errors of the request are ValueError (registerErrors).
             const std::string name = spaceGroupName(spaceGroup);
-            try {
-                const twin::UnitCell c = cellOf(cell);
-                auto laws = std::make_shared<const twin::TwinLaws>(solver().solve(name, c, maxObliquity));
-                return TwinLawsValue{std::move(laws), dataDir};
-            } catch (const AnalysisError& e) {
-                if (e.kind() == ErrorKind::Input) throw py::value_error(e.what());
-                throw std::runtime_error(e.what());
-            }
+            auto laws = std::make_shared<const twin::TwinLaws>(solver().solve(name, cellOf(cell), maxObliquity));
+            return CrystalTwinLawsValue{std::move(laws), dataDir};
         },
         py::arg("cell"), py::arg("space_group"), py::arg("max_obliquity") = twins::kDefaultMaxObliquity,
-        py::arg("data_dir") = py::none(),
+        dataDirArgument(),
         "The merohedral and pseudo-merohedral twin laws of a crystal. cell: (a, b, c, alpha, beta, gamma), a "
         "gemmi.UnitCell or a 3 x 3 lattice matrix (rows); space_group: a number, a symbol in any setting, hall:N, or a "
         "point group or Laue class; max_obliquity in degrees. Raises ValueError for a cell that is not one, a cell "

@@ -1,5 +1,6 @@
-// orvantis-twins: the twin laws of a real crystal from its cell and its space group, for one
-// crystal (a readable report, JSON, TSV or CSV) or for many (JSON Lines in, JSON Lines out).
+// The twin laws of many crystals at once, for orvantis-twins and the Python module: what their
+// crystals share is made once (the symmetry of each space-group name, the group of each set of
+// twofolds, the cosets of each lattice group), and the JSON of an answer.
 #pragma once
 
 #include <memory>
@@ -9,29 +10,8 @@
 #include <vector>
 
 #include "analysis/twin_laws.hpp"
-#include "catalogue/catalogue.hpp"
-#include "twins/request.hpp"
 
 namespace orv::twins {
-
-using platform::UsageError;
-
-enum class Output { Report, Json, Tsv, Csv };
-
-struct Options {
-    std::string cell;        // --cell as typed
-    std::string spaceGroup;  // --space-group as typed
-    std::string limit;       // --max-obliquity as typed, "" for the default
-    std::string input;       // --input FILE, "-" for standard input
-    Output output = Output::Report;
-    std::string dataDir;
-    bool help = false;
-    bool version = false;
-};
-
-// Throws UsageError.
-Options parseOptions(const std::vector<std::string>& args);
-std::string_view helpText();
 
 // The crystal symmetry of each name asked for, resolved once (a batch names few groups),
 // and each unknown name's message, given again.
@@ -101,22 +81,10 @@ private:
 void appendJson(const twin::TwinLaws& laws, std::string& out);
 // {"error": message, "line": n}.
 void appendErrorJson(std::string_view message, int line, std::string& out);
-// The readable report, with the catalogue descent of the cosets.
-void appendReport(const twin::TwinLaws& laws, const twin::CatalogueDescent& descent, std::string& out);
-// One header and one record for each twin law.
-void appendDelimited(const twin::TwinLaws& laws, catalogue::Format f, std::string& out);
-
 // A number as JSON and the report write it: the shortest text that reads back as the same
 // double ("40.1", "90").
 std::string numberText(double x);
 // An obliquity to 1/10000 of a degree, trailing zeros dropped ("0.1432", "0.2", "0").
 std::string obliquityText(double degrees);
-
-// The JSON Lines run: each line of `input` answered by one line in `out`, blank lines
-// skipped. Returns the number of lines that were in error.
-int answerLines(std::string_view input, TwinLawSolver& solver, double defaultLimit, catalogue::OutputBuffer& out);
-
-int run(const std::vector<std::string>& args, bool outputClosed = false);
-int main(int argc, char** argv);
 
 }  // namespace orv::twins

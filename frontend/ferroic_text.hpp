@@ -1,4 +1,5 @@
-// How the catalogue's tables and pages write the walls of a domain pair.
+// How the tables and pages of the front ends write what tells the two states of a pair apart
+// and the walls along which they meet.
 #pragma once
 
 #include <string>
@@ -6,7 +7,7 @@
 
 #include "analysis/ferroic_properties.hpp"
 
-namespace orv::catalogue {
+namespace orv::frontend {
 
 // The tensors in which the two states differ, written by `name` (ferroic::tensorName or
 // ferroic::tensorSymbol) and joined by `separator`; empty when they differ in none.
@@ -42,4 +43,4 @@ std::string wallsText(const FerroicPair& p, std::string_view separator, PlaneTex
     return s;
 }
 
-}  // namespace orv::catalogue
+}  // namespace orv::frontend

@@ -1,14 +1,13 @@
 // The subgroups a symbol selects, oriented or a type, and point groups by symbol.
 #include <gtest/gtest.h>
 
-#include "catalogue/catalogue.hpp"
-#include "catalogue/lookup.hpp"
+#include "frontend/lookup.hpp"
 #include "tests/support/scripted.hpp"
 
 namespace orv::testing {
 namespace {
 
-using catalogue::SubgroupChoice;
+using frontend::SubgroupChoice;
 
 TEST(SubgroupLookup, ATypeSelectsEveryListedSubgroupOfThatTypeInListOrder) {
     const Tables& t = shippedTables();
@@ -46,14 +45,14 @@ TEST(SubgroupLookup, ATypeSelectsEveryListedSubgroupOfThatTypeInListOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.g) + " " + c.symbol);
         const PointGroupNo g{c.g};
-        const SubgroupChoice choice = catalogue::subgroupsBySymbol(t, g, c.symbol);
+        const SubgroupChoice choice = frontend::subgroupsBySymbol(t, g, c.symbol);
         EXPECT_EQ(choice.by, c.by);
         std::vector<std::string> selected;
         for (ListPosition k : choice.positions) {
             selected.emplace_back(trimmed(t.symbol(t.family(g), Notation::International, t.listed(g, k))));
         }
         EXPECT_EQ(selected, c.selected);
-        EXPECT_EQ(catalogue::allConjugate(t, g, choice.positions), c.conjugate);
+        EXPECT_EQ(frontend::allConjugate(t, g, choice.positions), c.conjugate);
     }
 }
 
@@ -63,10 +62,9 @@ TEST(PointGroupLookup, SymbolsInEitherNotationAndOrientedSymbolsByTheirType) {
         {"m-3m", 32},  {"Oh", 32},        {"4mm", 13},    {"C4v", 13}, {"4x my myz", 13}, {"C4v(z,x)", 13},
         {"6z/mz", 23}, {"mx' my' 2z", 7}, {"-3z mx", 20}, {"1", 1},    {"C1", 1},
     };
-    for (const auto& [symbol, g] : cases)
-        EXPECT_EQ(catalogue::pointGroupBySymbol(t, symbol), PointGroupNo{g}) << symbol;
+    for (const auto& [symbol, g] : cases) EXPECT_EQ(frontend::pointGroupBySymbol(t, symbol), PointGroupNo{g}) << symbol;
     for (const char* wrong : {"m3m", "", "4 mm", "C4v(z,y)", "32 "}) {
-        EXPECT_FALSE(catalogue::pointGroupBySymbol(t, wrong).valid()) << wrong;
+        EXPECT_FALSE(frontend::pointGroupBySymbol(t, wrong).valid()) << wrong;
     }
 }
 

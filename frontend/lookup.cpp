@@ -1,12 +1,11 @@
-#include "catalogue/lookup.hpp"
+#include "frontend/lookup.hpp"
 
 #include <array>
 
 #include "analysis/aizu_classification.hpp"
 #include "analysis/descent.hpp"
-#include "catalogue/catalogue.hpp"
 
-namespace orv::catalogue {
+namespace orv::frontend {
 
 namespace {
 
@@ -67,7 +66,7 @@ SubgroupChoice subgroupsBySymbol(const Tables& t, PointGroupNo g, std::string_vi
 bool allConjugate(const Tables& t, PointGroupNo g, std::span<const ListPosition> positions) {
     if (positions.empty()) return true;
     // The conjugates of the first are the stabilisers of its domain states.
-    const Descent d = analyse(t, g, positions.front(), Stage::DomainStates);
+    const Descent d = analyseUpTo(t, g, positions.front(), Stage::DomainStates);
     for (ListPosition k : positions) {
         bool found = false;
         for (FamilySubgroupNo s : d.stabiliser) found = found || s == t.listed(g, k);
@@ -100,4 +99,4 @@ std::string typesListed(const Tables& t, PointGroupNo g, Notation n) {
     return out;
 }
 
-}  // namespace orv::catalogue
+}  // namespace orv::frontend

@@ -1,4 +1,4 @@
-#include "output/stereogram.hpp"
+#include "drawing/stereogram.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "analysis/crystal_directions.hpp"
 #include "analysis/general_positions.hpp"
 #include "analysis/symmetry_elements.hpp"
-#include "output/svg_writer.hpp"
+#include "drawing/svg_writer.hpp"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "output/svg_writer.hpp"
+#include "drawing/svg_writer.hpp"
 
 #include <cmath>
 

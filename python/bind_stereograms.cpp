@@ -1,0 +1,83 @@
+// The stereograms of a point group and of a descent, as SVG text.
+#include "drawing/stereogram.hpp"
+#include "python/bindings.hpp"
+
+namespace orv::python {
+
+namespace py = pybind11;
+
+namespace {
+
+Notation notationNamed(const std::string& notation) {
+    if (notation == "international") return Notation::International;
+    if (notation == "schoenflies") return Notation::Schoenflies;
+    throw py::value_error("no notation '" + notation + "': give 'international' or 'schoenflies'");
+}
+
+std::string ofPointGroup(const PointGroup& g, const std::string& kind, const std::string& notation) {
+    if (kind != "elements" && kind != "positions") {
+        throw py::value_error("no stereogram '" + kind + "' of a point group: give 'elements' or 'positions'");
+    }
+    return groupStereogram(g.t(), g.number,
+                           kind == "elements" ? StereogramKind::SymmetryElements : StereogramKind::GeneralPositions,
+                           notationNamed(notation));
+}
+
+std::string ofDescent(const DescentValue& v, const std::string& kind, const std::string& notation, long wallsOf) {
+    StereogramKind k;
+    if (kind == "elements") {
+        k = StereogramKind::SymmetryElements;
+    } else if (kind == "positions") {
+        k = StereogramKind::GeneralPositions;
+    } else if (kind == "states") {
+        k = StereogramKind::DomainStates;
+    } else {
+        throw py::value_error("no stereogram '" + kind + "': give 'elements', 'positions' or 'states'");
+    }
+    const Notation n = notationNamed(notation);
+    StateNo pair;
+    if (wallsOf != 0) {
+        if (k != StereogramKind::DomainStates)
+            throw py::value_error("walls_of draws walls on the stereogram 'states' only");
+        bool representative = false;
+        for (const PairClass& c : v.descent().classes) representative = representative || c.j.value() == wallsOf;
+        if (!representative) {
+            std::string js;
+            for (const PairClass& c : v.descent().classes) js += (js.empty() ? "" : ", ") + std::to_string(c.j.value());
+            throw py::value_error("walls_of = " + std::to_string(wallsOf) +
+                                  " is no representative pair {S(1),S(j)}: give j among " +
+                                  (js.empty() ? std::string("none (one state)") : js));
+        }
+        pair = StateNo{static_cast<int>(wallsOf)};
+    }
+    return stereogram(v.t(), v.descent(), k, stereogramOptions(v.ferroic(), n, pair));
+}
+
+}  // namespace
+
+void bindStereograms(PointGroupClass& pointGroup, DescentClass& descent) {
+    pointGroup
+        .def("stereogram", &ofPointGroup, py::arg("kind") = "elements", py::arg("notation") = "international",
+             "The stereogram as SVG text: 'elements' (the symmetry elements) or 'positions' (the general positions).")
+        .def(
+            "_repr_svg_",
+            [](const PointGroup& g) {
+                return groupStereogram(g.t(), g.number, StereogramKind::SymmetryElements, Notation::International);
+            },
+            "The symmetry elements, for a notebook.");
+    descent
+        .def("stereogram", &ofDescent, py::arg("kind") = "positions", py::arg("notation") = "international",
+             py::arg("walls_of") = 0,
+             "The stereogram as SVG text: 'elements' (the symmetry elements of G, those F keeps in one colour), "
+             "'positions' (the general positions of G coloured by domain state) or 'states' (the poles of the "
+             "states' polarization; walls_of=j adds the W walls of the class of {S(1),S(j)}).")
+        .def(
+            "_repr_svg_",
+            [](const DescentValue& v) {
+                return stereogram(v.t(), v.descent(), StereogramKind::GeneralPositions,
+                                  stereogramOptions(v.ferroic(), Notation::International));
+            },
+            "The general positions of G by domain state, for a notebook.");
+}
+
+}  // namespace orv::python
