@@ -2,11 +2,12 @@
 // primitive basis every twofold axis of the lattice is a direct row [u v w] and a reciprocal
 // row (h k l) with small indices and |h u + k v + l w| = 1 or 2; the twofold is a
 // pseudo-symmetry of obliquity delta, the angle between the row and the normal of the plane.
-// Those within the user's limit (delta <= limit) are kept, each as the exact integer matrix
-// R = 2 u h / (h . u) - 1, and the lattice group is the whole group they generate: proper
-// rotations, integer matrices in the reduced basis. It may hold twofolds beyond the limit
-// (two twofolds within it whose product with a third is one); they are the lattice's own
-// operations all the same.
+// Those within the user's limit (delta as written <= limit, unit_cell.hpp) are kept, each as
+// the exact integer matrix R = 2 u h / (h . u) - 1, one for each axis and each plane (its least
+// oblique pair: two twofolds about one axis or normal to one plane would make a shear), and the
+// lattice group is the whole group they generate: proper rotations, integer matrices in the
+// reduced basis. It may hold twofolds beyond the limit (a product of twofolds within it); they
+// are the lattice's own operations all the same.
 #pragma once
 
 #include <vector>
