@@ -13,7 +13,18 @@ import pytest
 
 import orvantis
 
-gemmi = pytest.importorskip("gemmi")
+try:
+    import gemmi
+except ImportError:
+    gemmi = None
+
+
+def need_gemmi():
+    """gemmi (Debian's python3-gemmi, which scripts/ensure-tools --tests installs) or a skip; in CI a failure."""
+    if gemmi is None:
+        if os.environ.get("CI"):
+            pytest.fail("python3-gemmi is not installed")
+        pytest.skip("python3-gemmi is not installed")
 
 
 def twins_json(cell, group, limit=3.0):
@@ -71,6 +82,7 @@ def test_fractions_of_a_centred_cell():
 
 
 def test_the_cell_as_gemmi_writes_it_or_as_lattice_rows():
+    need_gemmi()
     expected = orvantis.twin_laws((40, 50, 60, 90, 100, 90), "P 1").to_dict()["twinLaws"]
     assert orvantis.twin_laws(gemmi.UnitCell(40, 50, 60, 90, 100, 90), "P 1").to_dict()["twinLaws"] == expected
     assert orvantis.twin_laws([40, 50, 60, 90, 100, 90], 1).to_dict()["twinLaws"] == expected
@@ -154,6 +166,7 @@ def cross_check_cases():
 
 
 def test_the_cosets_agree_with_gemmis_find_twin_laws():
+    need_gemmi()
     compared = 0
     for system, group, cell in cross_check_cases():
         try:
