@@ -305,7 +305,7 @@ std::vector<Mat3> generatedGroup(const std::vector<LatticeTwofold>& twofolds) {
     std::vector<Mat3> group = closure(twofolds);
     if (group.empty())
         fail(ErrorKind::Input, "the twofolds within the obliquity limit do not generate a finite group of the "
-                               "lattice: the limit is too large for this cell");
+                               "lattice: the limit is too large for this cell (or the cell too flat)");
     return group;
 }
 

@@ -312,10 +312,11 @@ TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double m
         placed.push_back(std::move(p));
     }
     // The order shown: merohedral laws first, then by the obliquity as it is written, then
-    // the simplest operator first.
+    // those represented by a twofold, then the simplest operator first.
     auto key = [&](const Placed& p) {
-        return std::tuple(static_cast<int>(p.law.kind), writtenObliquity(p.law.obliquity),
-                          std::cref((*table.cosets[p.coset])[p.representative].key));
+        const CosetEntry& rep = (*table.cosets[p.coset])[p.representative];
+        return std::tuple(static_cast<int>(p.law.kind), writtenObliquity(p.law.obliquity), rep.op.order,
+                          std::cref(rep.key));
     };
     std::sort(placed.begin(), placed.end(), [&](const Placed& a, const Placed& b) { return key(a) < key(b); });
     out.laws.reserve(placed.size());

@@ -157,7 +157,8 @@ struct TwinLaws {
     int latticeOrder = 0;
     LatticeSymmetry lattice;
     std::vector<Mat3> laue;  // L in the cell's basis, sorted (CrystalSymmetry::laue)
-    // Merohedral laws first, then by obliquity, then by the representative's matrix.
+    // Merohedral laws first, then by obliquity, then those of a twofold, then the simplest
+    // representative first.
     std::vector<TwinLaw> laws;
 };
 

@@ -217,6 +217,26 @@ TEST(LatticeGroup, HoldsTwofoldsGeneratedBeyondTheLimit) {
     for (const LatticeTwofold& t : laws.lattice.twofolds) EXPECT_LE(t.obliquity, 2.0);
 }
 
+// P1 with a cubic cell: every rotation of 432 but 1 its own law, all of obliquity 0; the nine
+// twofolds come first, then the eight threefolds and the six fourfolds, each the simplest first.
+TEST(Order, AtOneObliquityTheLawsOfATwofoldComeFirst) {
+    const TwinLaws laws = lawsOf("P 1", {50, 50, 50, 90, 90, 90});
+    ASSERT_EQ(laws.laws.size(), 23u);
+    std::vector<int> orders;
+    for (const TwinLaw& w : laws.laws) orders.push_back(w.representative().order);
+    EXPECT_TRUE(std::is_sorted(orders.begin(), orders.end()));
+    EXPECT_EQ(std::count(orders.begin(), orders.end(), 2), 9);
+    EXPECT_EQ(std::count(orders.begin(), orders.end(), 3), 8);
+    EXPECT_EQ(std::count(orders.begin(), orders.end(), 4), 6);
+    // Among the twofolds (three non-zero entries each) by their negative entries: three face
+    // diagonals with one (k,h,-l first, its larger entries first), the three edges with two,
+    // the other three diagonals with three.
+    EXPECT_EQ(laws.laws.front().representative().hkl, "k,h,-l");
+    const std::set<std::string> edges{laws.laws[3].representative().hkl, laws.laws[4].representative().hkl,
+                                      laws.laws[5].representative().hkl};
+    EXPECT_EQ(edges, (std::set<std::string>{"h,-k,-l", "-h,k,-l", "-h,-k,l"}));
+}
+
 TEST(Basis, TheSameLatticeInAnotherCellGivesTheSameGroupAndCosets) {
     // A tetragonal lattice a = 50, c = 70 as P1 in (a, b, c) and in (a, a + b, c).
     const TwinLaws plain = lawsOf("P 1", {50, 50, 70, 90, 90, 90});
