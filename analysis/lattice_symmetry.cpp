@@ -31,7 +31,8 @@ constexpr double kSearchMargin = 0.01;
 // space for both the axes and the planes of a reduced cell.
 struct Rows {
     std::array<Vec3, 49> v{};
-    std::array<Real3, 49> real{};  // the same as doubles
+    // The same as doubles, coordinate by coordinate, for the quadratic forms of all 49 at once.
+    std::array<double, 49> x{}, y{}, z{};
     // v_i . v_j: the pairs (axis i, plane j) of Le Page's search are those where it is +-1 or +-2.
     std::array<std::array<std::int8_t, 49>, 49> dot{};
 };
@@ -47,7 +48,9 @@ const Rows& searchRows() {
                     if (ferroic::isZero(v) || ferroic::primitive(v) != v) continue;
                     const Int first = x != 0 ? x : y != 0 ? y : z;
                     if (first < 0) continue;
-                    r.real[n] = {static_cast<double>(x), static_cast<double>(y), static_cast<double>(z)};
+                    r.x[n] = static_cast<double>(x);
+                    r.y[n] = static_cast<double>(y);
+                    r.z[n] = static_cast<double>(z);
                     r.v[n++] = v;
                 }
         if (n != r.v.size()) throw std::logic_error("twin: the search rows are not 49");
@@ -99,10 +102,14 @@ Real33 realTranspose(const Real33& a) {
     return t;
 }
 
-// v^T g v for a symmetric g.
-double quadratic(const Real33& g, const Real3& v) {
-    return g[0][0] * v[0] * v[0] + g[1][1] * v[1] * v[1] + g[2][2] * v[2] * v[2] +
-           2.0 * (g[0][1] * v[0] * v[1] + g[0][2] * v[0] * v[2] + g[1][2] * v[1] * v[2]);
+// v^T g v for a symmetric g and each of the search rows v.
+std::array<double, 49> quadratics(const Real33& g, const std::array<double, 49>& x, const std::array<double, 49>& y,
+                                  const std::array<double, 49>& z) {
+    const double a = g[0][0], b = g[1][1], c = g[2][2], d = 2 * g[0][1], e = 2 * g[0][2], f = 2 * g[1][2];
+    std::array<double, 49> q{};
+    for (std::size_t i = 0; i < q.size(); ++i)
+        q[i] = a * x[i] * x[i] + b * y[i] * y[i] + c * z[i] * z[i] + d * x[i] * y[i] + e * x[i] * z[i] + f * y[i] * z[i];
+    return q;
 }
 
 // The planes in buckets of |h*|^2: a bucket is a range of the upper bits of the double (its
@@ -246,7 +253,8 @@ LatticeSymmetry latticeTwofolds(const Metric& m, const RMat3& primitive, double 
     const double searched = std::fmin(maxObliquity + kSearchMargin, 90.0) * std::numbers::pi / 180.0;
     const double cos2 = std::cos(searched) * std::cos(searched);
     std::array<double, 49> planeLength2{};
-    for (std::size_t i = 0; i < rows.v.size(); ++i) planeLength2[i] = quadratic(reciprocal, rows.real[i]);
+    planeLength2 = quadratics(reciprocal, rows.x, rows.y, rows.z);
+    const std::array<double, 49> axisLength2 = quadratics(gram, rows.x, rows.y, rows.z);
     const PlaneBuckets buckets(planeLength2);
     const double widened = (1 - 1e-6), beyond = 1 / cos2;
 
@@ -259,7 +267,7 @@ LatticeSymmetry latticeTwofolds(const Metric& m, const RMat3& primitive, double 
     };
     std::array<Found, 49> best{};
     for (std::size_t i = 0; i < rows.v.size(); ++i) {
-        const double inverse = 1 / quadratic(gram, rows.real[i]);
+        const double inverse = 1 / axisLength2[i];
         for (const int d2 : {1, 4}) {
             const double low = d2 * inverse * widened, high = d2 * inverse * beyond;
             buckets.forWindow(low, high, [&](std::size_t j) {
@@ -287,9 +295,11 @@ LatticeSymmetry latticeTwofolds(const Metric& m, const RMat3& primitive, double 
         const Vec3& u = rows.v[static_cast<std::size_t>(axisOfPlane[j])];
         const Vec3& h = rows.v[j];
         LatticeTwofold t;
-        // R = 2 u h / (h . u) - 1, integral for h . u = +-1 or +-2.
+        // R = 2 u h / (h . u) - 1, integral for h . u = +-1 or +-2: 2 / (h . u) is h . u itself
+        // or its half.
+        const Int factor = f.dot == 1 || f.dot == -1 ? 2 * f.dot : f.dot / 2;
         for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c) t.rotation[r][c] = 2 * u[r] * h[c] / f.dot - (r == c ? 1 : 0);
+            for (int c = 0; c < 3; ++c) t.rotation[r][c] = factor * u[r] * h[c] - (r == c ? 1 : 0);
         t.axis = f.cell.axis;
         t.plane = f.cell.plane;
         t.obliquity = f.obliquity;

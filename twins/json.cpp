@@ -1,6 +1,7 @@
 // The JSON of one crystal's twin laws: compact, keys in a fixed order, exact matrices
 // (integers as numbers, fractions as "p/q").
 #include <charconv>
+#include <cmath>
 
 #include "frontend/json.hpp"
 #include "twins/solver.hpp"
@@ -25,6 +26,11 @@ void appendInt(std::string& out, long long x) {
 }
 
 void appendNumber(std::string& out, double x) {
+    // A whole number (90, 120) is written as to_chars writes it, without its longer search.
+    if (x == static_cast<double>(static_cast<long long>(x)) && x > -1e15 && x < 1e15 && !(x == 0 && std::signbit(x))) {
+        appendInt(out, static_cast<long long>(x));
+        return;
+    }
     char text[32];
     const auto r = std::to_chars(text, text + sizeof text, x);
     out.append(text, r.ptr);
