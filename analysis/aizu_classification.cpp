@@ -13,10 +13,6 @@ namespace orv::ferroic {
 
 namespace {
 
-// A conjugation x -> Q x Q^-1 as a map of element numbers; 0 where the image is not an
-// element of the family.
-using ElementMap = std::array<std::int8_t, kMaxElements>;
-
 ElementMap conjugationMap(Family f, const Mat3& q) {
     const Mat3 adj = adjugate(q);  // Q^-1 = adj(Q) / det(Q)
     const Int det = determinant(q);
@@ -33,17 +29,6 @@ ElementMap conjugationMap(Family f, const Mat3& q) {
         if (integral) map[e - 1] = static_cast<std::int8_t>(elementWithMatrix(f, r).value());
     }
     return map;
-}
-
-// The image of a set, or nothing when some element has no image in the family.
-std::optional<ElementSet> image(const ElementMap& map, ElementSet s) {
-    ElementSet out;
-    for (ElementNo e : s) {
-        const int x = map[e.value() - 1];
-        if (x == 0) return std::nullopt;
-        out.insert(ElementNo{x});
-    }
-    return out;
 }
 
 bool keepsAxisAndBasalPlane(Family f, ElementNo e) {
@@ -66,8 +51,19 @@ const ElementMap& rotationAboutZ(Family f) {
     return f == Family::Cubic ? cubic : hexagonal;
 }
 
-// The conjugations that generate the action of G's normaliser on its subgroups: a few
-// elements of the family that normalise G and generate every element that does (each
+}  // namespace
+
+std::optional<ElementSet> image(const ElementMap& map, ElementSet s) {
+    ElementSet out;
+    for (ElementNo e : s) {
+        const int x = map[e.value() - 1];
+        if (x == 0) return std::nullopt;
+        out.insert(ElementNo{x});
+    }
+    return out;
+}
+
+// A few elements of the family that normalise G and generate every element that does (each
 // element already generated is skipped), and the rotation about z when it normalises G.
 std::vector<ElementMap> normaliserGenerators(Family f, ElementSet g) {
     std::vector<ElementMap> gens;
@@ -97,6 +93,8 @@ std::vector<ElementMap> normaliserGenerators(Family f, ElementSet g) {
     if (image(rotation, g) == g) gens.push_back(rotation);
     return gens;
 }
+
+namespace {
 
 struct TypeSignature {
     int order;
@@ -159,38 +157,16 @@ int countSlot(OperationKind k) {
 }  // namespace
 
 std::vector<ListPosition> speciesClasses(Family f, ElementSet g, std::span<const ElementSet> subgroups) {
-    const std::vector<ElementMap> gens = normaliserGenerators(f, g);
-    // The subgroups by element set, to find the image of one.
-    std::vector<std::pair<ElementSet, int>> bySet;
-    for (std::size_t i = 0; i < subgroups.size(); ++i) bySet.emplace_back(subgroups[i], static_cast<int>(i));
-    std::sort(bySet.begin(), bySet.end());
-    // Union-find over the list, each class represented by its first member: a generator maps
-    // every subgroup to one of its species.
-    std::vector<int> first(subgroups.size());
-    for (std::size_t i = 0; i < first.size(); ++i) first[i] = static_cast<int>(i);
-    auto root = [&](int i) {
-        while (first[i] != i) i = first[i] = first[first[i]];
-        return i;
-    };
-    for (std::size_t i = 0; i < subgroups.size(); ++i)
-        for (const ElementMap& map : gens) {
-            const auto x = image(map, subgroups[i]);
-            if (!x) continue;
-            const auto it = std::lower_bound(bySet.begin(), bySet.end(), std::pair{*x, -1});
-            // An image that G does not list (the data miss a subgroup) joins no class.
-            if (it == bySet.end() || it->first != *x) continue;
-            const int a = root(static_cast<int>(i)), b = root(it->second);
-            if (a != b) first[std::max(a, b)] = std::min(a, b);
-        }
-    std::vector<ListPosition> out(subgroups.size());
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = ListPosition{root(static_cast<int>(i)) + 1};
+    const std::vector<int> first = classesUnder(subgroups, normaliserGenerators(f, g), image);
+    std::vector<ListPosition> out(first.size());
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = ListPosition{first[i] + 1};
     return out;
 }
 
 PointGroupNo pointGroupType(Family f, ElementSet group) {
     TypeSignature s{group.size(), {}};
     for (ElementNo e : group) {
-        const int slot = countSlot(elementGeometry(f, e).kind);
+        const int slot = countSlot(describe(f, e).geometry.kind);
         if (slot >= 0) ++s.counts[static_cast<std::size_t>(slot)];
     }
     for (std::size_t t = 0; t < kTypes.size(); ++t)

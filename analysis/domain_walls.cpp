@@ -174,4 +174,17 @@ WallCounts wallCounts(const GroupPair& d, const TensorDistinction& strain) {
     return wallCounts(others);
 }
 
+StrainStates strainStates(const GroupPair& d, const TensorDistinction& strain) {
+    StrainStates out;
+    const std::vector<ElementNo> reps = leftCosetRepresentatives(d.family, d.g, strain.stabiliser);
+    out.others.reserve(reps.size());
+    for (std::size_t k = 0; k < reps.size(); ++k) {
+        for (ElementNo e : leftCoset(d.family, reps[k], strain.stabiliser))
+            out.stateOf[static_cast<std::size_t>(e.value() - 1)] = static_cast<std::int8_t>(k);
+        if (k > 0) out.others.push_back(strainWalls(d.family, strain, reps[k]));
+    }
+    out.counts = wallCounts(out.others);
+    return out;
+}
+
 }  // namespace orv::ferroic

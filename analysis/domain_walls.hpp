@@ -22,6 +22,8 @@
 // the trace argument, which holds in any frame.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -78,6 +80,21 @@ struct WallCounts {
 };
 
 WallCounts wallCounts(const GroupPair& d, const TensorDistinction& strain);
+
+// The walls of S_e(1) with every other strain state of a descent, found once, and the strain
+// state of every element of G: what both the counts and the pairs of a descent read.
+struct StrainStates {
+    std::vector<StrainWalls> others;                  // one for each left coset of G_e but G_e
+    std::array<std::int8_t, kMaxElements> stateOf{};  // 0 for G_e, k for the k-th other coset
+    WallCounts counts;
+
+    // The walls of S_e(1) with g·S_e(1): none to find (not ferroelastic) for g in G_e.
+    StrainWalls walls(ElementNo g) const {
+        const int k = stateOf[static_cast<std::size_t>(g.value() - 1)];
+        return k == 0 ? StrainWalls{} : others[static_cast<std::size_t>(k - 1)];
+    }
+};
+StrainStates strainStates(const GroupPair& d, const TensorDistinction& strain);
 // The same from the walls of S_e(1) with each other strain state, one for each left coset of
 // G_e other than G_e itself.
 WallCounts wallCounts(std::span<const StrainWalls> others);

@@ -2,6 +2,7 @@
 // Descent, its FerroicProperties, the stereograms' SVG text): nothing is computed here but
 // the layout.
 #include "catalogue/atlas.hpp"
+#include "catalogue/atlas_frame.hpp"
 #include "frontend/ferroic_text.hpp"
 
 #include <fcntl.h>
@@ -41,6 +42,7 @@ public:
         makeFolder(dir_);
         makeFolder(dir_ + "/groups");
         makeFolder(dir_ + "/descents");
+        makeFolder(dir_ + "/magnetic");
     }
 
     void write(const std::string& relative, std::string_view content) {
@@ -71,6 +73,13 @@ private:
     std::string dir_;
 };
 
+}  // namespace
+
+// The names, links and frame of the pages, which the magnetic pages share (atlas_frame.hpp).
+namespace page {
+
+using svg::escape;
+
 // ---- names and links
 
 std::string suffix(Notation n) { return n == Notation::Schoenflies ? "-s" : ""; }
@@ -93,29 +102,6 @@ std::string groupOfG(const Tables& t, Notation n, PointGroupNo g, const GroupOfG
     if (x.isG) return gSymbol(t, n, g);
     return x.sub.valid() ? subSymbol(t, n, t.family(g), x.sub) : "?";
 }
-
-// The reference pages, and where a table's definition sits in them: the physics page when
-// the source tree had one with that section, else the notation page.
-struct Docs {
-    std::vector<std::pair<std::string, MarkdownPage>> pages;  // name, page
-
-    const MarkdownPage* find(std::string_view name) const {
-        for (const auto& [n, p] : pages)
-            if (n == name) return &p;
-        return nullptr;
-    }
-    // A link from a page `up` folders below the top to a section, or to the notation page.
-    std::string link(std::string_view page, std::string_view anchor, int up) const {
-        std::string prefix;
-        for (int i = 0; i < up; ++i) prefix += "../";
-        if (const MarkdownPage* p = find(page)) {
-            for (const std::string& a : p->anchors)
-                if (a == anchor) return prefix + std::string(page) + ".html#" + std::string(anchor);
-            return prefix + std::string(page) + ".html";
-        }
-        return prefix + "notation.html";
-    }
-};
 
 std::string docTarget(std::string_view target, const std::vector<std::string>& names) {
     if (target.starts_with("http://") || target.starts_with("https://")) return std::string(target);
@@ -143,10 +129,6 @@ Docs readDocs() {
 
 // ---- page frame
 
-struct Crumb {
-    std::string href, text;  // an empty href: the current page
-};
-
 std::string pageStart(const std::string& title, int up, const std::vector<Crumb>& crumbs,
                       const std::string& counterpart, Notation n, const Docs& docs) {
     const std::string prefix = up == 0 ? "" : "../";
@@ -173,35 +155,15 @@ std::string pageEnd() {
            " --atlas from the program's own analyses.</footer>\n</body>\n</html>\n";
 }
 
-// A table: the heading, the line that says how it is defined, the head row, the rows.
-class Table {
-public:
-    Table(std::string& out, std::string_view id, std::string_view heading, const std::string& definition,
-          std::initializer_list<std::string_view> columns)
-        : out_(out) {
-        out_ += "<section id=\"" + std::string(id) + "\">\n<h2>" + escape(heading) + "</h2>\n<p class=\"def\">" +
-                definition + "</p>\n<table>\n<thead><tr>";
-        for (std::string_view c : columns) out_ += "<th>" + escape(c) + "</th>";
-        out_ += "</tr></thead>\n<tbody>\n";
-    }
-    ~Table() { out_ += "</tbody>\n</table>\n</section>\n"; }
-    Table(const Table&) = delete;
-    Table& operator=(const Table&) = delete;
-
-    // Cells are given as HTML.
-    void row(std::initializer_list<std::string> cells, std::string_view cls = {}) {
-        out_ += cls.empty() ? "<tr>" : "<tr class=\"" + std::string(cls) + "\">";
-        for (const std::string& c : cells) out_ += "<td>" + c + "</td>";
-        out_ += "</tr>\n";
-    }
-
-private:
-    std::string& out_;
-};
-
 std::string definition(const std::string& text, const std::string& href, std::string_view where) {
     return escape(text) + " <a href=\"" + escape(href) + "\">" + escape(where) + "</a>";
 }
+
+}  // namespace page
+
+namespace {
+
+using namespace page;
 
 // The tensors whose distinction makes a primary ferroic, in the order the pages name them.
 constexpr ferroic::Tensor kPrimary[2] = {ferroic::Tensor::Polarization, ferroic::Tensor::Strain};
@@ -242,7 +204,8 @@ std::string indexPage(const Tables& t, Notation n, const Docs& docs) {
          notationName(n) + " notation; " +
          definition("groups stand in the orientation of", docs.link("notation", "the-32-point-groups", 0),
                     "the notation page") +
-         ".</p>\n";
+         ".</p>\n<p class=\"def\"><a href=\"magnetic/index" + suffix(n) +
+         ".html\">The 122 magnetic point groups</a>, and the magnetic descents G1' &gt; F of every G.</p>\n";
     for (const auto& [name, range] : kSystems) {
         s += "<section class=\"system\">\n<h2>" + std::string(name) + "</h2>\n<div class=\"cards\">\n";
         for (int gi = range.first; gi <= range.second; ++gi) {
@@ -266,7 +229,9 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
     s += "<h1>G = " + escape(name) + " <span class=\"aside\">(" + escape(gSymbol(t, other(n), g)) + ", No. " +
          std::to_string(g.value()) + ")</span></h1>\n<p class=\"facts\">order " + std::to_string(t.order(g)) + ", " +
          std::to_string(t.listCount(g)) + " subgroups listed, " + std::string(familyName(f)) +
-         " family</p>\n<div class=\"figures\">\n" + groupStereogram(t, g, StereogramKind::SymmetryElements, n) +
+         " family; <a href=\"../magnetic/grey-" + std::to_string(g.value()) + suffix(n) +
+         ".html\">its magnetic descents G1' &gt; F</a></p>\n<div class=\"figures\">\n" +
+         groupStereogram(t, g, StereogramKind::SymmetryElements, n) +
          groupStereogram(t, g, StereogramKind::GeneralPositions, n) + "</div>\n";
     {
         const std::string p = distinctionColumn(kPrimary[0]), e = distinctionColumn(kPrimary[1]);
@@ -553,6 +518,8 @@ AtlasReport writeAtlas(const Tables& t, const std::string& dir) {
                 site.write("descents/" + descentFile(g, x.descent.f, n), DescentPage(t, x, n, docs).html());
         }
     }
+    writeMagneticAtlas(t, docs,
+                       [&](const std::string& relative, std::string_view content) { site.write(relative, content); });
     return site.report;
 }
 

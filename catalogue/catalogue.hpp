@@ -38,6 +38,8 @@ struct Options {
     std::array<bool, 6> forms{false, true, true, true, true, true};  // printer forms [1..5]
     Format format = Format::Text;
     bool elements = false;  // the elements of G (or of both families) instead of the descents
+    bool magnetic = false;  // the descents G1' > F instead of G > F
+    bool magneticGroups = false;  // the 122 magnetic point groups instead of the descents
     std::string dataDir;   // --data as typed, "" when not given
     std::string atlasDir;  // --atlas DIR
     // The space groups: --space-group G ("all" for every type) with --subgroup F and

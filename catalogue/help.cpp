@@ -30,13 +30,22 @@ Output (one of these; the summary table is the default):
                    one JSON object per element
   --format FORMAT  tsv or csv: the summary table, the ferroic table or the
                    element table for programs, one value a cell; see below
+  --magnetic       the magnetic descents G1' > F instead: for every G its grey
+                   group G1' and every proper subgroup F of it, ordinary, grey
+                   or black-white (1690 with the shipped data); with the
+                   summary, --json, --ferroic and --format, and the selection
+                   options; see "The magnetic catalogue" below
+  --magnetic-groups  the 122 magnetic point groups instead of the descents, a
+                   table or, with --json, one object a line; see below
   --atlas DIR      the atlas: a static web site of every G and every listed F
                    in both notations, written into the folder DIR (created
                    when missing; an atlas there before is overwritten), with
                    the stereograms of each descent, its tables and its
-                   ferroic properties; open DIR/index.html in any browser,
-                   from the file system (no server, no network). Takes none
-                   of the selection options nor --notation
+                   ferroic properties, and the pages of the 122 magnetic
+                   point groups and of the magnetic descents; open
+                   DIR/index.html in any browser, from the file system (no
+                   server, no network). Takes none of the selection options
+                   nor --notation
 
 Selection (by default every G and every F listed for it):
   --group G        only the parent group G: its point-group number as in
@@ -239,6 +248,74 @@ The ferroic table for programs (--ferroic --format tsv or csv)
   polarization directions), twin, walls ("any", "none", or the walls
   separated by ", ": "W (1 0 -1) charged", "S"), twinOperations (the symbols
   of the twin operations separated by blanks, empty when there are none).
+
+The magnetic catalogue (--magnetic)
+  The descents G1' > F: G in the order of its number, F through G1''s proper
+  subgroups in this order: for K = G and then each subgroup of G's list, the
+  grey K1' (not for K = G), the black-white K(H) for each H of G's list of
+  index 2 in K, then the ordinary K. An element is (R, theta): R an operation
+  of the family, theta -1 when it is combined with time reversal 1'. F is
+  written with its oriented symbol and a prime after the kind of each
+  operation that occurs in F only with 1' ("4z/mz m'x m'xy", "2'x'/mx'"), a
+  grey group with 1' appended ("4z/mz mx mxy1'"); its Schoenflies symbol is
+  K(H) for a black-white group ("D4h(z,x)(C4h(z))"). --subgroup takes the
+  position of F in this list, its oriented symbol in either notation, or a
+  magnetic type by its symbol or number ("4/mm'm'", "D4h(C4h)", "15.6.58"):
+  every F of that type. --classes keeps the first F of each class of
+  subgroups conjugate in G (938 of 1690), --species the first descent of
+  each magnetic Aizu species (774). docs/physics.md defines every quantity.
+  The summary has the columns G (G1'), F, kind (ordinary, grey or
+  black-white), type (F's magnetic type), number (the type's number
+  N1.N2.N3 as in magCIF), order, index, classes and the twin laws as in the
+  summary table; with --format the records of the summary for programs with
+  the columns G, F, kind, type, number, order, index, classCount, class, j,
+  size (the states S(k) with (S(1),S(k)) in the class), F1j, J and K.
+  JSON Lines, one object for each descent:
+  group        {"number" G's point-group number, "international" and
+               "schoenflies" of G1' ("m-3m1'", "Oh1'")}
+  subgroup     F: {"international", "schoenflies", "type" its magnetic type
+               ("4/mm'm'"), "number" the type's number ("15.6.58"), "kind"
+               "ordinary", "grey" or "black-white", "elements" its elements
+               [R, theta], R the element number in the family}
+  index        [G1':F], the number of domain states
+  states       {"number" i, "representative" g(i) as [R, theta]}
+  classes      the classes of domain pairs but the trivial one, the orbits of
+               G1' on ordered pairs of distinct states: {"representative" j
+               of its pair (S(1),S(j)), "size" the states S(k) with
+               (S(1),S(k)) in it (the sizes add up to index - 1), "differs"
+               the tensors in which S(1) and S(j) differ, "ferroelectric",
+               "ferromagnetic" and "ferroelastic" whether they differ in
+               polarization, magnetization and strain, "walls" as in the
+               point-group JSON}
+  ferroic      {"species" {"symbol" ("m-3m1'F4/mm'm'"), "number" 1 to 774,
+               "aizu" false for 11'F1 alone, which Aizu's 773 leave out},
+               "tensors" one object for each of "polarization",
+               "magnetization", "toroidalMoment", "strain",
+               "magnetoelectric" and "piezomagnetic": {"tensor",
+               "dimension", "states", "kind"}, "magnetization" for each
+               state its magnetization [u, v, w] in the family's axes when
+               it has one direction, else null}
+  The ferroic table (--ferroic): one block per descent with its species,
+  type, domain states, the six tensors (dimension, states, kind and G_T),
+  the magnetization and polarization of every state where they have one
+  direction and the strain states with their walls, then one row for each
+  class: S(j), size, the tensors that differ (P M T e alpha Q) and the walls.
+  With --format its records have the columns G, F, type, species,
+  speciesNumber, aizu; for each tensor T: TDimension, TStates, TKind,
+  TStabiliser; wallPairs, wallsW, wallsS, noWall; then class, j, size,
+  differs, ferroelectric, ferromagnetic, ferrotoroidic, ferroelastic and
+  walls (separated by "; ").
+
+The magnetic point groups (--magnetic-groups)
+  The 122 types in the order of their numbers: number (N1.N2.N3, N1 the
+  point group, N2 1 for the ordinary group, 2 for the grey one, 3 on for the
+  black-white ones), symbol (International Tables' with primes), kind,
+  Schoenflies, order, and the dimensions of the values of P, M, T and alpha
+  (the magnetoelectric tensor) that the group leaves invariant: 0 when it
+  forbids the property. With --format the same columns, named number,
+  symbol, kind, schoenflies, order, polarization, magnetization,
+  toroidalMoment and magnetoelectric; with --json one object a line with
+  these fields.
 
 Space groups (the 530 settings of the 230 types, from spglib's database)
   --space-group G  a space group: its number 1 to 230 (the standard setting,

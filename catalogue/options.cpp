@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "catalogue/catalogue.hpp"
+#include "catalogue/magnetic.hpp"
 #include "frontend/lookup.hpp"
+#include "frontend/magnetic_lookup.hpp"
 
 namespace orv::catalogue {
 
@@ -83,6 +85,10 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.classes = true;
         } else if (line.flag("--elements")) {
             o.elements = true;
+        } else if (line.flag("--magnetic")) {
+            o.magnetic = true;
+        } else if (line.flag("--magnetic-groups")) {
+            o.magneticGroups = true;
         } else if (line.value("--format", value)) {
             if (value == "tsv") {
                 o.format = Format::Tsv;
@@ -147,6 +153,15 @@ Options parseOptions(const std::vector<std::string>& args) {
         if (o.mode == Mode::Ferroic) throw UsageError("--elements and --ferroic exclude each other");
     }
     if (!o.subgroup.empty() && o.species) throw UsageError("--species and --subgroup exclude each other");
+    if (o.magnetic && (o.mode == Mode::Forms || o.mode == Mode::Atlas || o.elements || o.magneticGroups)) {
+        throw UsageError("--magnetic writes the summary, --json or --ferroic: not with --forms, --atlas, --elements "
+                         "or --magnetic-groups");
+    }
+    if (o.magneticGroups && (o.mode == Mode::Forms || o.mode == Mode::Ferroic || o.mode == Mode::Atlas || o.elements ||
+                             !o.group.empty() || o.classes || o.species)) {
+        throw UsageError("--magnetic-groups lists the 122 magnetic point groups, as a table or with --json: not with "
+                         "--forms, --ferroic, --atlas, --elements, --group, --subgroup, --classes or --species");
+    }
     return o;
 }
 
@@ -197,6 +212,36 @@ std::vector<frontend::Pair> namedPairs(const Tables& t, const Options& o) {
                              " (it lists " + frontend::typesListed(t, g, Notation::International) + ")");
         }
         for (ListPosition k : choice.positions) pairs.push_back({g, k});
+    }
+    return pairs;
+}
+
+std::vector<frontend::MagneticPair> namedMagneticPairs(const Tables& t, const Options& o) {
+    auto groupSymbol = [&](PointGroupNo g) { return std::string(trimmed(t.symbol(Notation::International, g))); };
+    int firstG = 1, lastG = kPointGroups;
+    if (const PointGroupNo g = namedGroup(t, o); g.valid()) firstG = lastG = g.value();
+    std::vector<frontend::MagneticPair> pairs;
+    for (int gi = firstG; gi <= lastG; ++gi) {
+        const PointGroupNo g{gi};
+        const int n = static_cast<int>(magneticSubgroups(t, g).size());
+        if (o.subgroup.empty()) {
+            for (int k = 1; k <= n; ++k) pairs.push_back({g, MagneticListPosition{k}});
+            continue;
+        }
+        if (const int k = wholeNumber(o.subgroup); k >= 1 && k <= n) {
+            pairs.push_back({g, MagneticListPosition{k}});
+            continue;
+        }
+        const frontend::MagneticChoice choice = frontend::magneticSubgroupsNamed(t, g, o.subgroup);
+        if (choice.by == frontend::MagneticChoice::By::Nothing) {
+            throw UsageError("--subgroup: " + groupSymbol(g) + "1' has no subgroup '" + o.subgroup +
+                             "' (a position 1 to " + std::to_string(n) +
+                             ", an oriented symbol such as 4z/mz m'x m'xy or a type such as 4/mm'm' or 15.6.58)");
+        }
+        if (choice.positions.empty()) {
+            throw UsageError("--subgroup: " + groupSymbol(g) + "1' has no subgroup of type " + o.subgroup);
+        }
+        for (MagneticListPosition k : choice.positions) pairs.push_back({g, k});
     }
     return pairs;
 }

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "analysis/crystal_directions.hpp"
+#include "analysis/element_products.hpp"
 #include "analysis/general_positions.hpp"
 #include "analysis/symmetry_elements.hpp"
 #include "drawing/svg_writer.hpp"
@@ -26,6 +27,15 @@ constexpr double kSymbolScale = 1.3;
 
 constexpr std::string_view kKept = "#1f5fbf";  // what F keeps
 constexpr std::string_view kLost = "#d0342c";  // what G loses in F
+// A magnetic group's operations that occur only combined with 1', and its time-reversed positions.
+constexpr std::string_view kPrimed = "#c2187a";
+
+// The two inks of a symmetry element in a descent: what the smaller group keeps, what it lacks
+// (in a magnetic group: the operations alone, those only combined with 1').
+struct Inks {
+    std::string_view kept = kKept;
+    std::string_view lost = kLost;
+};
 constexpr std::string_view kInk = "#111111";   // G alone
 constexpr std::string_view kFaint = "#b8b8b8";
 constexpr std::string_view kWallInk = "#1b8a3a";
@@ -221,17 +231,17 @@ double symbolAngle(Family f, const Vec3& end, const SymmetryAxis& axis, const Po
     return angle;
 }
 
-void axisSymbol(svg::Writer& w, Family f, const SymmetryAxis& a, const Vec3& end, bool descent) {
+void axisSymbol(svg::Writer& w, Family f, const SymmetryAxis& a, const Vec3& end, bool descent, const Inks& inks) {
     const Point at = screenOf(f, end);
     const double angle = symbolAngle(f, end, a, at);
     const double squareAngle = atCentre(at) ? 0.0 : degrees(std::atan2(at.y - kCy, at.x - kCx));
     const bool whole = !descent || a.kept == a.symbol;
-    const std::string_view outer = !descent ? kInk : whole ? kKept : kLost;
+    const std::string_view outer = !descent ? kInk : whole ? inks.kept : inks.lost;
     w.open("g", {{"class", "symbol"}, {"transform", translate(at, 0.0, kSymbolScale)}});
     symbolShapes(w, a.symbol, outer, angle, squareAngle);
     if (!whole && a.kept != AxisSymbol::None) {
         w.open("g", {{"class", "kept"}, {"transform", "scale(0.62)"}});
-        symbolShapes(w, a.kept, kKept, angle, squareAngle);
+        symbolShapes(w, a.kept, inks.kept, angle, squareAngle);
         w.close();
     }
     w.close();
@@ -300,13 +310,14 @@ struct Names {
     std::string g, f;  // symbols in the chosen notation
 };
 
-void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool descent, const Names& names) {
+// The symmetry elements; their legend is the caller's.
+void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool descent, const Inks& inks = {}) {
     const bool mz = std::any_of(s.mirrors.begin(), s.mirrors.end(),
                                 [](const SymmetryPlane& m) { return m.plane[0] == 0 && m.plane[1] == 0; });
     if (!mz) primitive(w, "#222222", 1.0, "primitive");
     w.open("g", {{"class", "mirrors"}, {"stroke-width", "2.6"}, {"stroke-linecap", "round"}});
     for (const SymmetryPlane& m : s.mirrors) {
-        const std::string_view ink = !descent ? kInk : m.kept ? kKept : kLost;
+        const std::string_view ink = !descent ? kInk : m.kept ? inks.kept : inks.lost;
         greatCircle(w, f, m.plane,
                     {{"class", std::string("mirror ") + (m.kept || !descent ? "kept" : "lost")},
                      {"data-plane", ferroic::displayPlane(f, m.plane)},
@@ -321,16 +332,16 @@ void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool desc
                      {"data-kept", std::string(axisSymbolText(a.kept))},
                      {"data-direction", ferroic::displayDirection(f, a.direction)}});
         if (a.direction[2] == 0) {
-            axisSymbol(w, f, a, a.direction, descent);
-            axisSymbol(w, f, a, ferroic::negated(a.direction), descent);
+            axisSymbol(w, f, a, a.direction, descent, inks);
+            axisSymbol(w, f, a, ferroic::negated(a.direction), descent, inks);
         } else {
-            axisSymbol(w, f, a, a.direction[2] > 0 ? a.direction : ferroic::negated(a.direction), descent);
+            axisSymbol(w, f, a, a.direction[2] > 0 ? a.direction : ferroic::negated(a.direction), descent, inks);
         }
         w.close();
     }
     w.close();
     if (s.centre) {
-        const std::string_view ink = !descent ? kInk : s.centreKept ? kKept : kLost;
+        const std::string_view ink = !descent ? kInk : s.centreKept ? inks.kept : inks.lost;
         w.element("circle", {{"class", std::string("centre ") + (s.centreKept || !descent ? "kept" : "lost")},
                              {"cx", number(kCx)},
                              {"cy", number(kCy)},
@@ -339,6 +350,9 @@ void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool desc
                              {"stroke", std::string(ink)},
                              {"stroke-width", "1.3"}});
     }
+}
+
+void elementsLegend(svg::Writer& w, bool descent, const Names& names) {
     w.open("g", {{"class", "legend"}, {"font-family", "sans-serif"}, {"font-size", "11"}});
     if (descent) {
         legendSwatch(w, 24, kLegendTop, kKept, "symmetry elements of F = " + names.f);
@@ -360,6 +374,41 @@ void guides(svg::Writer& w, Family f, const SymmetryElements& s) {
     w.close();
 }
 
+// A general position: a dot above the projection plane, an open circle below it, with its
+// label as a tooltip and one data attribute.
+void positionMark(svg::Writer& w, const Point& at, bool below, const std::string& colour, const svg::Attribute& data,
+                  const std::string& label) {
+    if (below) {
+        w.open("circle", {{"class", "pos below"},
+                          {"cx", number(at.x)},
+                          {"cy", number(at.y)},
+                          {"r", "4.4"},
+                          {"fill", "none"},
+                          {"stroke", colour},
+                          {"stroke-width", "1.3"},
+                          data});
+    } else {
+        w.open(
+            "circle",
+            {{"class", "pos above"}, {"cx", number(at.x)}, {"cy", number(at.y)}, {"r", "3.2"}, {"fill", colour}, data});
+    }
+    w.text("title", {}, label);
+    w.close();
+}
+
+// The first line of the positions' legend.
+void aboveAndBelowKey(svg::Writer& w) {
+    w.element("circle", {{"cx", "28"}, {"cy", number(kLegendTop - 4)}, {"r", "3.2"}, {"fill", "#444444"}});
+    w.text("text", {{"x", "36"}, {"y", number(kLegendTop)}}, "above the plane");
+    w.element("circle", {{"cx", "138"},
+                         {"cy", number(kLegendTop - 4)},
+                         {"r", "4.4"},
+                         {"fill", "none"},
+                         {"stroke", "#444444"},
+                         {"stroke-width", "1.3"}});
+    w.text("text", {{"x", "146"}, {"y", number(kLegendTop)}}, "below it");
+}
+
 void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<GeneralPosition>& positions, int states,
                    Notation n, const SymmetryElements& s, bool descent) {
     guides(w, f, s);
@@ -373,38 +422,12 @@ void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<
             const std::string colour = descent ? stateColour(p.state.value(), states) : std::string(kInk);
             const std::string label = std::string(trimmed(t.symbol(f, n, p.element))) +
                                       (descent ? " in S(" + std::to_string(p.state.value()) + ")" : "");
-            if (below) {
-                w.open("circle", {{"class", "pos below"},
-                                  {"cx", number(at.x)},
-                                  {"cy", number(at.y)},
-                                  {"r", "4.4"},
-                                  {"fill", "none"},
-                                  {"stroke", colour},
-                                  {"stroke-width", "1.3"},
-                                  {"data-state", std::to_string(p.state.value())}});
-            } else {
-                w.open("circle", {{"class", "pos above"},
-                                  {"cx", number(at.x)},
-                                  {"cy", number(at.y)},
-                                  {"r", "3.2"},
-                                  {"fill", colour},
-                                  {"data-state", std::to_string(p.state.value())}});
-            }
-            w.text("title", {}, label);
-            w.close();
+            positionMark(w, at, below, colour, {"data-state", std::to_string(p.state.value())}, label);
         }
     }
     w.close();
     w.open("g", {{"class", "legend"}, {"font-family", "sans-serif"}, {"font-size", "10"}});
-    w.element("circle", {{"cx", "28"}, {"cy", number(kLegendTop - 4)}, {"r", "3.2"}, {"fill", "#444444"}});
-    w.text("text", {{"x", "36"}, {"y", number(kLegendTop)}}, "above the plane");
-    w.element("circle", {{"cx", "138"},
-                         {"cy", number(kLegendTop - 4)},
-                         {"r", "4.4"},
-                         {"fill", "none"},
-                         {"stroke", "#444444"},
-                         {"stroke-width", "1.3"}});
-    w.text("text", {{"x", "146"}, {"y", number(kLegendTop)}}, "below it");
+    aboveAndBelowKey(w);
     if (descent) {
         for (int i = 1; i <= states; ++i) {
             const double x = 24 + 40.0 * ((i - 1) % 8), y = kLegendTop + 20 + 15.0 * ((i - 1) / 8);
@@ -531,7 +554,10 @@ std::string render(const Tables& t, PointGroupNo g, const Descent* d, Stereogram
                    {"data-states", std::to_string(d ? d->stateCount : 1)}});
     frame(w, f, pair, subtitle);
     switch (kind) {
-        case StereogramKind::SymmetryElements: drawElements(w, f, s, d != nullptr, names); break;
+        case StereogramKind::SymmetryElements:
+            drawElements(w, f, s, d != nullptr);
+            elementsLegend(w, d != nullptr, names);
+            break;
         case StereogramKind::GeneralPositions:
             drawPositions(w, t, f, d ? generalPositions(t, *d) : generalPositions(t, g), d ? d->stateCount : 1, n, s,
                           d != nullptr);
@@ -581,6 +607,77 @@ StereogramOptions stereogramOptions(const FerroicProperties& a, Notation n, Stat
         o.wallPair = wallPair;
     }
     return o;
+}
+
+std::string magneticStereogram(const Tables& t, Family f, MagneticSet group, StereogramKind kind,
+                               std::string_view title, Notation n) {
+    const ElementSet operations = group.operations();
+    const bool grey = !group.primed().empty() && group.primed() == group.plain();
+    const bool blackWhite = !group.primed().empty() && !grey;
+    // What occurs alone is "kept"; in a black-white group the rest occurs only with 1'.
+    const SymmetryElements s = symmetryElements(f, operations, blackWhite ? group.plain() : operations);
+    const Inks inks{kInk, kPrimed};
+    const std::string subtitle =
+        kind == StereogramKind::GeneralPositions
+            ? "general positions, " + std::to_string(group.size()) + (grey ? ", each also time-reversed" : "")
+            : std::string("symmetry elements") + (blackWhite ? ", the primed ones combined with 1'" : "");
+    svg::Writer w(kWidth * kMmPerUnit, kHeight * kMmPerUnit, kWidth, kHeight,
+                  {{"class", "stereogram magnetic " + std::string(stereogramKindName(kind))},
+                   {"data-group", std::string(title)},
+                   {"data-order", std::to_string(group.size())}});
+    frame(w, f, title, subtitle);
+    if (kind != StereogramKind::GeneralPositions) {
+        drawElements(w, f, s, blackWhite, inks);
+        w.open("g", {{"class", "legend"}, {"font-family", "sans-serif"}, {"font-size", "11"}});
+        if (blackWhite) {
+            legendSwatch(w, 24, kLegendTop, kInk, "operations of F alone");
+            legendSwatch(w, 24, kLegendTop + 18, kPrimed, "only combined with 1' (primed)");
+            w.text("text", {{"x", "24"}, {"y", number(kLegendTop + 40)}, {"fill", "#444444"}, {"font-size", "10"}},
+                   "an axis primed in part: the primed symbol with the unprimed inside");
+        } else {
+            legendSwatch(w, 24, kLegendTop, kInk,
+                         grey ? "every operation alone and combined with 1'" : "operations alone, none with 1'");
+        }
+        w.close();
+        return w.finish();
+    }
+    guides(w, f, s);
+    const Vec3 p = generalPoint(f);
+    w.open("g", {{"class", "positions"}});
+    for (int pass = 0; pass < 2; ++pass) {
+        // Circles below first, so that a dot above at the same place stays visible inside one.
+        for (MagneticElement x : group) {
+            const Vec3 point = ferroic::multiply(ferroic::matrixOf(f, x.e), p);
+            const bool below = point[2] < 0;
+            if (below != (pass == 0)) continue;
+            const Point at = screenOf(f, point);
+            const std::string label = std::string(trimmed(t.symbol(f, n, x.e))) + (x.timeReversed() ? " with 1'" : "");
+            const svg::Attribute theta{"data-time-reversal", x.timeReversed() ? "-1" : "1"};
+            if (grey && x.timeReversed()) {
+                // The same point as the operation alone: a ring around its mark.
+                w.open("circle", {{"class", "pos reversed"},
+                                  {"cx", number(at.x)},
+                                  {"cy", number(at.y)},
+                                  {"r", "6.6"},
+                                  {"fill", "none"},
+                                  {"stroke", std::string(kPrimed)},
+                                  {"stroke-width", "1.3"},
+                                  theta});
+                w.text("title", {}, label);
+                w.close();
+                continue;
+            }
+            positionMark(w, at, below, std::string(x.timeReversed() ? kPrimed : kInk), theta, label);
+        }
+    }
+    w.close();
+    w.open("g", {{"class", "legend"}, {"font-family", "sans-serif"}, {"font-size", "10"}});
+    aboveAndBelowKey(w);
+    legendSwatch(w, 24, kLegendTop + 20, kInk, "an operation alone");
+    legendSwatch(w, 140, kLegendTop + 20, kPrimed,
+                 grey ? "ringed: also with 1' (time-reversed)" : "with 1' (time-reversed)");
+    w.close();
+    return w.finish();
 }
 
 std::string_view stereogramKindName(StereogramKind k) {

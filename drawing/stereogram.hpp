@@ -28,6 +28,7 @@
 #include "analysis/descent.hpp"
 #include "analysis/exact_arithmetic.hpp"
 #include "analysis/ferroic_properties.hpp"
+#include "analysis/magnetic_group.hpp"
 
 namespace orv {
 
@@ -52,6 +53,16 @@ std::string stereogram(const Tables& t, const Descent& d, StereogramKind kind, c
 StereogramOptions stereogramOptions(const FerroicProperties& a, Notation n, StateNo wallPair = {});
 // The stereogram of G alone (SymmetryElements or GeneralPositions), in the ink of ITA.
 std::string groupStereogram(const Tables& t, PointGroupNo g, StereogramKind kind, Notation n);
+
+// The stereogram of a magnetic group of family f (a subgroup of a grey group G1', or one of the
+// 122): SymmetryElements, the symmetry elements of its operations, those that occur in it only
+// combined with 1' in a second colour (an axis primed in part, as 4' with its unprimed 2, shows
+// the primed symbol with the unprimed one inside); GeneralPositions, the image of the general
+// point under each element, those combined with 1' (the time-reversed positions) in the second
+// colour, ringed where the point is taken both ways (a grey group). The legend names both
+// colours; `title` heads the picture.
+std::string magneticStereogram(const Tables& t, Family f, MagneticSet group, StereogramKind kind,
+                               std::string_view title, Notation n);
 
 // The fill of the marks of domain state i of n: n different colours for any n up to 48.
 std::string stateColour(int i, int n);

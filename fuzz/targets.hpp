@@ -21,6 +21,11 @@ void setShippedDataDir(const std::string& dir);
 // The reader of typed numbers: its value agrees with a plain reading of the rules.
 int numberLineOne(const std::uint8_t* data, std::size_t size);
 
+// The reader of magnetic group names: byte 0 picks G, byte 1 a subgroup of G1', the rest is
+// the name typed. The subgroups found are valid and of what the choice says (that oriented
+// symbol, or that type), and the picked one is found by its own symbol and type number.
+int magneticNameOne(const std::uint8_t* data, std::size_t size);
+
 // The key decoder: the input, decoded key by key, gives the same keys whether the bytes come
 // all at once or one by one (as the terminal reads them), and every key has 1 to 32 bytes.
 int keyDecoderOne(const std::uint8_t* data, std::size_t size);

@@ -20,6 +20,7 @@ PYBIND11_MODULE(orvantis, m) {
     bindFerroic(m, descent, pairClass);
     bindStereograms(pointGroup, descent);
     bindCatalogue(m);
+    bindMagnetic(m);
     bindSpaceGroups(m);
     bindCrystalTwinLaws(m);
 }

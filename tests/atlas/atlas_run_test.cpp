@@ -56,9 +56,11 @@ TEST(Atlas, WritesEveryPageOnceAndTheSameBytesEveryTime) {
     const CatalogueRun run = runCatalogue({"--atlas", dir});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find(dir + "/index.html"), std::string::npos) << run.out;
-    // Two indexes, the style sheet, the reference pages, 32 G pages and 433 descents, each
-    // page in both notations.
-    const int expected = 2 + 1 + static_cast<int>(catalogue::embeddedDocs().size()) + 2 * 32 + 2 * 433;
+    // Two indexes, the style sheet, the reference pages, 32 G pages and 433 descents, and the
+    // magnetic pages: their index, 122 groups, 32 grey groups and 1690 descents, each page in
+    // both notations.
+    const int expected = 2 + 1 + static_cast<int>(catalogue::embeddedDocs().size()) + 2 * 32 + 2 * 433 +
+                         2 * (1 + 122 + 32 + 1690);
     EXPECT_EQ(filesUnder(dir), expected);
     const std::string page = readFile(dir + "/descents/32-22.html");
     const std::string index = readFile(dir + "/index-s.html");
@@ -99,6 +101,34 @@ TEST(Atlas, DescentPageShowsTheTetragonalBariumTitanateDescent) {
     const XmlDocument s = parseXml(readFile(dir + "/descents/32-22-s.html"));
     ASSERT_TRUE(s.ok()) << s.error;
     EXPECT_EQ(tableRows(s.root, "states")[0][2], "C4v(z,x)");
+    fs::remove_all(dir);
+}
+
+// Cr2O3, -3m1' > -3'z m'x: two states exchanged by 1' that differ in the magnetoelectric
+// tensor alone; and the page of its type with the elements' magCIF forms.
+TEST(Atlas, MagneticPagesShowCr2O3AndItsType) {
+    const std::string dir = freshDir("cr2o3");
+    ASSERT_EQ(runCatalogue({"--atlas", dir}).exitCode, 0);
+    const XmlDocument doc = parseXml(readFile(dir + "/magnetic/20-2.html"));
+    ASSERT_TRUE(doc.ok()) << doc.error;
+    const auto states = tableRows(doc.root, "states");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[1], (std::vector<std::string>{"S(2)", "1'", "-3'z m'x", "-", "-"}));
+    const auto pairs = tableRows(doc.root, "pairs");
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0], (std::vector<std::string>{"{S(1),S(2)}", "1", "magnetoelectric", "any", "-3z mx1'", "-3z mx1'"}));
+    const auto tensors = tableRows(doc.root, "tensors");
+    ASSERT_EQ(tensors.size(), 6u);
+    EXPECT_EQ(tensors[4], (std::vector<std::string>{"magnetoelectric", "2", "2", "full", "-3'z m'x"}));
+    // The type -3'm' (20.5.75): -1 and the mirrors combined with 1'.
+    const XmlDocument type = parseXml(readFile(dir + "/magnetic/type-75.html"));
+    ASSERT_TRUE(type.ok()) << type.error;
+    const auto elements = tableRows(type.root, "elements");
+    ASSERT_EQ(elements.size(), 12u);
+    EXPECT_EQ(elements[6], (std::vector<std::string>{"13", "-1'", "-1", "-x,-y,-z,-1"}));
+    // Linked from the group page and the index.
+    EXPECT_NE(readFile(dir + "/groups/20.html").find("../magnetic/grey-20.html"), std::string::npos);
+    EXPECT_NE(readFile(dir + "/index.html").find("magnetic/index.html"), std::string::npos);
     fs::remove_all(dir);
 }
 

@@ -42,6 +42,7 @@ TEST(FuzzRegressions, EveryKeptInputIsHandled) {
     for (Kept k : {Kept{"loader", loaderOne}, Kept{"number_line", numberLineOne}, Kept{"key_decoder", keyDecoderOne},
                    Kept{"space_group_symbol", spaceGroupSymbolOne}, Kept{"transformation", transformationOne},
                    Kept{"triplet", tripletOne}, Kept{"structure_json", structureJsonOne},
+                   Kept{"magnetic_name", magneticNameOne},
                    Kept{"twin_request", twinRequestOne}}) {
         fs::path dir = fs::path(ORVANTIS_SOURCE_DIR) / "fuzz/regressions" / k.folder;
         if (!fs::exists(dir)) continue;
@@ -124,6 +125,29 @@ TEST(FuzzRegressions, SeededRandomLinesAndKeyBytes) {
         }
         EXPECT_EQ(run(numberLineOne, s), 0);
         EXPECT_EQ(run(keyDecoderOne, s), 0);
+    }
+}
+
+TEST(FuzzRegressions, SeededRandomMagneticNames) {
+    // Mutations of real symbols: primes, directions and kinds moved, dropped and repeated.
+    std::mt19937 rng(1690);
+    const std::string pieces[] = {"4", "z", "/", "m", "'", "x", "xy", " ", "-3", "1'", "(", ")", "D4h", ",", ".", "6", "2"};
+    const std::string seeds[] = {"4z/mz m'x m'xy", "4/mm'm'", "m'-3'm", "15.6.58", "D4h(z,x)(C4h(z))", "2'x'/mx'"};
+    for (int i = 0; i < 400; ++i) {
+        std::string s(2, '\0');
+        s[0] = static_cast<char>(rng() & 0xff);
+        s[1] = static_cast<char>(rng() & 0xff);
+        std::string name = seeds[rng() % std::size(seeds)];
+        for (int e = static_cast<int>(rng() % 4); e > 0; --e) {
+            const std::size_t at = name.empty() ? 0 : rng() % (name.size() + 1);
+            if (rng() % 2 == 0 && at < name.size()) {
+                name.erase(at, 1);
+            } else {
+                name.insert(at, pieces[rng() % std::size(pieces)]);
+            }
+        }
+        s += name;
+        EXPECT_EQ(run(magneticNameOne, s), 0) << name;
     }
 }
 
