@@ -49,4 +49,9 @@ int tripletOne(const std::uint8_t* data, std::size_t size);
 // atomic number for each of its positions, or a refusal of kind Input.
 int structureJsonOne(const std::uint8_t* data, std::size_t size);
 
+// The readers of orvantis-twins (a JSON line, a --cell text) and the twin laws of what they
+// accept: every input is either refused as the user's error or answered with cosets that
+// partition the lattice group.
+int twinRequestOne(const std::uint8_t* data, std::size_t size);
+
 }  // namespace orv::fuzz

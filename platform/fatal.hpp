@@ -23,6 +23,7 @@ enum ExitCode : int {
     kExitReadFailure = 100,
     kExitInvalidNumber = 106,
     kExitUsage = 64,  // a command line that cannot be run
+    kExitBadLines = 65,  // lines of a batch's input that were answered with an error
     kExitDeviceWriteFault = 160,
     kExitRangeError = 201,
     kExitOutOfMemory = 203,

@@ -32,6 +32,8 @@ void bindMagnetic(pybind11::module_& m);
 // SpaceGroup, Setting, SpaceDomainState, SpacePairClass, SpaceDescent, TSubgroup, space_group(),
 // space_descent(), t_subgroups(), space_descent_of_cells().
 void bindSpaceGroups(pybind11::module_& m);
+// LatticeTwofold, CrystalTwinLaw, CrystalTwinLaws, twin_laws(): the twin laws of a crystal.
+void bindCrystalTwinLaws(pybind11::module_& m);
 
 // The translation of the errors of the loader and of the analyses into Python exceptions: a
 // data file that cannot be opened is FileNotFoundError (PermissionError, OSError), any other

@@ -22,4 +22,5 @@ PYBIND11_MODULE(orvantis, m) {
     bindCatalogue(m);
     bindMagnetic(m);
     bindSpaceGroups(m);
+    bindCrystalTwinLaws(m);
 }

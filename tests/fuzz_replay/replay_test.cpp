@@ -42,7 +42,8 @@ TEST(FuzzRegressions, EveryKeptInputIsHandled) {
     for (Kept k : {Kept{"loader", loaderOne}, Kept{"number_line", numberLineOne}, Kept{"key_decoder", keyDecoderOne},
                    Kept{"space_group_symbol", spaceGroupSymbolOne}, Kept{"transformation", transformationOne},
                    Kept{"triplet", tripletOne}, Kept{"structure_json", structureJsonOne},
-                   Kept{"magnetic_name", magneticNameOne}, Kept{"lookup", lookupOne}}) {
+                   Kept{"magnetic_name", magneticNameOne}, Kept{"lookup", lookupOne},
+                   Kept{"twin_request", twinRequestOne}}) {
         fs::path dir = fs::path(ORVANTIS_SOURCE_DIR) / "fuzz/regressions" / k.folder;
         if (!fs::exists(dir)) continue;
         for (const auto& entry : fs::directory_iterator(dir)) {
@@ -214,6 +215,22 @@ TEST(FuzzRegressions, SeededMutationsOfAStructureFile) {
         }
         EXPECT_EQ(run(structureJsonOne, s), 0) << s;
     }
+}
+
+TEST(FuzzRegressions, SeededMutationsOfTwinRequestsAreRefusedOrAnswered) {
+    std::mt19937 rng(31);
+    const std::vector<std::string> lines = {
+        R"({"cell": [40.1, 40.3, 60, 90, 90.2, 90], "spaceGroup": "P 1 21 1", "maxObliquity": 3.0})",
+        R"({"cell": [50, 50, 70, 90, 90, 120], "spaceGroup": "R 3"})",
+        R"({"cell": [[50, 0, 0], [0, 86.6, 0], [0, 0, 70]], "spaceGroup": 5, "maxObliquity": 1})",
+        R"({"cell": [50, 50, 50, 90, 90, 90], "spaceGroup": "F m -3 m"})",
+        "40 40.1 60 90 90 90"};
+    for (const std::string& line : lines)
+        for (int i = 0; i < 400; ++i) {
+            const std::string input = mutate(line, rng);
+            SCOPED_TRACE(input);
+            EXPECT_EQ(run(twinRequestOne, input), 0);
+        }
 }
 
 }  // namespace

@@ -6,3 +6,4 @@
 #include "fuzz/number_line_target.cpp"
 #include "fuzz/space_group_text_target.cpp"
 #include "fuzz/structure_json_target.cpp"
+#include "fuzz/twin_request_target.cpp"

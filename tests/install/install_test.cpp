@@ -91,6 +91,20 @@ TEST_F(Installed, RunsFromAnotherDirectoryToTheMainMenu) {
     EXPECT_FALSE(fs::exists(elsewhere / "PRINTER.TXT")) << "nothing was printed, so no printer file";
 }
 
+// orvantis-twins is installed beside it and reports, with the catalogue descent read from the
+// installed data, from any directory.
+TEST_F(Installed, PutsTheTwinLawProgramBesideIt) {
+    const std::string twins = prefix / "bin/orvantis-twins";
+    ASSERT_TRUE(fs::exists(twins));
+    std::string out;
+    EXPECT_EQ(run("cd " + quoted(elsewhere.str()) + " && " + quoted(twins) +
+                      " --cell '50 50 70 90 90 120' --space-group 'P 31'",
+                  out),
+              0)
+        << out;
+    EXPECT_NE(out.find("in the catalogue 6/mmm > -3z"), std::string::npos) << out;
+}
+
 TEST_F(Installed, WithoutItsDataEndsWithError2) {
     fs::remove_all(prefix / "share/orvantis");
     PtyProgram p(exe(), elsewhere.str());

@@ -1,0 +1,355 @@
+#include "analysis/twin_laws.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <tuple>
+#include <utility>
+
+#include "analysis/analysis_error.hpp"
+#include "analysis/point_group_orientation.hpp"
+#include "analysis/space_group.hpp"
+#include "analysis/symmetry_frames.hpp"
+#include "analysis/twin_cards.hpp"
+
+namespace orv::twin {
+
+namespace {
+
+using ferroic::Int;
+
+// The point groups and Laue classes as names of their primitive symmorphic space groups.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 40> kPointGroupNames = {{
+    {"1", "P1"},         {"-1", "P-1"},       {"2", "P2"},         {"m", "Pm"},        {"2/m", "P2/m"},
+    {"222", "P222"},     {"mm2", "Pmm2"},     {"mmm", "Pmmm"},     {"4", "P4"},        {"-4", "P-4"},
+    {"4/m", "P4/m"},     {"422", "P422"},     {"4mm", "P4mm"},     {"-42m", "P-42m"},  {"-4m2", "P-4m2"},
+    {"4/mmm", "P4/mmm"}, {"3", "P3"},         {"-3", "P-3"},       {"32", "P321"},     {"321", "P321"},
+    {"312", "P312"},     {"3m", "P3m1"},      {"3m1", "P3m1"},     {"31m", "P31m"},    {"-3m", "P-3m1"},
+    {"-3m1", "P-3m1"},   {"-31m", "P-31m"},   {"6", "P6"},         {"-6", "P-6"},      {"6/m", "P6/m"},
+    {"622", "P622"},     {"6mm", "P6mm"},     {"-6m2", "P-6m2"},   {"-62m", "P-62m"},  {"6/mmm", "P6/mmm"},
+    {"23", "P23"},       {"m-3", "Pm-3"},     {"432", "P432"},     {"-43m", "P-43m"},  {"m-3m", "Pm-3m"},
+}};
+
+std::string withoutBlanks(std::string_view s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ' && c != '\t') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A name of digits only that is a space-group number.
+bool spaceGroupNumber(const std::string& s) {
+    if (s.empty() || s.size() > 3) return false;
+    if (!std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return false;
+    return std::stoi(s) <= kSpaceGroupTypes;
+}
+
+Mat3 matrix(std::array<std::array<Int, 3>, 3> m) { return m; }
+
+// The closure of a few generators.
+std::vector<Mat3> closure(std::initializer_list<Mat3> generators) {
+    std::vector<Mat3> group{ferroic::kIdentity3};
+    for (std::size_t k = 0; k < group.size(); ++k)
+        for (const Mat3& g : generators) {
+            const Mat3 p = ferroic::multiply(group[k], g);
+            if (std::find(group.begin(), group.end(), p) == group.end()) group.push_back(p);
+        }
+    std::sort(group.begin(), group.end());
+    return group;
+}
+
+// The proper rotations of the holohedry of a lattice system in its conventional axes (every
+// setting of the database keeps the unique axes of the tetragonal, trigonal, hexagonal and
+// cubic types where the standard one has them); the monoclinic and orthorhombic holohedries
+// are the Laue classes' own rotations, in whichever axes the setting chose.
+std::vector<Mat3> holohedryOf(space::LatticeSystem system, const SpaceGroupSetting& s, const std::vector<Mat3>& laue) {
+    const Mat3 four = matrix({{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}});          // -y,x,z
+    const Mat3 twoX = matrix({{{1, 0, 0}, {0, -1, 0}, {0, 0, -1}}});         // x,-y,-z
+    const Mat3 twoXY = matrix({{{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}});         // y,x,-z
+    const Mat3 three = matrix({{{0, -1, 0}, {1, -1, 0}, {0, 0, 1}}});        // -y,x-y,z
+    const Mat3 six = matrix({{{1, -1, 0}, {1, 0, 0}, {0, 0, 1}}});           // x-y,x,z
+    const Mat3 threeXYZ = matrix({{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}});       // z,x,y
+    const Mat3 twoRhombohedral = matrix({{{0, -1, 0}, {-1, 0, 0}, {0, 0, -1}}});  // -y,-x,-z
+    switch (system) {
+        case space::LatticeSystem::Triclinic: return {ferroic::kIdentity3};
+        case space::LatticeSystem::Monoclinic:
+        case space::LatticeSystem::Orthorhombic: return laue;
+        case space::LatticeSystem::Tetragonal: return closure({four, twoX});
+        case space::LatticeSystem::Rhombohedral:
+            return s.choice == "R" ? closure({threeXYZ, twoRhombohedral}) : closure({three, twoXY});
+        case space::LatticeSystem::Hexagonal: return closure({six, twoXY});
+        case space::LatticeSystem::Cubic: return closure({four, threeXYZ});
+    }
+    return {};
+}
+
+int rotationOrder(const Mat3& r) {
+    switch (ferroic::trace(r)) {
+        case 3: return 1;
+        case -1: return 2;
+        case 0: return 3;
+        case 1: return 4;
+        case 2: return 6;
+        default: return 0;
+    }
+}
+
+std::string degreesText(double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", x);
+    return text;
+}
+
+std::string vectorText(const Vec3& v, char open, char close) {
+    return std::string(1, open) + std::to_string(v[0]) + " " + std::to_string(v[1]) + " " + std::to_string(v[2]) +
+           std::string(1, close);
+}
+
+// The lattice's point group, named by the order of the lattice group (only these groups are
+// generated by twofolds).
+std::pair<std::string, int> latticePointGroup(std::size_t rotations) {
+    switch (rotations) {
+        case 1: return {"-1", 2};
+        case 2: return {"2/m", 4};
+        case 4: return {"mmm", 8};
+        case 6: return {"-3m", 12};
+        case 8: return {"4/mmm", 16};
+        case 12: return {"6/mmm", 24};
+        case 24: return {"m-3m", 48};
+        default: fail(ErrorKind::Data, "a group of ", static_cast<int>(rotations), " rotations is no lattice's");
+    }
+}
+
+// An operator of the lattice group with the key that orders it.
+struct Ranked {
+    IndexOperator op;
+    OperatorKey simplicity;
+};
+
+Ranked ranked(const LatticeSymmetry& s, const Mat3& reduced) {
+    Ranked r;
+    r.op.onIndices = ferroic::transpose(inCellBasis(s, reduced));
+    r.op.hkl = indexTriplet(r.op.onIndices);
+    r.op.order = rotationOrder(reduced);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const ferroic::Rational& q = r.op.onIndices[i][j];
+            const Int x = q.numerator() * (s.basisDenominator / q.denominator());
+            r.simplicity.nonZero += x != 0;
+            r.simplicity.negative += x < 0;
+            r.simplicity.negated[i][j] = -x;
+        }
+    return r;
+}
+
+}  // namespace
+
+const char* twinKindName(TwinKind k) { return k == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral"; }
+
+CrystalSymmetry crystalSymmetry(const SpaceGroupSource& db, std::string_view name) {
+    const std::string key = withoutBlanks(name);
+    int hall = 0;
+    if (!spaceGroupNumber(key))
+        for (const auto& [pointGroup, symbol] : kPointGroupNames)
+            if (pointGroup == key) hall = space::hallNumberOf(db, symbol);
+    if (hall == 0) hall = space::hallNumberOf(db, name);
+    const SpaceGroupSetting& setting = db.setting(hall);
+    CrystalSymmetry c;
+    c.hall = hall;
+    c.number = setting.number;
+    c.symbol = space::settingSymbol(db, hall);
+    c.pointGroup = std::string(space::pointGroupOf(setting));
+    c.laueClass = std::string(space::laueClassOf(setting));
+    c.system = space::latticeSystemOf(setting);
+    const space::SpaceGroup group = space::spaceGroupOf(setting);
+    c.primitiveBasis = group.lattice.basis();
+    for (const Mat3& w : group.rotations()) {
+        const Mat3 r = space::properPart(w);
+        if (std::find(c.laue.begin(), c.laue.end(), r) == c.laue.end()) c.laue.push_back(r);
+    }
+    std::sort(c.laue.begin(), c.laue.end());
+    c.holohedry = holohedryOf(c.system, setting, c.laue);
+    return c;
+}
+
+std::vector<Mat3> cellBasisGroup(const LatticeSymmetry& lattice) {
+    std::vector<Mat3> out;
+    out.reserve(lattice.group.size());
+    for (const Mat3& r : lattice.group)
+        out.push_back(exactProduct(exactProduct(lattice.scaledBasis, r), lattice.toReduced));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<Mat3> cellBasisTwofolds(const LatticeSymmetry& lattice) {
+    std::vector<Mat3> out;
+    out.reserve(lattice.twofolds.size());
+    for (const LatticeTwofold& t : lattice.twofolds)
+        out.push_back(exactProduct(exactProduct(lattice.scaledBasis, t.rotation), lattice.toReduced));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<Mat3> laueInReducedBasis(const CrystalSymmetry& crystal, const LatticeSymmetry& lattice,
+                                     double maxObliquity) {
+    const std::vector<Mat3>& group = lattice.group;
+    std::vector<Mat3> laue;
+    for (const Mat3& w : crystal.laue) {
+        const Mat3 r = inReducedBasis(lattice, w);
+        if (!std::binary_search(group.begin(), group.end(), r)) {
+            const int order = rotationOrder(w);
+            const Vec3 axis = space::rotationAxis(w);
+            fail(ErrorKind::Input, "the cell does not fit the ", space::latticeSystemName(crystal.system),
+                 " space group ", crystal.symbol, " within ", degreesText(maxObliquity),
+                 " degrees: its lattice has no ", order, "-fold axis ", vectorText(axis, '[', ']'),
+                 " within that obliquity (give the cell in the setting of the space group, or a larger limit)");
+        }
+        laue.push_back(r);
+    }
+    std::sort(laue.begin(), laue.end());
+    return laue;
+}
+
+CosetTable cosetTable(const CrystalSymmetry& crystal, const LatticeSymmetry& lattice, double maxObliquity) {
+    const std::vector<Mat3>& group = lattice.group;
+    const std::vector<Mat3> laue = laueInReducedBasis(crystal, lattice, maxObliquity);
+    CosetTable table;
+    std::vector<bool> covered(group.size(), false);
+    auto cover = [&](const Mat3& g) {
+        std::vector<Mat3> coset;
+        for (const Mat3& l : laue) {
+            const Mat3 p = ferroic::multiply(g, l);
+            covered[static_cast<std::size_t>(std::lower_bound(group.begin(), group.end(), p) - group.begin())] = true;
+            coset.push_back(p);
+        }
+        return coset;
+    };
+    cover(ferroic::kIdentity3);
+    for (std::size_t k = 0; k < group.size(); ++k) {
+        if (covered[k]) continue;
+        std::vector<CosetEntry> entries;
+        for (const Mat3& g : cover(group[k])) {
+            Ranked r = ranked(lattice, g);
+            CosetEntry e;
+            e.geometry = axisAndPlane(lattice, g);
+            e.key = {r.simplicity.nonZero, r.simplicity.negative, r.simplicity.negated};
+            e.shelx = shelxTwinCard(r.op.onIndices);
+            e.op = std::move(r.op);
+            entries.push_back(std::move(e));
+        }
+        // By order, then simplest first: the twofolds lead, and the first of least obliquity
+        // among them is the representative.
+        std::sort(entries.begin(), entries.end(), [](const CosetEntry& a, const CosetEntry& b) {
+            return std::pair(a.op.order, a.key) < std::pair(b.op.order, b.key);
+        });
+        const RMat3 direct = entries.front().op.direct();
+        std::vector<AxisAndPlane> twofolds;
+        for (const CosetEntry& e : entries)
+            if (e.op.order == 2) twofolds.push_back(e.geometry);
+        table.twofolds.push_back(std::move(twofolds));
+        table.kinds.push_back(ferroic::isIntegral(direct) && std::binary_search(crystal.holohedry.begin(),
+                                                                                crystal.holohedry.end(),
+                                                                                ferroic::toIntegral(direct))
+                                  ? TwinKind::Merohedral
+                                  : TwinKind::PseudoMerohedral);
+        table.cosets.push_back(std::make_shared<const std::vector<CosetEntry>>(std::move(entries)));
+    }
+    return table;
+}
+
+TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double maxObliquity, const Metric& metric,
+                  LatticeSymmetry lattice, const CosetTable& table) {
+    TwinLaws out;
+    out.cell = cell;
+    out.hall = crystal.hall;
+    out.number = crystal.number;
+    out.symbol = crystal.symbol;
+    out.laueClass = crystal.laueClass;
+    out.maxObliquity = maxObliquity;
+    std::tie(out.latticeSymbol, out.latticeOrder) = latticePointGroup(lattice.group.size());
+    out.laue = crystal.laue;
+    double generatorsMax = 0;
+    for (const LatticeTwofold& t : lattice.twofolds) generatorsMax = std::max(generatorsMax, t.obliquity);
+    out.lattice = std::move(lattice);
+
+    struct Placed {
+        std::size_t coset;
+        std::size_t representative;
+        TwinLaw law;
+    };
+    std::vector<Placed> placed;
+    for (std::size_t c = 0; c < table.cosets.size(); ++c) {
+        const std::vector<AxisAndPlane>& twofolds = table.twofolds[c];
+        Placed p{c, 0, {}};
+        TwinLaw& law = p.law;
+        law.hasTwofold = !twofolds.empty();
+        if (law.hasTwofold) {
+            // Twofolds related by the crystal's symmetry have one obliquity, which the
+            // arithmetic of the measured metric may give in different last bits: they are
+            // compared as written, and the simplest among equals (the first) represents the coset.
+            long long bestWritten = 0;
+            for (std::size_t i = 0; i < twofolds.size(); ++i) {
+                const double delta = obliquity(metric, twofolds[i].axis, twofolds[i].plane);
+                const long long written = writtenObliquity(delta);
+                if (i == 0 || written < bestWritten) {
+                    p.representative = i;
+                    bestWritten = written;
+                }
+                law.obliquity = i == 0 ? delta : std::min(law.obliquity, delta);
+            }
+        } else {
+            law.obliquity = generatorsMax;
+        }
+        const CosetEntry& rep = (*table.cosets[c])[p.representative];
+        law.operators = CosetOperators(table.cosets[c], p.representative);
+        law.axis = rep.geometry.axis;
+        law.plane = rep.geometry.plane;
+        law.kind = table.kinds[c];
+        law.shelx = rep.shelx;
+        placed.push_back(std::move(p));
+    }
+    // The order shown: merohedral laws first, then by the obliquity as it is written, then
+    // those represented by a twofold, then the simplest operator first.
+    auto key = [&](const Placed& p) {
+        const CosetEntry& rep = (*table.cosets[p.coset])[p.representative];
+        return std::tuple(static_cast<int>(p.law.kind), writtenObliquity(p.law.obliquity), rep.op.order,
+                          std::cref(rep.key));
+    };
+    std::sort(placed.begin(), placed.end(), [&](const Placed& a, const Placed& b) { return key(a) < key(b); });
+    out.laws.reserve(placed.size());
+    for (Placed& p : placed) out.laws.push_back(std::move(p.law));
+    return out;
+}
+
+TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double maxObliquity) {
+    const Metric metric = metricOf(cell);
+    LatticeSymmetry lattice = latticeSymmetry(metric, crystal.primitiveBasis, maxObliquity);
+    const CosetTable table = cosetTable(crystal, lattice, maxObliquity);
+    return twinLaws(crystal, cell, maxObliquity, metric, std::move(lattice), table);
+}
+
+CatalogueDescent catalogueDescent(const Tables& t, const TwinLaws& laws) {
+    auto withInversion = [](const std::vector<Mat3>& rotations) {
+        std::vector<Mat3> g = rotations;
+        for (const Mat3& r : rotations) g.push_back(ferroic::scale(-1, r));
+        return g;
+    };
+    const std::vector<Mat3> lattice = withInversion(laws.lattice.group);
+    std::vector<Mat3> reducedLaue;
+    for (const Mat3& w : laws.laue) reducedLaue.push_back(inReducedBasis(laws.lattice, w));
+    const std::vector<Mat3> laue = withInversion(reducedLaue);
+    const space::PointGroupOrientation o = space::catalogueOrientation(t, lattice);
+    CatalogueDescent d;
+    d.group = o.group;
+    d.groupSymbol = std::string(trimmed(t.symbol(Notation::International, o.group)));
+    const ElementSet f = space::elementsOf(o.family, o.basisChange, laue);
+    d.subgroup = t.findListed(o.group, f);
+    if (d.subgroup.valid())
+        d.subgroupSymbol = std::string(trimmed(t.symbol(o.family, Notation::International, t.listed(o.group, d.subgroup))));
+    return d;
+}
+
+}  // namespace orv::twin

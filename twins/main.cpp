@@ -1,0 +1,3 @@
+#include "twins/program.hpp"
+
+int main(int argc, char** argv) { return orv::twins::main(argc, argv); }
