@@ -6,6 +6,7 @@
 #include "analysis/analysis_error.hpp"
 #include "analysis/crystal_directions.hpp"
 #include "analysis/magnetic_types.hpp"
+#include "analysis/oriented_symbol.hpp"
 
 namespace orv {
 
@@ -159,8 +160,8 @@ MagneticSpeciesTable magneticSpeciesTable(const Tables& t) {
             firstDescent.push_back(k);
             numbers.push_back(static_cast<std::int16_t>(table.species.size()));
         }
-        // Species of one G with one symbol differ in F's orientation: each is named with the
-        // oriented symbol of its first F.
+        // Species of one G with one symbol differ in F's orientation: each is named with its
+        // first F written in G's symmetry directions, as the point-group species are.
         const std::span<MagneticSpecies> ofG(table.species.begin() + static_cast<std::ptrdiff_t>(firstOfG),
                                              table.species.end());
         std::vector<bool> shared(ofG.size(), false);
@@ -169,7 +170,8 @@ MagneticSpeciesTable magneticSpeciesTable(const Tables& t) {
                 if (ofG[a].symbol == ofG[b].symbol) shared[a] = shared[b] = true;
         for (std::size_t a = 0; a < ofG.size(); ++a)
             if (shared[a])
-                ofG[a].symbol += "(" + magneticSymbol(t, g, list[firstDescent[a]], Notation::International) + ")";
+                ofG[a].symbol = greySymbol(t, g, Notation::International) + "F" +
+                                ferroic::orientedSymbol(f, g, list[firstDescent[a]].elements);
     }
     return table;
 }

@@ -224,10 +224,11 @@ JSON Lines
                       "F" and the symbol of F's point-group type, as
                       "m-3mF4mm", or where two species of G have F of one
                       type, F written in G's symmetry directions, as
-                      International Tables write oriented site symmetries
-                      ("4/mmmF2mm.", "4/mmmFm2m."); "number" 1 to 212 in the
-                      order in which the species first appear in the
-                      catalogue, this program's own numbering}; "tensors"
+                      International Tables write oriented site symmetries,
+                      without the dots at the end ("4/mmmF2mm", "4/mmmFm2m",
+                      "422F2", "422F.2"); "number" 1 to 212 in the order in
+                      which the species first appear in the catalogue, this
+                      program's own numbering}; "tensors"
                       one object for each of the tensors "polarization",
                       "strain", "piezoelectric" and "opticalActivity":
                       {"tensor", "dimension" the number of independent
@@ -322,8 +323,12 @@ The magnetic catalogue (--magnetic)
                "ferromagnetic" and "ferroelastic" whether they differ in
                polarization, magnetization and strain, "walls" as in the
                point-group JSON}
-  ferroic      {"species" {"symbol" ("m-3m1'F4/mm'm'"), "number" 1 to 774,
-               "aizu" false for 11'F1 alone, which Aizu's 773 leave out},
+  ferroic      {"species" {"symbol" ("m-3m1'F4/mm'm'"; where species of one
+               G1' would share it, F in G's symmetry directions as for the
+               point groups, with the primes of the type symbols and 1' for
+               a grey F: "m-3m1'F-4'2.m'", "4221'F.21'"), "number" 1 to 774
+               in catalogue order, this program's own numbering, "aizu"
+               false for 11'F1 alone, which Aizu's 773 leave out},
                "tensors" one object for each of "polarization",
                "magnetization", "toroidalMoment", "strain",
                "magnetoelectric" and "piezomagnetic": {"tensor",

@@ -157,28 +157,37 @@ TEST(PointGroupType, SpeciesSymbols) {
     }
 }
 
-TEST(OrientedSymbol, SiteSymmetriesOfInternationalTables) {
+TEST(OrientedSymbol, SiteSymmetriesOfInternationalTablesWithoutTheirTrailingDots) {
     // F in G's symmetry directions as International Tables Vol. A write the site symmetries
-    // of the Wyckoff positions whose site symmetry group is F: P4/mmm (4i 0,1/2,z; 4l x,0,0;
-    // 8p x,y,0; 8s x,0,z; 8r x,x,z), Pm-3m (3c; 6e x,0,0; 8g x,x,x; 12h; 12i 0,y,y; 24k
-    // 0,y,z; 24m x,x,z), Fm-3m (24d) and P6/mmm (6i 1/2,0,z; 6j x,0,0; 12n x,y,0).
+    // of the Wyckoff positions whose site symmetry group is F, the dots at the end dropped:
+    // P4/mmm (4i 0,1/2,z 2mm.; 4l x,0,0 m2m.; 8p x,y,0 m..; 8s x,0,z .m.; 8r x,x,z ..m),
+    // Pm-3m (3c 4/mm.m; 6e x,0,0 4m.m; 8g x,x,x .3m; 12h mm2..; 12i 0,y,y m.m2; 24k 0,y,z
+    // m..; 24m x,x,z ..m), Fm-3m (24d m.mm), Pn-3m (6d -42.m), Im-3m (12d -4m.2), P6/mmm (6i
+    // 1/2,0,z 2mm; 6j x,0,0 m2m; 12n x,y,0 m..), P6_3/mmc (2a -3m.), P-6m2 (6l x,-x,z .m.),
+    // Pmmm (4u 0,y,z m..; 4w x,0,z .m.; 4y x,y,0 ..m), the cubic F of Pm-3n (2a m-3.), Fm-3c
+    // (8a 432) and Fm-3m (8c -43m), and every general position (1).
     struct Case {
         int groupG;
         std::string_view f;
         std::string_view symbol;
     };
     const Case cases[] = {
-        {15, "mx my 2z", "2mm."},       {15, "2x my mz", "m2m."},     {15, "mz", "m.."},
-        {15, "mx", ".m."},              {15, "mxy", "..m"},           {32, "4z/mz mx mxy", "4/mm.m"},
-        {32, "4z mx mxy", "4m.m"},      {32, "3p mx-y", ".3m"},       {32, "mx my 2z", "mm2.."},
-        {32, "2yz my-z mx", "m.m2"},    {32, "mz", "m.."},            {32, "mxy", "..m"},
-        {32, "mxy mx-y mz", "m.mm"},    {27, "mx my 2z", "2mm"},      {27, "2x my mz", "m2m"},
-        {27, "mz", "m.."},
-        // 2/m keeps its full symbol only where it is the whole of F; the -42m of m-3m with the
-        // twofold axes along the cube axes; 2 along a cube axis and along a face diagonal.
-        {32, "2z/mz", "2/m.."},         {32, "mx my mz", "mmm.."},    {32, "-4z 2x mxy", "-42.m"},
-        {32, "-4z mx 2xy", "-4m.2"},    {32, "2z", "2.."},            {32, "2xy", "..2"},
-        {12, "2xy 2x-y 2z", "2.22"},    {32, "1", "..."},
+        {15, "mx my 2z", "2mm"},     {15, "2x my mz", "m2m"},      {15, "mz", "m"},
+        {15, "mx", ".m"},            {15, "mxy", "..m"},           {32, "4z/mz mx mxy", "4/mm.m"},
+        {32, "4z mx mxy", "4m.m"},   {32, "3p mx-y", ".3m"},       {32, "mx my 2z", "mm2"},
+        {32, "2yz my-z mx", "m.m2"}, {32, "mz", "m"},              {32, "mxy", "..m"},
+        {32, "mxy mx-y mz", "m.mm"}, {32, "-4z 2x mxy", "-42.m"},  {32, "-4z mx 2xy", "-4m.2"},
+        {27, "mx my 2z", "2mm"},     {27, "2x my mz", "m2m"},      {27, "mz", "m"},
+        {27, "-3z mx", "-3m"},       {26, "mx", ".m"},             {8, "mx", "m"},
+        {8, "my", ".m"},             {8, "mz", "..m"},             {32, "1", "1"},
+        {15, "1", "1"},              {32, "m-3", "m-3"},           {32, "432", "432"},
+        {32, "-43m", "-43m"},
+        // 2/m keeps its full symbol only where it is the whole of F; mmm, 2 and 222 along the
+        // cube axes and along face diagonals; -1 has no symmetry direction.
+        {32, "2z/mz", "2/m"},        {32, "2xy/mxy", "..2/m"},     {32, "mx my mz", "mmm"},
+        {32, "2z", "2"},             {32, "2xy", "..2"},           {12, "2xy 2x-y 2z", "2.22"},
+        {12, "2x", ".2"},            {12, "2z", "2"},              {32, "-1", "-1"},
+        {2, "1", "1"},
     };
     for (const Case& c : cases) {
         const GroupPair d = testing::descent(c.groupG, c.f);
@@ -189,18 +198,22 @@ TEST(OrientedSymbol, SiteSymmetriesOfInternationalTables) {
 
 TEST(SpeciesSymbols, AmbiguousOnesByTheOrientationOfFAndEveryOneDifferent) {
     // Where two species of G have F of one type, the symbol writes the F of the species' first
-    // descent in G's symmetry directions; every other symbol is G, "F" and F's type.
+    // descent in G's symmetry directions, trailing dots dropped; every other symbol is G, "F"
+    // and F's type.
     struct Case {
         int groupG;
         std::string_view f;
         std::string_view symbol;
     };
     const Case cases[] = {
-        {15, "mx my 2z", "4/mmmF2mm."},   {15, "2x my mz", "4/mmmFm2m."},   {15, "2xy mx-y mz", "4/mmmFm2m."},
-        {32, "mx my 2z", "m-3mFmm2.."},   {32, "mxy mx-y 2z", "m-3mF2.mm"}, {32, "2xy mx-y mz", "m-3mFm.m2"},
-        {32, "mx my mz", "m-3mFmmm.."},   {32, "mxy mx-y mz", "m-3mFm.mm"}, {12, "2z", "422F2.."},
-        {12, "2x", "422F.2."},            {32, "4z mx mxy", "m-3mF4mm"},    {15, "mxy mx-y mz", "4/mmmFmmm"},
-        {27, "mx my 2z", "6/mmmF2mm"},    {27, "2x my mz", "6/mmmFm2m"},
+        {15, "mx my 2z", "4/mmmF2mm"},   {15, "2x my mz", "4/mmmFm2m"},    {15, "2xy mx-y mz", "4/mmmFm2m"},
+        {32, "mx my 2z", "m-3mFmm2"},    {32, "mxy mx-y 2z", "m-3mF2.mm"}, {32, "2xy mx-y mz", "m-3mFm.m2"},
+        {32, "mx my mz", "m-3mFmmm"},    {32, "mxy mx-y mz", "m-3mFm.mm"}, {12, "2z", "422F2"},
+        {12, "2x", "422F.2"},            {32, "-4z 2x mxy", "m-3mF-42.m"}, {32, "-4z mx 2xy", "m-3mF-4m.2"},
+        {32, "2xy", "m-3mF..2"},         {32, "2z", "m-3mF2"},             {32, "2xy/mxy", "m-3mF..2/m"},
+        {15, "mx", "4/mmmF.m"},          {26, "mx", "-6m2F.m"},            {30, "2xy 2x-y 2z", "432F2.22"},
+        {32, "4z mx mxy", "m-3mF4mm"},   {15, "mxy mx-y mz", "4/mmmFmmm"}, {27, "mx my 2z", "6/mmmF2mm"},
+        {27, "2x my mz", "6/mmmFm2m"},   {32, "1", "m-3mF1"},
     };
     const SpeciesTable& table = testing::species();
     for (const Case& c : cases) {

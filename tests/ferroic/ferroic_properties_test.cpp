@@ -209,7 +209,7 @@ TEST(FerroicProperties, MonoclinicFromCubicAfterGorfman) {
     // 36 S), 24 pairs with no compatible wall.
     // The two species of type m, told apart by the mirror's place in m-3m's symmetry
     // directions: normal to a cube axis (MC) or to a face diagonal (MA/MB).
-    for (const auto& [m, symbol] : {std::pair{"mz", "m-3mFm.."}, std::pair{"mxy", "m-3mF..m"}}) {
+    for (const auto& [m, symbol] : {std::pair{"mz", "m-3mFm"}, std::pair{"mxy", "m-3mF..m"}}) {
         SCOPED_TRACE(m);
         const Example e = example(32, m);
         EXPECT_EQ(e.p.species.symbol, symbol);
@@ -286,10 +286,13 @@ TEST(SpeciesTable, TwoHundredTwelveSpeciesNumberedInCatalogueOrderWithAizusCount
     // directions; the two of 4/mmm are one (the 45-degree rotation about z).
     EXPECT_EQ(numbersOfSymbol.size(), 212u);
     for (const auto& [symbol, numbers] : numbersOfSymbol) EXPECT_EQ(numbers.size(), 1u) << symbol;
-    EXPECT_EQ(numbersOfSymbol.count("m-3mFmmm"), 0u);
-    EXPECT_EQ(numbersOfSymbol["m-3mFmmm.."].size(), 1u);
-    EXPECT_EQ(numbersOfSymbol["m-3mFm.mm"].size(), 1u);
-    EXPECT_EQ(numbersOfSymbol["4/mmmFmmm"].size(), 1u);
+    auto of = [&](int g, std::string_view f) {
+        return table.of(PointGroupNo{g}, ListPosition{testing::positionOf(g, f)});
+    };
+    EXPECT_EQ(of(32, "mx my mz").symbol, "m-3mFmmm");
+    EXPECT_EQ(of(32, "mxy mx-y mz").symbol, "m-3mFm.mm");
+    EXPECT_EQ(of(15, "mx my mz").number, of(15, "mxy mx-y mz").number);
+    EXPECT_EQ(of(15, "mx my mz").symbol, "4/mmmFmmm");
     EXPECT_EQ(table.species.front().symbol, "-1F1");
 }
 

@@ -146,13 +146,13 @@ TEST(MagneticDescents, TheGreyDescentsKeepThePointGroupCatalogue) {
                                      MagneticTensor::Magnetoelectric, MagneticTensor::Piezomagnetic})
                 EXPECT_EQ(m.tensor(t).dimension, 0) << name;
             if (!magnetic.firstOfSpecies(g, p)) continue;
-            // One grey species for each point-group species, and the same counts of kinds.
+            // One grey species for each point-group species, named as it is with 1' after G and
+            // after F (4/mmmF2mm, 4/mmm1'F2mm1'), and the same counts of kinds.
             ++greySpecies;
             EXPECT_TRUE(pointSpecies.firstOfSpecies(g, f)) << name;
-            EXPECT_EQ(m.species.symbol.substr(0, m.species.symbol.find('(')),
-                      std::string(trimmed(tables().symbol(Notation::International, g))) + "1'F" +
-                          pf.species.symbol.substr(pf.species.symbol.find('F') + 1) + "1'")
-                << name;
+            const std::string gSymbol(trimmed(tables().symbol(Notation::International, g)));
+            ASSERT_EQ(pf.species.symbol.substr(0, gSymbol.size() + 1), gSymbol + "F") << name;
+            EXPECT_EQ(m.species.symbol, gSymbol + "1'F" + pf.species.symbol.substr(gSymbol.size() + 1) + "1'") << name;
             for (int t = 0; t < 2; ++t) {
                 const MagneticTensor mt = t == 0 ? MagneticTensor::Polarization : MagneticTensor::Strain;
                 const ferroic::Tensor pt = t == 0 ? ferroic::Tensor::Polarization : ferroic::Tensor::Strain;

@@ -12,6 +12,7 @@
 #include "analysis/magnetic_ferroic.hpp"
 #include "analysis/magnetic_point_groups.hpp"
 #include "analysis/magnetic_types.hpp"
+#include "analysis/oriented_symbol.hpp"
 #include "frontend/magnetic_lookup.hpp"
 #include "tests/support/scripted.hpp"
 
@@ -140,6 +141,74 @@ TEST(MagneticSubgroups, SpeciesMergedByTheNormaliserOnly) {
     EXPECT_NE(of(32, "4'z/mz m'x mxy"), of(32, "4'z/mz mx m'xy"));
     // Time reversal is not a symmetry that any transformation of space removes.
     EXPECT_NE(of(32, "4z/mz mx mxy"), of(32, "4z/mz m'x m'xy"));
+}
+
+TEST(OrientedSymbol, MagneticSubgroupsPrimedAsTheTypeSymbolsGreyOnesWithOneTimeReversal) {
+    // The site-symmetry form of the point groups (trailing dots dropped) with a prime after
+    // each kind that occurs only with 1', worked by hand from the oriented symbols: in m-3m
+    // -4'z 2x m'xy is ITA's -42.m with -4 and the diagonal mirrors primed; on the cube axes'
+    // place the primed come first among one kind, as in the type symbols m'm2', m'mm, 2'2'2;
+    // K = G is written by G's short symbol, its primes as the type symbol has them.
+    struct Case {
+        int g;
+        std::string_view oriented;
+        std::string_view symbol;
+    };
+    const Case cases[] = {
+        {32, "-4'z 2x m'xy", "-4'2.m'"},   {32, "-4'z m'x 2xy", "-4'm'.2"},     {32, "-4z mx 2xy", "-4m.2"},
+        {32, "4'z/mz mx m'xy", "4'/mm.m'"}, {32, "4'z/mz m'x mxy", "4'/mm'.m"},  {32, "m'x m'y mz", "m'm'm"},
+        {32, "mx my m'z", "m'mm"},          {32, "mxy m'x-y m'z", "m'.m'm"},     {32, "2xy mx-y mz1'", "m.m21'"},
+        {32, "2'xy m'x-y mz", "m.m'2'"},    {32, "mx m'y 2'z", "m'm2'"},         {32, "3p m'x-y", ".3m'"},
+        {32, "2'xy/m'xy", "..2'/m'"},       {32, "2'x 2'y 2z", "2'2'2"},         {32, "m'-3'm'", "m'-3'm'"},
+        {32, "m-3m'", "m-3m'"},             {32, "m'-3'm", "m'-3'm"},            {32, "4'32'", "4'32'"},
+        {32, "-1'", "-1'"},                 {32, "-11'", "-11'"},                {32, "11'", "11'"},
+        {15, "2'x 2'y 2z", "22'2'"},        {15, "mx my 2z1'", "2mm1'"},         {15, "2'x m'y mz", "m2'm'"},
+        {15, "2'x my m'z", "m'2'm"},        {15, "2x1'", ".21'"},                {15, "m'x", ".m'"},
+        {15, "2'z/m'z", "2'/m'"},           {15, "4'z/m'z m'x mxy", "4'/m'm'm"}, {27, "6'z/m'z mx m'y", "6'/m'mm'"},
+        {27, "2'x'/mx'", ".2'/m"},          {26, "m'x 2'y mz", "mm'2'"},         {20, "-3'z m'x", "-3'm'"},
+        {27, "-3z mx1'", "-3m1'"},          {8, "m'x m'y 2z", "m'm'2"},          {8, "2'x", "2'"},
+        {2, "-1'", "-1'"},                  {2, "11'", "11'"},                   {2, "1", "1"},
+    };
+    for (const Case& c : cases) {
+        const PointGroupNo g{c.g};
+        const MagneticSubgroup s = bySymbol(g, c.oriented);
+        ASSERT_FALSE(s.elements.empty()) << c.oriented;
+        EXPECT_EQ(ferroic::orientedSymbol(tables().family(g), g, s.elements), c.symbol) << c.g << " > " << c.oriented;
+    }
+}
+
+TEST(MagneticSpeciesSymbols, SharedOnesByTheOrientationOfFTheOthersByTheirType) {
+    // Species of one G1' whose F are of one type are written with the F of their first
+    // descent in G's symmetry directions; the grey ones as the point-group species of G > H
+    // with 1' after G and after F.
+    struct Case {
+        int g;
+        std::string_view oriented;
+        std::string_view symbol;
+    };
+    const Case cases[] = {
+        {32, "-4z 2x mxy", "m-3m1'F-42.m"},       {32, "-4z mx 2xy", "m-3m1'F-4m.2"},
+        {32, "-4'z 2x m'xy", "m-3m1'F-4'2.m'"},   {32, "-4'z m'x 2xy", "m-3m1'F-4'm'.2"},
+        {32, "4'z/mz mx m'xy", "m-3m1'F4'/mm.m'"}, {32, "4'z/mz m'x mxy", "m-3m1'F4'/mm'.m"},
+        {32, "mx my mz1'", "m-3m1'Fmmm1'"},       {32, "mxy mx-y mz1'", "m-3m1'Fm.mm1'"},
+        {32, "2xy1'", "m-3m1'F..21'"},            {32, "2z1'", "m-3m1'F21'"},
+        {12, "2z1'", "4221'F21'"},                {12, "2x1'", "4221'F.21'"},
+        {12, "2'x 2'y 2z", "4221'F22'2'"},        {12, "2x 2'y 2'z", "4221'F2'22'"},
+        {15, "2'x m'y mz", "4/mmm1'Fm2'm'"},      {15, "2'x my m'z", "4/mmm1'Fm'2'm"},
+        {15, "mx my 2z1'", "4/mmm1'F2mm1'"},      {26, "m'x 2'y mz", "-6m21'Fmm'2'"},
+        {26, "mx 2'y m'z", "-6m21'Fm'm2'"},
+        // Unshared: G1', "F" and F's type symbol.
+        {32, "4z/mz m'x m'xy", "m-3m1'F4/mm'm'"}, {32, "4z mx mxy1'", "m-3m1'F4mm1'"},
+        {20, "-3'z m'x", "-3m1'F-3'm'"},          {26, "m'x 2y m'z", "-6m21'Fm'm'2"},
+        {2, "1", "-11'F1"},
+    };
+    const MagneticSpeciesTable species = magneticSpeciesTable(tables());
+    for (const Case& c : cases) {
+        const PointGroupNo g{c.g};
+        const frontend::MagneticChoice m = frontend::magneticSubgroupsNamed(tables(), g, c.oriented);
+        ASSERT_EQ(m.by, frontend::MagneticChoice::By::Oriented) << c.oriented;
+        EXPECT_EQ(species.of(g, m.positions.front()).symbol, c.symbol) << c.g << " > " << c.oriented;
+    }
 }
 
 // The symbol without its directions: "4z/mz m'x m'xy" -> "4/mm'm'", "2'x'/mx'" -> "2'/m".
