@@ -128,7 +128,9 @@ int hallNumberOf(const SpaceGroupSource& db, std::string_view name) {
             fail(ErrorKind::Input, "\"", quoted(s), "\" names no setting: Hall numbers are 1 to 530");
         return std::stoi(std::string(n));
     }
-    const SymbolIndex index = symbolIndex(db);
+    // Every SpaceGroupSource holds the same database, so its index is made once, on first use,
+    // and only read afterwards.
+    static const SymbolIndex index = symbolIndex(db);
     const std::size_t colon = s.rfind(':');
     const std::string_view symbol = s.substr(0, colon);
     auto it = index.halls.find(normalized(symbol));
