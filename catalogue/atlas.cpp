@@ -4,12 +4,6 @@
 #include "catalogue/atlas.hpp"
 #include "frontend/ferroic_text.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -18,58 +12,18 @@
 #include "analysis/element_geometry.hpp"
 #include "analysis/polarization.hpp"
 #include "catalogue/atlas_docs.hpp"
+#include "catalogue/atlas_folder.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/markdown.hpp"
 #include "drawing/stereogram.hpp"
 #include "drawing/svg_writer.hpp"
 #include "platform/command_line.hpp"
-#include "platform/fatal.hpp"
-#include "platform/stream_console.hpp"
 
 namespace orv::catalogue {
 
 namespace {
 
 using svg::escape;
-
-// ---- files
-
-class SiteWriter {
-public:
-    explicit SiteWriter(std::string dir) : dir_(std::move(dir)) {
-        while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
-        makeFolder(dir_);
-        makeFolder(dir_ + "/groups");
-        makeFolder(dir_ + "/descents");
-    }
-
-    void write(const std::string& relative, std::string_view content) {
-        const std::string path = dir_ + "/" + relative;
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) fail(path, errno);
-        const bool ok = platform::writeAll(fd, content);
-        const int error = errno;
-        if (::close(fd) != 0 && ok) fail(path, errno);
-        if (!ok) fail(path, error);
-        ++report.files;
-    }
-
-    AtlasReport report;
-
-private:
-    static void makeFolder(const std::string& path) {
-        if (::mkdir(path.c_str(), 0755) == 0) return;
-        const int error = errno;
-        struct stat st {};
-        if (error == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
-        fail(path, error);
-    }
-    [[noreturn]] static void fail(const std::string& path, int error) {
-        platform::fatal(platform::kExitDeviceWriteFault,
-                        "error 160: cannot write the atlas: " + path + ": " + std::strerror(error));
-    }
-    std::string dir_;
-};
 
 // ---- names and links
 
@@ -531,14 +485,18 @@ article.doc pre { background: #f3f3f3; padding: 6px; overflow-x: auto; }
   section { break-inside: avoid-page; }
 }
 )";
+static_assert(kStyle.starts_with(kAtlasMarker), "an atlas is known by the first line of its style sheet");
 
 }  // namespace
 
 AtlasReport writeAtlas(const Tables& t, const std::string& dir) {
-    SiteWriter site(dir);
+    AtlasFolder site(dir);
+    // The style sheet first: it marks the folder as an atlas, also when the run is cut short.
+    site.write(kAtlasStyleSheet, kStyle);
+    site.makeFolder("groups");
+    site.makeFolder("descents");
     const Docs docs = readDocs();
     const AnalysisContext context(t);
-    site.write("atlas.css", kStyle);
     for (const auto& [name, page] : docs.pages) site.write(name + ".html", docPage(page, docs));
     for (Notation n : {Notation::International, Notation::Schoenflies})
         site.write(n == Notation::International ? "index.html" : "index-s.html", indexPage(t, n, docs));
@@ -553,7 +511,7 @@ AtlasReport writeAtlas(const Tables& t, const std::string& dir) {
                 site.write("descents/" + descentFile(g, x.descent.f, n), DescentPage(t, x, n, docs).html());
         }
     }
-    return site.report;
+    return AtlasReport{site.files()};
 }
 
 }  // namespace orv::catalogue

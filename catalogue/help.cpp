@@ -32,11 +32,12 @@ Output (one of these; the summary table is the default):
                    element table for programs, one value a cell; see below
   --atlas DIR      the atlas: a static web site of every G and every listed F
                    in both notations, written into the folder DIR (created
-                   when missing; an atlas there before is overwritten), with
-                   the stereograms of each descent, its tables and its
-                   ferroic properties; open DIR/index.html in any browser,
-                   from the file system (no server, no network). Takes none
-                   of the selection options nor --notation
+                   when missing; a folder that holds anything but an atlas
+                   written before is refused, an atlas is replaced page by
+                   page), with the stereograms of each descent, its tables
+                   and its ferroic properties; open DIR/index.html in any
+                   browser, from the file system (no server, no network).
+                   Takes none of the selection options nor --notation
 
 Selection (by default every G and every F listed for it):
   --group G        only the parent group G: its point-group number as in

@@ -18,12 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string freshDir(const std::string& name) {
-    const std::string dir = ::testing::TempDir() + "atlas-" + std::to_string(::getpid()) + "-" + name;
-    fs::remove_all(dir);
-    return dir;
-}
-
 int filesUnder(const std::string& dir) {
     int n = 0;
     for (const auto& e : fs::recursive_directory_iterator(dir)) n += e.is_regular_file();
@@ -52,7 +46,8 @@ std::vector<std::vector<std::string>> tableRows(const XmlElement& page, std::str
 }
 
 TEST(Atlas, WritesEveryPageOnceAndTheSameBytesEveryTime) {
-    const std::string dir = freshDir("whole");
+    const TempDir tmp;
+    const std::string dir = tmp / "whole";
     const CatalogueRun run = runCatalogue({"--atlas", dir});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find(dir + "/index.html"), std::string::npos) << run.out;
@@ -68,7 +63,6 @@ TEST(Atlas, WritesEveryPageOnceAndTheSameBytesEveryTime) {
     EXPECT_EQ(filesUnder(dir), expected);
     EXPECT_EQ(readFile(dir + "/descents/32-22.html"), page);
     EXPECT_EQ(readFile(dir + "/index-s.html"), index);
-    fs::remove_all(dir);
 }
 
 // BaTiO3, m-3m > 4z mx mxy (the guide's example): six polar states along +-x, +-y, +-z; the
@@ -76,7 +70,8 @@ TEST(Atlas, WritesEveryPageOnceAndTheSameBytesEveryTime) {
 // F(1,j) = my, J = 2zx mz-x my, K = m-3m, a pseudo-merohedral twin (the strains differ), and
 // its two {101} walls, the head-to-tail one (1 0 1) neutral.
 TEST(Atlas, DescentPageShowsTheTetragonalBariumTitanateDescent) {
-    const std::string dir = freshDir("batio3");
+    const TempDir tmp;
+    const std::string dir = tmp / "batio3";
     ASSERT_EQ(runCatalogue({"--atlas", dir}).exitCode, 0);
     const XmlDocument doc = parseXml(readFile(dir + "/descents/32-22.html"));
     ASSERT_TRUE(doc.ok()) << doc.error;
@@ -99,11 +94,11 @@ TEST(Atlas, DescentPageShowsTheTetragonalBariumTitanateDescent) {
     const XmlDocument s = parseXml(readFile(dir + "/descents/32-22-s.html"));
     ASSERT_TRUE(s.ok()) << s.error;
     EXPECT_EQ(tableRows(s.root, "states")[0][2], "C4v(z,x)");
-    fs::remove_all(dir);
 }
 
 TEST(Atlas, CommandLineErrors) {
-    const std::string dir = freshDir("usage");
+    const TempDir tmp;
+    const std::string dir = tmp / "usage";
     const std::vector<std::vector<std::string>> wrong = {
         {"--atlas"},
         {"--atlas="},
@@ -124,12 +119,15 @@ TEST(Atlas, CommandLineErrors) {
 }
 
 TEST(Atlas, AFolderThatCannotBeWrittenEndsWithError160) {
-    const std::string file = freshDir("plain-file");
+    const TempDir tmp;
+    const std::string file = tmp / "plain-file";
     { std::ofstream(file) << "x"; }
     const CatalogueRun run = runCatalogue({"--atlas", file + "/site"});
     EXPECT_EQ(run.exitCode, 160);
-    EXPECT_NE(run.err.find("error 160: cannot write the atlas: " + file + "/site"), std::string::npos) << run.err;
-    fs::remove(file);
+    EXPECT_NE(run.err.find("orvantis-catalogue: error 160: cannot write the atlas: " + file + "/site: "),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("error 160: error 160"), std::string::npos) << run.err;
 }
 
 // ---- the reference pages
