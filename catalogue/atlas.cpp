@@ -201,8 +201,8 @@ std::string indexPage(const Tables& t, Notation n, const Docs& docs) {
         s += "<section class=\"system\">\n<h2>" + std::string(name) + "</h2>\n<div class=\"cards\">\n";
         for (int gi = range.first; gi <= range.second; ++gi) {
             const PointGroupNo g{gi};
-            s += "<a class=\"card\" href=\"groups/" + groupFile(g, n) + "\">" +
-                 groupStereogram(t, g, StereogramKind::SymmetryElements, n) + "<span class=\"name\">" +
+            s += "<a class=\"card\" href=\"groups/" + groupFile(g, n) + "\">" + groupThumbnail(t, g, n) +
+                 "<span class=\"name\">" +
                  escape(gSymbol(t, n, g)) + "</span><span class=\"meta\">No. " + std::to_string(gi) + ", order " +
                  std::to_string(t.order(g)) + ", " + std::to_string(t.listCount(g)) + " subgroups</span></a>\n";
         }
@@ -473,7 +473,7 @@ tr.end td { border-bottom: 2px solid #6b7a90; }
 a.card { display: flex; flex-direction: column; align-items: center; width: 150px; padding: 6px;
          border: 1px solid #d8dde6; border-radius: 4px; text-decoration: none; color: #1a1a1a; background: #ffffff; }
 a.card:hover { border-color: #1f5fbf; }
-a.card svg { width: 140px; height: auto; }
+a.card svg { width: 136px; height: 136px; }
 a.card .name { font-weight: bold; font-size: 16px; }
 a.card .meta { font-size: 11px; color: #666666; }
 article.doc table { margin: 6px 0; }

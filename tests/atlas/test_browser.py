@@ -21,7 +21,9 @@ PAGES = [
     (27, "2z"),         # 6/mmm > 2
     (2, "1"),           # -1 > 1
     (15, "mx my mz"),   # 4/mmm > mmm
-    (32, "1"),          # m-3m > 1
+    (32, "1"),          # m-3m > 1: 48 states, marks of 8 colours and 6 shapes
+    (14, "mxy mx-y 2z"),  # -42m > mm2: two poles at the centre, the label beside both walls
+    (32, "2xy mx-y mz"),  # m-3m > mm2 (orthorhombic BaTiO3): poles above and below, charged walls
 ]
 
 
