@@ -27,6 +27,11 @@ using svg::escape;
 
 // ---- names and links
 
+// "1 subgroup", "4 subgroups".
+std::string counted(int n, std::string_view noun) {
+    return std::to_string(n) + " " + std::string(noun) + (n == 1 ? "" : "s");
+}
+
 std::string suffix(Notation n) { return n == Notation::Schoenflies ? "-s" : ""; }
 Notation other(Notation n) { return n == Notation::Schoenflies ? Notation::International : Notation::Schoenflies; }
 std::string notationName(Notation n) { return n == Notation::Schoenflies ? "Schoenflies" : "International"; }
@@ -202,9 +207,9 @@ std::string indexPage(const Tables& t, Notation n, const Docs& docs) {
         for (int gi = range.first; gi <= range.second; ++gi) {
             const PointGroupNo g{gi};
             s += "<a class=\"card\" href=\"groups/" + groupFile(g, n) + "\">" + groupThumbnail(t, g, n) +
-                 "<span class=\"name\">" +
-                 escape(gSymbol(t, n, g)) + "</span><span class=\"meta\">No. " + std::to_string(gi) + ", order " +
-                 std::to_string(t.order(g)) + ", " + std::to_string(t.listCount(g)) + " subgroups</span></a>\n";
+                 "<span class=\"name\">" + escape(gSymbol(t, n, g)) + "</span><span class=\"meta\">No. " +
+                 std::to_string(gi) + ", order " + std::to_string(t.order(g)) + ", " +
+                 counted(t.listCount(g), "subgroup") + "</span></a>\n";
         }
         s += "</div>\n</section>\n";
     }
@@ -219,7 +224,7 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
                               groupFile(g, other(n)), n, docs);
     s += "<h1>G = " + escape(name) + " <span class=\"aside\">(" + escape(gSymbol(t, other(n), g)) + ", No. " +
          std::to_string(g.value()) + ")</span></h1>\n<p class=\"facts\">order " + std::to_string(t.order(g)) + ", " +
-         std::to_string(t.listCount(g)) + " subgroups listed, " + std::string(familyName(f)) +
+         counted(t.listCount(g), "subgroup") + " listed, " + std::string(familyName(f)) +
          " family</p>\n<div class=\"figures\">\n" + groupStereogram(t, g, StereogramKind::SymmetryElements, n) +
          groupStereogram(t, g, StereogramKind::GeneralPositions, n) + "</div>\n";
     {
@@ -227,8 +232,9 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
         Table table(s, "subgroups", "Subgroups F",
                     definition("The subgroups F of G in the order of the program's F list. Index [G:F]: the number of "
                                "domain states. Species: Aizu's symbol G F F', F' the type of F, with its number "
-                               "among the 212 species; F of the same species as an earlier F of G name the first. "
-                               "P, e: how the states differ in "
+                               "among the 212 species in this catalogue's own order (that of their first descent, "
+                               "not Aizu's nor a published list's); F of the same species as an earlier F of G name "
+                               "the first. P, e: how the states differ in "
                                "polarization and strain (full, partial or non), with n_T the number of different "
                                "values; ",
                                docs.link("physics", "aizu-species", 1), "definitions"),
@@ -295,7 +301,8 @@ private:
         s += "<p class=\"facts\">|F| = " + std::to_string(d_.orderF) + ", [G:F] = " + std::to_string(d_.stateCount) +
              " domain states, " + std::to_string(statesWithSymmetryOfF(d_)) + " with the symmetry of S(1), " +
              std::to_string(d_.classCount()) + " classes of domain pairs (the trivial one included); Aizu species " +
-             escape(a_.species.symbol) + " (No. " + std::to_string(a_.species.number) + "); " +
+             escape(a_.species.symbol) + " (No. " + std::to_string(a_.species.number) + " in <a href=\"" +
+             escape(docs_.link("physics", "aizu-species", 1)) + "\">this catalogue's own order</a>, not Aizu's); " +
              escape(ferroicKinds(a_)) + ".</p>\n";
     }
 

@@ -90,6 +90,16 @@ TEST(Atlas, DescentPageShowsTheTetragonalBariumTitanateDescent) {
     ASSERT_EQ(walls.size(), 2u);
     EXPECT_EQ(walls[0], (std::vector<std::string>{"2", "{S(1),S(2)}", "no", "any"}));
     EXPECT_EQ(walls[1], (std::vector<std::string>{"3", "{S(1),S(3)}", "yes", "W (1 0 -1) charged; W (1 0 1) neutral"}));
+    // The species' number is the catalogue's own, and the page says so.
+    const std::string html = readFile(dir + "/descents/32-22.html");
+    EXPECT_NE(html.find("Aizu species m-3mF4mm (No. 191 in <a "), std::string::npos);
+    EXPECT_NE(html.find(">this catalogue's own order</a>, not Aizu's)"), std::string::npos);
+    // The index counts in words that agree with the number: -1 lists one subgroup, 1 none.
+    const std::string index = readFile(dir + "/index.html");
+    EXPECT_NE(index.find("No. 2, order 2, 1 subgroup</span>"), std::string::npos);
+    EXPECT_NE(index.find("No. 1, order 1, 0 subgroups</span>"), std::string::npos);
+    EXPECT_NE(index.find("No. 32, order 48, 97 subgroups</span>"), std::string::npos);
+    EXPECT_NE(readFile(dir + "/groups/2.html").find("order 2, 1 subgroup listed"), std::string::npos);
     // The Schoenflies page is its counterpart.
     const XmlDocument s = parseXml(readFile(dir + "/descents/32-22-s.html"));
     ASSERT_TRUE(s.ok()) << s.error;
