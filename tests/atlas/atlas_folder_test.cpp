@@ -56,14 +56,16 @@ const Planted kPlanted[] = {
      [](const fs::path& site, const fs::path& outside) { fs::create_symlink(outside / "file", site / "index.html"); },
      160, "index.html", "not a regular file but a symbolic link"},
     {"a symbolic link at notation.html",
-     [](const fs::path& site, const fs::path& outside) { fs::create_symlink(outside / "file", site / "notation.html"); },
+     [](const fs::path& site, const fs::path& outside) {
+         fs::create_symlink(outside / "file", site / "notation.html");
+     },
      160, "notation.html", "not a regular file but a symbolic link"},
     {"a link to a file not there yet",
      [](const fs::path& site, const fs::path& outside) { fs::create_symlink(outside / "new", site / "index.html"); },
      160, "index.html", "not a regular file but a symbolic link"},
     {"a symbolic link for groups/",
-     [](const fs::path& site, const fs::path& outside) { fs::create_directory_symlink(outside, site / "groups"); },
-     160, "groups", "not a folder but a symbolic link"},
+     [](const fs::path& site, const fs::path& outside) { fs::create_directory_symlink(outside, site / "groups"); }, 160,
+     "groups", "not a folder but a symbolic link"},
     {"a symbolic link deep below, in descents/",
      [](const fs::path& site, const fs::path& outside) {
          fs::create_directory(site / "descents");
@@ -71,8 +73,8 @@ const Planted kPlanted[] = {
      },
      160, "descents/32-22.html", "not a regular file but a symbolic link"},
     {"a FIFO at physics.html (opening it would wait for a reader for ever)",
-     [](const fs::path& site, const fs::path&) { ASSERT_EQ(::mkfifo((site / "physics.html").c_str(), 0644), 0); },
-     160, "physics.html", "not a regular file but a FIFO"},
+     [](const fs::path& site, const fs::path&) { ASSERT_EQ(::mkfifo((site / "physics.html").c_str(), 0644), 0); }, 160,
+     "physics.html", "not a regular file but a FIFO"},
     {"a folder at index.html", [](const fs::path& site, const fs::path&) { fs::create_directory(site / "index.html"); },
      160, "index.html", "not a regular file but a folder"},
     {"a file at groups", [](const fs::path& site, const fs::path&) { writeText(site / "groups", "x"); }, 160, "groups",
