@@ -51,16 +51,18 @@ double labelWidth(std::string_view text, double fontSize) {
 }
 
 void LabelObstacles::addLine(const std::vector<Point>& polyline, int weight) {
-    constexpr std::size_t kRun = 8;  // segments
+    constexpr std::size_t kRun = 6;  // segments
+    const std::size_t base = points_.size();
+    points_.insert(points_.end(), polyline.begin(), polyline.end());
     for (std::size_t start = 0; start + 1 < polyline.size(); start += kRun) {
-        Run r{{polyline[start].x, polyline[start].y, polyline[start].x, polyline[start].y}, {}, weight, lines_};
-        for (std::size_t i = start; i < polyline.size() && i <= start + kRun; ++i) {
+        const std::size_t last = std::min(start + kRun, polyline.size() - 1);
+        Box around{polyline[start].x, polyline[start].y, polyline[start].x, polyline[start].y};
+        for (std::size_t i = start + 1; i <= last; ++i) {
             const Point& p = polyline[i];
-            r.points.push_back(p);
-            r.around = {std::min(r.around.x0, p.x), std::min(r.around.y0, p.y), std::max(r.around.x1, p.x),
-                        std::max(r.around.y1, p.y)};
+            around = {std::min(around.x0, p.x), std::min(around.y0, p.y), std::max(around.x1, p.x),
+                      std::max(around.y1, p.y)};
         }
-        runs_.push_back(std::move(r));
+        runs_.push_back({around, base + start, base + last, weight, lines_});
     }
     ++lines_;
 }
@@ -76,16 +78,18 @@ int LabelObstacles::cost(const Box& b) const {
         if (b.overlaps(other)) c += kLabelOverLabel;
     for (const Disc& d : discs_) {
         const double nx = std::clamp(d.centre.x, b.x0, b.x1), ny = std::clamp(d.centre.y, b.y0, b.y1);
-        if (std::hypot(nx - d.centre.x, ny - d.centre.y) < d.radius) c += 10;
+        const double ex = nx - d.centre.x, ey = ny - d.centre.y;
+        if (ex * ex + ey * ey < d.radius * d.radius) c += 10;
     }
-    // Each line counts once, however often it passes through the box.
+    // Each line counts once, however often it passes through the box; its runs are listed
+    // together.
     int counted = -1;
     for (const Run& r : runs_) {
         if (r.line == counted) continue;
         // A closed test: a run lying along a side of the box still touches it.
         if (r.around.x1 < b.x0 || r.around.x0 > b.x1 || r.around.y1 < b.y0 || r.around.y0 > b.y1) continue;
-        for (std::size_t i = 1; i < r.points.size(); ++i) {
-            if (crosses(r.points[i - 1], r.points[i], b)) {
+        for (std::size_t i = r.first + 1; i <= r.last; ++i) {
+            if (crosses(points_[i - 1], points_[i], b)) {
                 c += r.weight;
                 counted = r.line;
                 break;
@@ -95,14 +99,13 @@ int LabelObstacles::cost(const Box& b) const {
     return c;
 }
 
-std::vector<LabelOption> LabelObstacles::options(Point at, double radius, double width, double height,
-                                                 double preferred) const {
+LabelPlaces::LabelPlaces(const LabelObstacles& obstacles, Point at, double radius, double width, double height,
+                         double preferred)
+    : obstacles_(&obstacles) {
     constexpr int kTurns[12] = {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6};  // in twelfths of a turn
     constexpr double kGaps[3] = {2.5, 7.0, 13.0};
-    std::vector<LabelOption> found;
     auto box = [&](double cx, double cy) {
-        const Box b{cx - width / 2, cy - height / 2, cx + width / 2, cy + height / 2};
-        found.push_back({b, cost(b)});
+        boxes_.push_back({cx - width / 2, cy - height / 2, cx + width / 2, cy + height / 2});
     };
     for (double gap : kGaps) {
         const double off = radius + gap;
@@ -122,19 +125,32 @@ std::vector<LabelOption> LabelObstacles::options(Point at, double radius, double
             }
         }
     }
-    return found;
+    costs_.assign(boxes_.size(), -1);
 }
 
-LabelOption choose(const std::vector<LabelOption>& options, const std::vector<Box>& placed) {
+int LabelPlaces::cost(std::size_t i) const {
+    if (costs_[i] < 0) costs_[i] = obstacles_->cost(boxes_[i]);
+    return costs_[i];
+}
+
+LabelOption LabelPlaces::choose(const std::vector<Box>& placed) const {
     LabelOption best{{}, -1};
-    for (const LabelOption& o : options) {
-        int c = o.cost;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        int c = 0;
         for (const Box& p : placed)
-            if (o.box.overlaps(p)) c += kLabelOverLabel;
-        if (best.cost < 0 || c < best.cost) best = {o.box, c};
+            if (boxes_[i].overlaps(p)) c += kLabelOverLabel;
+        if (best.cost >= 0 && c >= best.cost) continue;  // no better, whatever else it covers
+        c += cost(i);
+        if (best.cost < 0 || c < best.cost) best = {boxes_[i], c};
         if (c == 0) break;
     }
     return best;
+}
+
+int LabelPlaces::clear() const {
+    int n = 0;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) n += cost(i) == 0;
+    return n;
 }
 
 }  // namespace orv::drawing

@@ -27,10 +27,10 @@ bool crosses(Point a, Point b, const Box& box);
 // advances (DejaVu Sans, Liberation Sans), so that the estimate errs on the wide side.
 double labelWidth(std::string_view text, double fontSize);
 
-// A place for a label and what it covers of the picture's lines and marks.
+// A place for a label and what it covers of the picture.
 struct LabelOption {
     Box box;
-    int cost = 0;  // 0: clear of every line and mark, and inside the picture
+    int cost = 0;  // 0: clear of every line, mark and label, and inside the picture
 };
 
 // The cost of covering another label.
@@ -48,17 +48,15 @@ public:
     void addDisc(Point centre, double radius);
     void addBox(const Box& box);
 
-    // The places tried for a label of width x height beside a mark of `radius` at `at`, the
-    // direction `preferred` (radians, on the screen, y down) first, each with its cost.
-    std::vector<LabelOption> options(Point at, double radius, double width, double height, double preferred) const;
-
-private:
+    // What a label in the box covers.
     int cost(const Box& b) const;
 
-    // A few segments of a line with the box round them, so that most are passed over at once.
+private:
+    // A few segments of a line (points_[first..last]) with the box round them, so that most
+    // are passed over at once.
     struct Run {
         Box around;
-        std::vector<Point> points;
+        std::size_t first, last;
         int weight;
         int line;
     };
@@ -67,13 +65,33 @@ private:
         double radius;
     };
     Box bounds_;
+    std::vector<Point> points_;
     std::vector<Run> runs_;
     int lines_ = 0;
     std::vector<Disc> discs_;
     std::vector<Box> boxes_;
 };
 
-// The first of the options of least cost once covering a label of `placed` is counted too.
-LabelOption choose(const std::vector<LabelOption>& options, const std::vector<Box>& placed);
+// The places tried for one label of width x height beside a mark of `radius` at `at`, in
+// order: twelve directions from `preferred` (radians, on the screen, y down) at three
+// distances, then boxes flush with a side of the mark. What each covers of the picture is
+// found when first asked, so that a label whose first place is clear costs one look.
+class LabelPlaces {
+public:
+    LabelPlaces(const LabelObstacles& obstacles, Point at, double radius, double width, double height,
+                double preferred);
+
+    // The first place of least cost, covering a label of `placed` counted too.
+    LabelOption choose(const std::vector<Box>& placed) const;
+    // How many places touch nothing of the picture: a label with few is best placed early.
+    int clear() const;
+
+private:
+    int cost(std::size_t i) const;
+
+    const LabelObstacles* obstacles_;
+    std::vector<Box> boxes_;
+    mutable std::vector<int> costs_;  // -1: not looked at yet
+};
 
 }  // namespace orv::drawing

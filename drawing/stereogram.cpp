@@ -1,6 +1,7 @@
 #include "drawing/stereogram.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -131,15 +132,20 @@ void greatCircle(svg::Writer& w, Family f, const Vec3& h, svg::Attributes style)
 // The trace of the plane (h k l) on the upper hemisphere as a polyline, for keeping labels off
 // it: the half of the great circle with z >= 0, projected (the whole primitive for (0 0 l)).
 std::vector<Point> greatCirclePoints(Family f, const Vec3& h) {
-    constexpr int kSteps = 120;
+    constexpr int kSteps = 72;  // 5 degrees: the chord strays under 0.14 units from the circle
     const Direction n = h[0] == 0 && h[1] == 0 ? Direction{0, 0, 1} : planeNormal(f, h);
     const Direction a = std::abs(n.z) > 1 - 1e-12 ? Direction{1, 0, 0} : unit({-n.y, n.x, 0});
     const Direction b = cross(n, a);
+    static const std::array<std::pair<double, double>, kSteps + 1> kTurn = [] {
+        std::array<std::pair<double, double>, kSteps + 1> c{};
+        for (int i = 0; i <= kSteps; ++i)
+            c[static_cast<std::size_t>(i)] = {std::cos(2 * std::numbers::pi * i / kSteps),
+                                              std::sin(2 * std::numbers::pi * i / kSteps)};
+        return c;
+    }();
     std::vector<Point> points;
-    for (int i = 0; i <= kSteps; ++i) {
-        const double t = 2 * std::numbers::pi * i / kSteps;
-        const Direction d{std::cos(t) * a.x + std::sin(t) * b.x, std::cos(t) * a.y + std::sin(t) * b.y,
-                          std::cos(t) * a.z + std::sin(t) * b.z};
+    for (const auto& [cos, sin] : kTurn) {
+        const Direction d{cos * a.x + sin * b.x, cos * a.y + sin * b.y, cos * a.z + sin * b.z};
         if (d.z < -1e-9) {
             if (points.size() > 1) break;  // the upper half is one run
             points.clear();
@@ -556,6 +562,9 @@ std::string statesLabel(const std::vector<int>& states) {
 
 constexpr double kPoleAbove = 5.0, kPoleBelow = 6.6, kPoleBoth = 7.6, kPoleInner = 3.8;
 constexpr double kLabelSize = 10, kLabelHeight = 10, kLabelLead = 11;
+// What a label may cover: a faint guide (G's mirrors, the primitive) costs 1, a wall more than
+// all the guides a label could cross.
+constexpr int kGuideWeight = 1, kMostGuides = 10, kWallWeight = 12;
 
 struct LabelPart {
     std::string text, colour;
@@ -574,8 +583,8 @@ double lineWidth(const LabelLine& line) {
 struct PoleLabel {
     Point at;
     double radius = 0;
-    std::vector<LabelLine> forms[2];  // one line; stacked (empty unless there are two parts)
-    std::vector<drawing::LabelOption> options[2];
+    std::vector<LabelLine> forms[2];           // one line; stacked (empty unless there are two parts)
+    std::vector<drawing::LabelPlaces> places;  // for each form there is
 
     PoleLabel(const drawing::LabelObstacles& obstacles, Point p, double r, const LabelPart& above,
               const LabelPart& below)
@@ -590,19 +599,17 @@ struct PoleLabel {
         // Outward from the centre first.
         const double dx = at.x - kCx, dy = at.y - kCy;
         const double preferred = std::hypot(dx, dy) < 1e-6 ? 0.0 : std::atan2(dy, dx);
-        for (int form = 0; form < 2; ++form) {
-            if (forms[form].empty()) continue;
+        for (const std::vector<LabelLine>& form : forms) {
+            if (form.empty()) continue;
             double width = 0;
-            for (const LabelLine& l : forms[form]) width = std::max(width, lineWidth(l));
-            const double height = kLabelHeight + kLabelLead * static_cast<double>(forms[form].size() - 1);
-            options[form] = obstacles.options(at, radius, width, height, preferred);
+            for (const LabelLine& l : form) width = std::max(width, lineWidth(l));
+            const double height = kLabelHeight + kLabelLead * static_cast<double>(form.size() - 1);
+            places.emplace_back(obstacles, at, radius, width, height, preferred);
         }
     }
     int clearPlaces() const {
         int n = 0;
-        for (const auto& o : options)
-            n = std::max(
-                n, static_cast<int>(std::count_if(o.begin(), o.end(), [](const auto& x) { return x.cost == 0; })));
+        for (const drawing::LabelPlaces& p : places) n = std::max(n, p.clear());
         return n;
     }
 };
@@ -616,45 +623,56 @@ struct PlacedLabel {
 // The place of the label among those left by the labels placed: on one line where that is
 // clear, else the better of the two forms.
 PlacedLabel placeLabel(const PoleLabel& label, const std::vector<drawing::Box>& placed) {
-    const drawing::LabelOption one = drawing::choose(label.options[0], placed);
-    if (one.cost == 0 || label.options[1].empty()) return {one.box, 0, one.cost};
-    const drawing::LabelOption two = drawing::choose(label.options[1], placed);
+    const drawing::LabelOption one = label.places[0].choose(placed);
+    if (one.cost == 0 || label.places.size() < 2) return {one.box, 0, one.cost};
+    const drawing::LabelOption two = label.places[1].choose(placed);
     return two.cost < one.cost ? PlacedLabel{two.box, 1, two.cost} : PlacedLabel{one.box, 0, one.cost};
 }
 
-// The labels placed one by one in each of a few orders (those with the fewest clear places
-// first, those on the primitive first, as listed, the reverse), the order that leaves the
-// least covered kept: one label that takes the room another needed is then placed after it.
+// The labels placed one by one as listed and, while that leaves a label over a wall, a pole,
+// another label or the edge, in other orders (those on the primitive first, the reverse, those
+// with the fewest clear places first): the order that leaves the least covered is kept, so that
+// a label that took the room another needed is placed after it. A faint guide crossed is not
+// worth another order.
 std::vector<PlacedLabel> placeLabels(const std::vector<PoleLabel>& labels) {
     const std::size_t n = labels.size();
-    std::vector<std::vector<std::size_t>> orders(4, std::vector<std::size_t>(n));
-    for (auto& o : orders)
-        for (std::size_t i = 0; i < n; ++i) o[i] = i;
-    std::stable_sort(orders[0].begin(), orders[0].end(),
-                     [&](std::size_t a, std::size_t b) { return labels[a].clearPlaces() < labels[b].clearPlaces(); });
-    auto onPrimitive = [&](std::size_t i) {
-        return std::abs(std::hypot(labels[i].at.x - kCx, labels[i].at.y - kCy) - kR) < 1e-6;
-    };
-    std::stable_sort(orders[1].begin(), orders[1].end(),
-                     [&](std::size_t a, std::size_t b) { return onPrimitive(a) && !onPrimitive(b); });
-    std::reverse(orders[3].begin(), orders[3].end());
     std::vector<PlacedLabel> best;
     int bestCost = -1;
-    for (const auto& order : orders) {
+    auto tryOrder = [&](const std::vector<std::size_t>& order) {
         std::vector<PlacedLabel> placed(n);
         std::vector<drawing::Box> boxes;
         int total = 0;
+        bool clearOfAllButGuides = true;
         for (std::size_t i : order) {
             placed[i] = placeLabel(labels[i], boxes);
             boxes.push_back(placed[i].box);
             total += placed[i].cost;
+            clearOfAllButGuides = clearOfAllButGuides && placed[i].cost < kGuideWeight * kMostGuides;
         }
         if (bestCost < 0 || total < bestCost) {
-            best = placed;
+            best = std::move(placed);
             bestCost = total;
         }
-        if (total == 0) break;
+        return clearOfAllButGuides;
+    };
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    if (tryOrder(order)) return best;
+    auto onPrimitive = [&](std::size_t i) {
+        return std::abs(std::hypot(labels[i].at.x - kCx, labels[i].at.y - kCy) - kR) < 1e-6;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return onPrimitive(a) && !onPrimitive(b); });
+    if (tryOrder(order)) return best;
+    for (std::size_t i = 0; i < n; ++i) order[i] = n - 1 - i;
+    if (tryOrder(order)) return best;
+    std::vector<int> clear(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        order[i] = i;
+        clear[i] = labels[i].clearPlaces();
     }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return clear[a] < clear[b]; });
+    tryOrder(order);
     return best;
 }
 
@@ -674,9 +692,9 @@ void writeLabel(svg::Writer& w, const PoleLabel& label, const PlacedLabel& place
 void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const StereogramOptions& o, int states) {
     guides(w, f, s);
     drawing::LabelObstacles labels({3, 40, kWidth - 3, kStatesLegendTop - 11});
-    labels.addLine(greatCirclePoints(f, {0, 0, 1}), 1);
+    labels.addLine(greatCirclePoints(f, {0, 0, 1}), kGuideWeight);
     for (const SymmetryPlane& m : s.mirrors)
-        if (m.plane[0] != 0 || m.plane[1] != 0) labels.addLine(greatCirclePoints(f, m.plane), 1);
+        if (m.plane[0] != 0 || m.plane[1] != 0) labels.addLine(greatCirclePoints(f, m.plane), kGuideWeight);
     // The names of the axes, outside the primitive (frame()).
     for (const Vec3& axis : {Vec3{1, 0, 0}, Vec3{0, 1, 0}}) {
         const Direction c = cartesian(f, axis);
@@ -695,7 +713,7 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
                                                           : "false"},
                          {"stroke", std::string(style.ink)},
                          {"stroke-dasharray", std::string(style.dashes)}});
-            labels.addLine(greatCirclePoints(f, wall.normal), 12);
+            labels.addLine(greatCirclePoints(f, wall.normal), kWallWeight);
         }
         w.close();
     }
