@@ -1,9 +1,9 @@
 // Where a label goes beside its mark: clear of the lines and marks drawn, of the other labels,
 // and inside the picture. A label is tried in twelve directions round its mark, the preferred
 // one first, at three distances, and flush with a side of the mark; the first place that
-// touches nothing is taken, else the one that touches least (a label over another weighs most,
-// then a heavy line or a mark, then a faint line). Drawing coordinates only: nothing of the
-// analysis depends on it.
+// touches nothing is taken, else the one that touches least (leaving the picture weighs most,
+// then covering another label, then a mark, then a line by the weight it is given). Drawing
+// coordinates only: nothing of the analysis depends on it.
 #pragma once
 
 #include <string_view>
