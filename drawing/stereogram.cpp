@@ -525,6 +525,14 @@ struct PoleGroup {
     std::vector<int> above, below;
 };
 
+constexpr double kPoleAbove = 5.0, kPoleBelow = 6.6, kPoleBoth = 7.6, kPoleInner = 3.8;
+
+// The radius of the outer mark of a pole: a dot, a circle, or a circle round a dot.
+double poleRadius(const PoleGroup& g) {
+    if (!g.above.empty() && !g.below.empty()) return kPoleBoth;
+    return g.below.empty() ? kPoleAbove : kPoleBelow;
+}
+
 std::vector<PoleGroup> poleGroups(const std::vector<Vec3>& polarization) {
     std::vector<PoleGroup> groups;
     for (std::size_t i = 0; i < polarization.size(); ++i) {
@@ -560,7 +568,6 @@ std::string statesLabel(const std::vector<int>& states) {
     return "S(" + label + ")";
 }
 
-constexpr double kPoleAbove = 5.0, kPoleBelow = 6.6, kPoleBoth = 7.6, kPoleInner = 3.8;
 constexpr double kLabelSize = 10, kLabelHeight = 10, kLabelLead = 11;
 // What a label may cover: a faint guide (G's mirrors, the primitive) costs 1, a wall more than
 // all the guides a label could cross.
@@ -720,9 +727,8 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
     const std::vector<PoleGroup> groups = poleGroups(o.polarization);
     bool coinciding = false;
     for (const PoleGroup& g : groups) {
-        const bool both = !g.above.empty() && !g.below.empty();
-        coinciding = coinciding || both;
-        labels.addDisc(screenOf(f, g.up), (both ? kPoleBoth : g.below.empty() ? kPoleAbove : kPoleBelow) + 1.5);
+        coinciding = coinciding || (!g.above.empty() && !g.below.empty());
+        labels.addDisc(screenOf(f, g.up), poleRadius(g) + 1.5);
     }
     w.open("g", {{"class", "poles"}, {"font-family", "sans-serif"}, {"font-size", "10"}});
     for (const PoleGroup& g : groups) {
@@ -736,7 +742,7 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
                          {"data-states", statesLabel(g.below)}});
             w.element("circle", {{"cx", number(at.x)},
                                  {"cy", number(at.y)},
-                                 {"r", number(both ? kPoleBoth : kPoleBelow)},
+                                 {"r", number(poleRadius(g))},
                                  {"fill", "#ffffff"},
                                  {"stroke", colour},
                                  {"stroke-width", "1.8"}});
@@ -757,12 +763,8 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
     // The labels over the marks.
     std::vector<PoleLabel> poleLabels;
     for (const PoleGroup& g : groups) {
-        const bool both = !g.above.empty() && !g.below.empty();
         poleLabels.emplace_back(
-            labels, screenOf(f, g.up),
-            both              ? kPoleBoth
-            : g.below.empty() ? kPoleAbove
-                              : kPoleBelow,
+            labels, screenOf(f, g.up), poleRadius(g),
             LabelPart{g.above.empty() ? "" : statesLabel(g.above),
                       std::string(g.above.empty() ? "" : stateMark(g.above.front(), states).colour)},
             LabelPart{g.below.empty() ? "" : statesLabel(g.below),
