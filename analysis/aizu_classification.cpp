@@ -8,14 +8,11 @@
 #include "analysis/analysis_error.hpp"
 #include "analysis/element_geometry.hpp"
 #include "analysis/element_products.hpp"
+#include "analysis/oriented_symbol.hpp"
 
 namespace orv::ferroic {
 
 namespace {
-
-// A conjugation x -> Q x Q^-1 as a map of element numbers; 0 where the image is not an
-// element of the family.
-using ElementMap = std::array<std::int8_t, kMaxElements>;
 
 ElementMap conjugationMap(Family f, const Mat3& q) {
     const Mat3 adj = adjugate(q);  // Q^-1 = adj(Q) / det(Q)
@@ -33,17 +30,6 @@ ElementMap conjugationMap(Family f, const Mat3& q) {
         if (integral) map[e - 1] = static_cast<std::int8_t>(elementWithMatrix(f, r).value());
     }
     return map;
-}
-
-// The image of a set, or nothing when some element has no image in the family.
-std::optional<ElementSet> image(const ElementMap& map, ElementSet s) {
-    ElementSet out;
-    for (ElementNo e : s) {
-        const int x = map[e.value() - 1];
-        if (x == 0) return std::nullopt;
-        out.insert(ElementNo{x});
-    }
-    return out;
 }
 
 bool keepsAxisAndBasalPlane(Family f, ElementNo e) {
@@ -66,8 +52,19 @@ const ElementMap& rotationAboutZ(Family f) {
     return f == Family::Cubic ? cubic : hexagonal;
 }
 
-// The conjugations that generate the action of G's normaliser on its subgroups: a few
-// elements of the family that normalise G and generate every element that does (each
+}  // namespace
+
+std::optional<ElementSet> image(const ElementMap& map, ElementSet s) {
+    ElementSet out;
+    for (ElementNo e : s) {
+        const int x = map[e.value() - 1];
+        if (x == 0) return std::nullopt;
+        out.insert(ElementNo{x});
+    }
+    return out;
+}
+
+// A few elements of the family that normalise G and generate every element that does (each
 // element already generated is skipped), and the rotation about z when it normalises G.
 std::vector<ElementMap> normaliserGenerators(Family f, ElementSet g) {
     std::vector<ElementMap> gens;
@@ -97,6 +94,8 @@ std::vector<ElementMap> normaliserGenerators(Family f, ElementSet g) {
     if (image(rotation, g) == g) gens.push_back(rotation);
     return gens;
 }
+
+namespace {
 
 struct TypeSignature {
     int order;
@@ -159,38 +158,16 @@ int countSlot(OperationKind k) {
 }  // namespace
 
 std::vector<ListPosition> speciesClasses(Family f, ElementSet g, std::span<const ElementSet> subgroups) {
-    const std::vector<ElementMap> gens = normaliserGenerators(f, g);
-    // The subgroups by element set, to find the image of one.
-    std::vector<std::pair<ElementSet, int>> bySet;
-    for (std::size_t i = 0; i < subgroups.size(); ++i) bySet.emplace_back(subgroups[i], static_cast<int>(i));
-    std::sort(bySet.begin(), bySet.end());
-    // Union-find over the list, each class represented by its first member: a generator maps
-    // every subgroup to one of its species.
-    std::vector<int> first(subgroups.size());
-    for (std::size_t i = 0; i < first.size(); ++i) first[i] = static_cast<int>(i);
-    auto root = [&](int i) {
-        while (first[i] != i) i = first[i] = first[first[i]];
-        return i;
-    };
-    for (std::size_t i = 0; i < subgroups.size(); ++i)
-        for (const ElementMap& map : gens) {
-            const auto x = image(map, subgroups[i]);
-            if (!x) continue;
-            const auto it = std::lower_bound(bySet.begin(), bySet.end(), std::pair{*x, -1});
-            // An image that G does not list (the data miss a subgroup) joins no class.
-            if (it == bySet.end() || it->first != *x) continue;
-            const int a = root(static_cast<int>(i)), b = root(it->second);
-            if (a != b) first[std::max(a, b)] = std::min(a, b);
-        }
-    std::vector<ListPosition> out(subgroups.size());
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = ListPosition{root(static_cast<int>(i)) + 1};
+    const std::vector<int> first = classesUnder(subgroups, normaliserGenerators(f, g), image);
+    std::vector<ListPosition> out(first.size());
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = ListPosition{first[i] + 1};
     return out;
 }
 
 PointGroupNo pointGroupType(Family f, ElementSet group) {
     TypeSignature s{group.size(), {}};
     for (ElementNo e : group) {
-        const int slot = countSlot(elementGeometry(f, e).kind);
+        const int slot = countSlot(describe(f, e).geometry.kind);
         if (slot >= 0) ++s.counts[static_cast<std::size_t>(slot)];
     }
     for (std::size_t t = 0; t < kTypes.size(); ++t)
@@ -216,6 +193,7 @@ SpeciesTable speciesTable(const Tables& t) {
         std::vector<ElementSet> subgroups;
         for (int k = 1; k <= n; ++k) subgroups.push_back(t.elements(f, t.listed(g, ListPosition{k})));
         std::vector<ListPosition> firsts = speciesClasses(f, t.elements(g), subgroups);
+        const std::size_t ofG = table.species.size();  // G's species follow
         std::vector<std::int16_t>& numbers = table.numbers[gi];
         numbers.resize(static_cast<std::size_t>(n));
         for (int k = 1; k <= n; ++k) {
@@ -236,6 +214,19 @@ SpeciesTable speciesTable(const Tables& t) {
                 {static_cast<int>(table.species.size()) + 1,
                  speciesSymbol(t.symbol(Notation::International, g), t.symbol(Notation::International, type))});
             numbers[static_cast<std::size_t>(k - 1)] = static_cast<std::int16_t>(table.species.size());
+        }
+        // Species of G whose F are of one type are told apart by F's orientation in G's
+        // axes, the F of their first descent written in G's symmetry directions.
+        std::vector<bool> shared(table.species.size() - ofG);
+        for (std::size_t a = ofG; a < table.species.size(); ++a)
+            for (std::size_t b = a + 1; b < table.species.size(); ++b)
+                if (table.species[a].symbol == table.species[b].symbol) shared[a - ofG] = shared[b - ofG] = true;
+        for (int k = 1; k <= n; ++k) {
+            if (firsts[static_cast<std::size_t>(k - 1)].value() != k) continue;
+            const std::size_t x = static_cast<std::size_t>(numbers[static_cast<std::size_t>(k - 1)] - 1);
+            if (!shared[x - ofG]) continue;
+            table.species[x].symbol = speciesSymbol(t.symbol(Notation::International, g),
+                                                    orientedSymbol(f, g, subgroups[static_cast<std::size_t>(k - 1)]));
         }
         table.firsts[gi] = std::move(firsts);
     }

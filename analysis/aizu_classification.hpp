@@ -21,6 +21,10 @@
 // commutes with each block.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +35,42 @@
 #include "tables/tables.hpp"
 
 namespace orv::ferroic {
+
+// A conjugation x -> Q x Q^-1 as a map of element numbers; 0 where the image is not an
+// element of the family.
+using ElementMap = std::array<std::int8_t, kMaxElements>;
+// The image of a set, or nothing when some element has no image in the family.
+std::optional<ElementSet> image(const ElementMap& map, ElementSet s);
+// The conjugations that generate the action of G's normaliser N(G) in O(3) on its subgroups.
+std::vector<ElementMap> normaliserGenerators(Family f, ElementSet g);
+
+// For each of a list of subgroups, the index in the list of the first one in its class under
+// the conjugations (union-find, each class kept at its first member): imageOf(map, s) is the
+// optional image of s. An image that the list does not hold (the data miss a subgroup) joins
+// no class.
+template <class Set, class ImageOf>
+std::vector<int> classesUnder(std::span<const Set> subgroups, const std::vector<ElementMap>& maps, ImageOf imageOf) {
+    std::vector<std::pair<Set, int>> bySet;
+    for (std::size_t i = 0; i < subgroups.size(); ++i) bySet.emplace_back(subgroups[i], static_cast<int>(i));
+    std::sort(bySet.begin(), bySet.end());
+    std::vector<int> first(subgroups.size());
+    for (std::size_t i = 0; i < first.size(); ++i) first[i] = static_cast<int>(i);
+    auto root = [&](int i) {
+        while (first[i] != i) i = first[i] = first[first[i]];
+        return i;
+    };
+    for (std::size_t i = 0; i < subgroups.size(); ++i)
+        for (const ElementMap& map : maps) {
+            const std::optional<Set> x = imageOf(map, subgroups[i]);
+            if (!x) continue;
+            const auto it = std::lower_bound(bySet.begin(), bySet.end(), std::pair{*x, -1});
+            if (it == bySet.end() || it->first != *x) continue;
+            const int a = root(static_cast<int>(i)), b = root(it->second);
+            if (a != b) first[std::max(a, b)] = std::min(a, b);
+        }
+    for (std::size_t i = 0; i < first.size(); ++i) first[i] = root(static_cast<int>(i));
+    return first;
+}
 
 // For each subgroup of G (given in G's list order), the position in that list of the first
 // subgroup of its species; so the species of G are numbered by their first appearance.

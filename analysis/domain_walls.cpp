@@ -6,6 +6,7 @@
 
 #include "analysis/crystal_directions.hpp"
 #include "analysis/element_products.hpp"
+#include "analysis/polarization.hpp"
 
 namespace orv::ferroic {
 
@@ -91,13 +92,65 @@ std::vector<Vec3> fixedWallPlanes(const std::vector<Mat3>& d) {
     return planes;
 }
 
+// The covector b with x·m·x = (n·x)(b·x), for an m that vanishes on the plane n: from the row
+// r of m with n_r != 0, 2 m_rc = n_r b_c + b_r n_c and m_rr = n_r b_r, so n_r^2 b is the
+// integer vector 2 n_r m_r - m_rr n. Returned with that positive factor.
+Vec3 turningFactor(const Mat3& m, const Vec3& n) {
+    std::size_t r = 0;
+    while (n[r] == 0) ++r;
+    Vec3 b{};
+    for (std::size_t c = 0; c < 3; ++c)
+        b[c] = checkedSub(checkedMul(checkedMul(2, n[r]), m[r][c]), checkedMul(m[r][r], n[c]));
+    // 2 n_r^2 m = n⊗b + b⊗n, or m does not vanish on the plane.
+    const Int s = checkedMul(2, checkedMul(n[r], n[r]));
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j)
+            if (checkedMul(s, m[i][j]) != checkedAdd(checkedMul(n[i], b[j]), checkedMul(b[i], n[j])))
+                throw std::logic_error("ferroic: a strain difference that does not vanish on its W wall");
+    return b;
+}
+
 StrainWalls wallsOf(const std::vector<Mat3>& d) {
     StrainWalls w;
     w.ferroelastic = std::any_of(d.begin(), d.end(), [](const Mat3& m) { return !isZero(m); });
     if (!w.ferroelastic || !determinantVanishesIdentically(d)) return w;
     w.compatible = true;
     w.fixed = fixedWallPlanes(d);
+    if (w.fixed.size() == 1) {
+        for (const Mat3& m : d) w.turning.push_back(turningFactor(m, w.fixed.front()));
+    } else if (w.fixed.empty()) {
+        w.differences = d;
+    }
     return w;
+}
+
+// The charge of the S walls of a pair whose polarization changes span `changes` (non-empty):
+// for a W and an S wall, one verdict; for two S walls, two, the neutral one first.
+std::vector<bool> neutralSWalls(const StrainWalls& set, const std::vector<Vec3>& changes) {
+    auto all = [&](auto holds) { return std::all_of(changes.begin(), changes.end(), holds); };
+    if (set.fixed.size() == 1) {
+        // The S wall of the strain p is normal to sum p_i b_i: it holds v for every p when
+        // every b_i vanishes on v.
+        return {all([&](const Vec3& v) {
+            return std::all_of(set.turning.begin(), set.turning.end(), [&](const Vec3& b) { return dot(b, v) == 0; });
+        })};
+    }
+    const std::vector<Mat3>& d = set.differences;
+    // v on both walls for every strain: v is in the kernel of every D_i.
+    const bool kernel = all([&](const Vec3& v) {
+        return std::all_of(d.begin(), d.end(), [&](const Mat3& m) { return isZero(multiply(m, v)); });
+    });
+    if (kernel) return {true, true};
+    // The changes on one wall or the other for every strain: the form of every D_i vanishes
+    // on their span.
+    bool onAWall = true;
+    for (const Vec3& u : changes)
+        for (const Vec3& v : changes)
+            for (const Mat3& m : d) onAWall = onAWall && bilinear(u, m, v) == 0;
+    if (!onAWall) return {false, false};
+    // A plane of changes on a wall for every strain would be a W wall.
+    if (changes.size() != 1) throw std::logic_error("ferroic: a plane on which every strain difference vanishes");
+    return {true, false};
 }
 
 }  // namespace
@@ -122,22 +175,29 @@ StrainWalls strainWalls(Family f, const TensorDistinction& strain, ElementNo g) 
 PairWalls pairWalls(Family f, const StrainWalls& set, const TensorDistinction& polarization, ElementNo g) {
     PairWalls out;
     out.ferroelastic = set.ferroelastic;
-    if (!set.compatible) return out;
     const bool ferroelectric = polarization.differs(g);
-    const Mat3& w = matrixOf(f, g);
+    if (!set.ferroelastic) {
+        if (ferroelectric)
+            if (const std::optional<Vec3> zone = polarizationChangeLine(f, polarization, g)) out.neutralZone = *zone;
+        return out;
+    }
+    if (!set.compatible) return out;
+    const std::vector<Vec3> changes = ferroelectric ? polarizationChanges(f, polarization, g) : std::vector<Vec3>{};
     for (const Vec3& n : set.fixed) {
         Wall wall;
         wall.kind = WallKind::W;
         wall.normal = n;
-        if (ferroelectric) {
-            wall.neutral = std::all_of(polarization.basis.begin(), polarization.basis.end(), [&](const Components& p) {
-                const Vec3 p1 = asVector(p);
-                return dot(n, subtract(multiply(w, p1), p1)) == 0;
-            });
-        }
+        if (ferroelectric)
+            wall.neutral = std::all_of(changes.begin(), changes.end(), [&](const Vec3& v) { return dot(n, v) == 0; });
         out.walls.push_back(wall);
     }
-    for (std::size_t i = set.fixed.size(); i < 2; ++i) out.walls.push_back(Wall{});
+    if (set.fixed.size() == 2) return out;
+    const std::vector<bool> neutral = ferroelectric ? neutralSWalls(set, changes) : std::vector<bool>(2 - set.fixed.size());
+    for (std::size_t i = set.fixed.size(); i < 2; ++i) {
+        Wall wall;
+        if (ferroelectric) wall.neutral = neutral[i - set.fixed.size()];
+        out.walls.push_back(wall);
+    }
     return out;
 }
 
@@ -172,6 +232,19 @@ WallCounts wallCounts(const GroupPair& d, const TensorDistinction& strain) {
     std::vector<StrainWalls> others;
     for (std::size_t k = 1; k < reps.size(); ++k) others.push_back(strainWalls(d.family, strain, reps[k]));
     return wallCounts(others);
+}
+
+StrainStates strainStates(const GroupPair& d, const TensorDistinction& strain) {
+    StrainStates out;
+    const std::vector<ElementNo> reps = leftCosetRepresentatives(d.family, d.g, strain.stabiliser);
+    out.others.reserve(reps.size());
+    for (std::size_t k = 0; k < reps.size(); ++k) {
+        for (ElementNo e : leftCoset(d.family, reps[k], strain.stabiliser))
+            out.stateOf[static_cast<std::size_t>(e.value() - 1)] = static_cast<std::int8_t>(k);
+        if (k > 0) out.others.push_back(strainWalls(d.family, strain, reps[k]));
+    }
+    out.counts = wallCounts(out.others);
+    return out;
 }
 
 }  // namespace orv::ferroic

@@ -5,6 +5,7 @@
 
 #include "analysis/crystal_directions.hpp"
 #include "analysis/element_products.hpp"
+#include "analysis/reflection_twin_law.hpp"
 
 namespace orv::ferroic {
 
@@ -92,15 +93,15 @@ std::string geometryTextOf(Family f, const ElementGeometry& g) {
 }
 
 std::string reflectionAction(Family f, ElementNo e) {
-    // Component i of (h k l) W^-1 is sum_j h_j (W^-1)_ji.
-    const Mat3& wi = matrixOf(f, inverse(f, e));
+    // Component i of (h k l) W^-1 is sum_j h_j (W^-1)_ji, row i of the reflection matrix.
+    const Mat3 m = reflectionMatrix(f, e);
     constexpr char letters[3] = {'h', 'k', 'l'};
     std::string out;
     for (int i = 0; i < 3; ++i) {
         if (i > 0) out += ',';
         bool first = true;
         for (int j = 0; j < 3; ++j) {
-            const Int c = wi[j][i];
+            const Int c = m[i][j];
             if (c == 0) continue;
             if (c < 0)
                 out += '-';
@@ -125,6 +126,8 @@ const OperationDescription& describe(Family f, ElementNo e) {
             d.geometryText = geometryText(d.geometry);
             d.displayText = geometryTextOf(f, d.geometry);
             d.hkl = reflectionAction(f, ElementNo{n});
+            d.hklMatrix = reflectionMatrix(f, ElementNo{n});
+            d.shelxlTwin = shelxlTwinCard(d.hklMatrix);
         }
         return all;
     };

@@ -68,6 +68,8 @@ struct OperationDescription {
     std::string geometryText;  // three indices in the family's axes: "2 [1 1 0]", "m (1 -1 0)"
     std::string displayText;   // as a reader writes it: four indices in the hexagonal family
     std::string hkl;           // reflectionAction
+    Mat3 hklMatrix{};          // the same as a matrix on the column (h k l) (reflection_twin_law.hpp)
+    std::string shelxlTwin;    // its SHELXL card for a pair of domains: "TWIN 0 1 0 1 0 0 0 0 -1 2"
 };
 
 const OperationDescription& describe(Family f, ElementNo e);

@@ -90,18 +90,10 @@ FerroicProperties compute(const Tables& t, const SpeciesTable& species, const De
     if (const std::optional<Vec3> first = firstStatePolarization(polarization)) {
         out.polarization = statePolarizations(f, *first, d.stateRep);
     }
-    // The walls of S_e(1) with every other strain state, one left coset g·G_e of G_e each; a
-    // pair {S(1),S(j)} has those of its strain states.
-    const std::vector<ElementNo> strainReps = leftCosetRepresentatives(f, groups.g, strain.stabiliser);
-    std::array<std::int8_t, kMaxElements> strainStateOf{};
-    std::vector<StrainWalls> others;
-    others.reserve(strainReps.size());
-    for (std::size_t k = 0; k < strainReps.size(); ++k) {
-        for (ElementNo e : leftCoset(f, strainReps[k], strain.stabiliser))
-            strainStateOf[static_cast<std::size_t>(e.value() - 1)] = static_cast<std::int8_t>(k);
-        if (k > 0) others.push_back(strainWalls(f, strain, strainReps[k]));
-    }
-    out.wallCounts = wallCounts(others);
+    // The walls of S_e(1) with every other strain state; a pair {S(1),S(j)} has those of its
+    // strain states.
+    const StrainStates strainStatesOfG = strainStates(groups, strain);
+    out.wallCounts = strainStatesOfG.counts;
 
     const int order = t.order(d.g);
     out.pairs.reserve(d.classes.size());
@@ -112,13 +104,13 @@ FerroicProperties compute(const Tables& t, const SpeciesTable& species, const De
         for (std::size_t k = 0; k < distinctions.size(); ++k) p.differs[k] = distinctions[k].differs(g);
         p.ferroelectric = polarization.differs(g);
         p.ferroelastic = strain.differs(g);
-        p.twin = p.ferroelastic ? TwinKind::PseudoMerohedral : TwinKind::Merohedral;
+        if (d.twinLaws[x].exchanging.valid())
+            p.twin = p.ferroelastic ? TwinKind::PseudoMerohedral : TwinKind::Merohedral;
         if (!out.polarization.empty()) {
             p.cosine =
                 cosineBetween(f, out.polarization.front(), out.polarization[static_cast<std::size_t>(p.j.value() - 1)]);
         }
-        const int k = strainStateOf[static_cast<std::size_t>(g.value() - 1)];
-        p.walls = pairWalls(f, k == 0 ? StrainWalls{} : others[static_cast<std::size_t>(k - 1)], polarization, g);
+        p.walls = pairWalls(f, strainStatesOfG.walls(g), polarization, g);
         if (d.twinLaws[x].exchanging.valid()) {
             const StateNo one{1};
             for (int e = 1; e <= order; ++e) {

@@ -28,9 +28,14 @@ struct FerroicTensor {
     GroupOfG stabiliser;  // G_T, between F and G
     int states = 1;       // n_T = [G:G_T]
     ferroic::Distinction kind = ferroic::Distinction::Non;
+
+    // The states as International Tables count them (n_e for P): 0 when F forbids T
+    // (dimension 0), where every state has the value zero and n_T = 1; else n_T.
+    int spontaneousStates() const { return dimension == 0 ? 0 : states; }
 };
 
-// Two states of a pair share their lattice (merohedral twin) unless they differ in strain.
+// The twin that two states of a transposable pair form: they share their lattice (merohedral)
+// unless they differ in strain.
 enum class TwinKind : std::int8_t { Merohedral, PseudoMerohedral };
 // "merohedral", "pseudo-merohedral".
 constexpr std::string_view twinKindName(TwinKind k) {
@@ -45,7 +50,9 @@ struct FerroicPair {
     bool ferroelastic = false;      // differs in e
     // The exact cosine of the angle between P(1) and P(j) when dim V^F(P) = 1.
     std::optional<ferroic::Rational> cosine;
-    TwinKind twin = TwinKind::Merohedral;
+    // Empty for a pair that no element of G exchanges (no J(1,j)): non-transposable, no twin
+    // law.
+    std::optional<TwinKind> twin;
     // The compatible walls; a pair that is not ferroelastic meets along any plane.
     ferroic::PairWalls walls;
     // The twin operations: the elements of J(1,j) - F(1,j), the ones that exchange S(1) and

@@ -44,6 +44,25 @@ std::vector<Vec3> statePolarizations(Family f, const Vec3& first, std::span<cons
     return out;
 }
 
+std::vector<Vec3> polarizationChanges(Family f, const TensorDistinction& polarization, ElementNo g) {
+    const Mat3& w = matrixOf(f, g);
+    std::vector<IntVector> rows;
+    for (const Components& c : polarization.basis) {
+        const Vec3 p = asVector(c);
+        const Vec3 change = subtract(multiply(w, p), p);
+        rows.push_back({change[0], change[1], change[2]});
+    }
+    std::vector<Vec3> out;
+    for (const IntVector& r : rowSpaceBasis(std::move(rows))) out.push_back({r[0], r[1], r[2]});
+    return out;
+}
+
+std::optional<Vec3> polarizationChangeLine(Family f, const TensorDistinction& polarization, ElementNo g) {
+    const std::vector<Vec3> changes = polarizationChanges(f, polarization, g);
+    if (changes.size() != 1) return std::nullopt;
+    return conventionalDirection(changes.front());
+}
+
 Rational cosineBetween(Family f, const Vec3& a, const Vec3& b) {
     if (isZero(a) || isZero(b)) throw std::invalid_argument("ferroic: angle with a zero vector");
     if (f == Family::Cubic) return signedRoot(dot(a, b), dot(a, a), dot(b, b));

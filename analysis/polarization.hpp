@@ -26,6 +26,14 @@ namespace orv::ferroic {
 std::optional<Vec3> firstStatePolarization(const TensorDistinction& polarization);
 // g(i) applied to S(1)'s direction, for each representative g(i) in turn.
 std::vector<Vec3> statePolarizations(Family f, const Vec3& first, std::span<const ElementNo> representatives);
+// The changes P(j) - P(1) = (g - 1) P(1) of a pair {S(1), g·S(1)}, over every P(1) that F
+// allows: a basis of that space (the canonical row space, in integers), empty when g fixes
+// every polarization of V^F(P). A wall carries no bound charge for any of them exactly when
+// it contains the whole space.
+std::vector<Vec3> polarizationChanges(Family f, const TensorDistinction& polarization, ElementNo g);
+// The direction of P(j) - P(1) when those changes span one line, whatever P(1) is (always so
+// when dim V^F(P) = 1): the zone of the planes that are neutral for the pair. Empty otherwise.
+std::optional<Vec3> polarizationChangeLine(Family f, const TensorDistinction& polarization, ElementNo g);
 // The cosine of the angle between two directions of the same length (a direction and its
 // image under an operation), exactly: it is rational. Throws std::invalid_argument when it is
 // not (directions of different lengths), and for a hexagonal direction that is neither along c

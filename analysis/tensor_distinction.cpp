@@ -35,45 +35,47 @@ std::array<std::array<Int, 6>, 6> symmetricSquare(const Mat3& m) {
     return s;
 }
 
-std::vector<Int> denseRepresentation(Tensor t, Family f, ElementNo e) {
+// The 3 x 3 block (i, a) of a matrix of the form W ⊗ X is W_ia X.
+template <std::size_t N>
+void tensorProduct(const Mat3& w, const std::array<std::array<Int, N>, N>& x, std::vector<Int>& r) {
+    const std::size_t n = 3 * N;
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t p = 0; p < N; ++p)
+            for (std::size_t a = 0; a < 3; ++a)
+                for (std::size_t q = 0; q < N; ++q) r[(i * N + p) * n + a * N + q] = w[i][a] * x[p][q];
+}
+
+std::vector<Int> denseRepresentation(TensorAction action, Family f, ElementNo e) {
     const Mat3& w = matrixOf(f, e);
-    const int n = componentCount(t);
+    const int n = componentCount(action.form);
     std::vector<Int> r(static_cast<std::size_t>(n * n));
-    switch (t) {
-        case Tensor::Polarization:
+    auto copy = [&](const auto& m) {
+        for (int p = 0; p < n; ++p)
+            for (int q = 0; q < n; ++q) r[p * n + q] = m[p][q];
+    };
+    switch (action.form) {
+        case TensorForm::Vector: copy(w); break;
+        // Covariant: E' = W^-T E W^-1, the contravariant action of W^-T.
+        case TensorForm::CovariantSymmetric: copy(symmetricSquare(transpose(matrixOf(f, inverse(f, e))))); break;
+        case TensorForm::Symmetric: copy(symmetricSquare(w)); break;
+        case TensorForm::VectorSymmetric: tensorProduct(w, symmetricSquare(w), r); break;
+        case TensorForm::VectorVector: {
+            std::array<std::array<Int, 3>, 3> x{};
             for (int i = 0; i < 3; ++i)
-                for (int j = 0; j < 3; ++j) r[i * 3 + j] = w[i][j];
-            break;
-        case Tensor::Strain: {
-            // Covariant: E' = W^-T E W^-1, the contravariant action of W^-T.
-            const auto s = symmetricSquare(transpose(matrixOf(f, inverse(f, e))));
-            for (int p = 0; p < 6; ++p)
-                for (int q = 0; q < 6; ++q) r[p * 6 + q] = s[p][q];
-            break;
-        }
-        case Tensor::Piezoelectric: {
-            const auto s = symmetricSquare(w);
-            for (int i = 0; i < 3; ++i)
-                for (int p = 0; p < 6; ++p)
-                    for (int a = 0; a < 3; ++a)
-                        for (int q = 0; q < 6; ++q) r[(i * 6 + p) * 18 + a * 6 + q] = w[i][a] * s[p][q];
-            break;
-        }
-        case Tensor::OpticalActivity: {
-            // Axial: an improper operation changes the sign.
-            const Int sign = determinant(w);
-            const auto s = symmetricSquare(w);
-            for (int p = 0; p < 6; ++p)
-                for (int q = 0; q < 6; ++q) r[p * 6 + q] = sign * s[p][q];
+                for (int j = 0; j < 3; ++j) x[i][j] = w[i][j];
+            tensorProduct(w, x, r);
             break;
         }
     }
+    // Axial: an improper operation changes the sign.
+    if (action.axial && determinant(w) < 0)
+        for (Int& x : r) x = -x;
     return r;
 }
 
-RepMatrix representation(Tensor t, Family f, ElementNo e) {
-    const std::vector<Int> dense = denseRepresentation(t, f, e);
-    const int n = componentCount(t);
+RepMatrix representation(TensorAction action, Family f, ElementNo e) {
+    const std::vector<Int> dense = denseRepresentation(action, f, e);
+    const int n = componentCount(action.form);
     RepMatrix r;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
@@ -82,23 +84,28 @@ RepMatrix representation(Tensor t, Family f, ElementNo e) {
     return r;
 }
 
-// The representation matrices of every element of a family, made once.
-const std::vector<RepMatrix>& representations(Tensor t, Family f) {
-    auto build = [](Tensor t, Family f) {
-        std::vector<RepMatrix> all;
-        for (int e = 1; e <= elementCount(f); ++e) all.push_back(representation(t, f, ElementNo{e}));
-        return all;
-    };
-    static const std::array<std::array<std::vector<RepMatrix>, 2>, 4> cache = [&] {
-        std::array<std::array<std::vector<RepMatrix>, 2>, 4> c;
-        for (Tensor t : kTensors) {
-            c[static_cast<int>(t)][0] = build(t, Family::Cubic);
-            c[static_cast<int>(t)][1] = build(t, Family::Hexagonal);
-        }
+constexpr int kForms = 5;
+
+// The representation matrices of every element of a family, made once for each form, polar
+// and axial.
+const std::vector<RepMatrix>& representations(TensorAction action, Family f) {
+    using All = std::array<std::array<std::array<std::vector<RepMatrix>, 2>, 2>, kForms>;
+    static const All cache = [] {
+        All c;
+        for (int form = 0; form < kForms; ++form)
+            for (int axial = 0; axial < 2; ++axial)
+                for (int fam = 0; fam < 2; ++fam) {
+                    const TensorAction a{static_cast<TensorForm>(form), axial == 1};
+                    const Family family = fam == 0 ? Family::Cubic : Family::Hexagonal;
+                    for (int e = 1; e <= elementCount(family); ++e)
+                        c[form][axial][fam].push_back(representation(a, family, ElementNo{e}));
+                }
         return c;
     }();
-    return cache[static_cast<int>(t)][f == Family::Cubic ? 0 : 1];
+    return cache[static_cast<std::size_t>(action.form)][action.axial ? 1 : 0][f == Family::Cubic ? 0 : 1];
 }
+
+const std::vector<RepMatrix>& representations(Tensor t, Family f) { return representations(actionOf(t), f); }
 
 Components times(const RepMatrix& r, const Components& v) {
     Components out(v.size(), 0);
@@ -106,14 +113,14 @@ Components times(const RepMatrix& r, const Components& v) {
     return out;
 }
 
-// Row by row (the entries are in row order), with no scratch vector.
-bool fixes(const RepMatrix& r, const Components& v) {
+// Row by row (the entries are in row order), with no scratch vector: sign·r·v = v.
+bool fixes(const RepMatrix& r, const Components& v, Int sign = 1) {
     std::size_t k = 0;
     for (std::size_t row = 0; row < v.size(); ++row) {
         Int s = 0;
         for (; k < r.size() && static_cast<std::size_t>(r[k].row) == row; ++k)
             s = checkedAdd(s, checkedMul(r[k].value, v[r[k].column]));
-        if (s != v[row]) return false;
+        if (checkedMul(sign, s) != v[row]) return false;
     }
     return true;
 }
@@ -160,14 +167,27 @@ std::string_view ferroicName(Tensor t) {
     return "";
 }
 
-int componentCount(Tensor t) {
-    switch (t) {
-        case Tensor::Polarization: return 3;
-        case Tensor::Strain: return 6;
-        case Tensor::Piezoelectric: return 18;
-        case Tensor::OpticalActivity: return 6;
+int componentCount(Tensor t) { return componentCount(actionOf(t).form); }
+
+int componentCount(TensorForm f) {
+    switch (f) {
+        case TensorForm::Vector: return 3;
+        case TensorForm::CovariantSymmetric:
+        case TensorForm::Symmetric: return 6;
+        case TensorForm::VectorSymmetric: return 18;
+        case TensorForm::VectorVector: return 9;
     }
     return 0;
+}
+
+TensorAction actionOf(Tensor t) {
+    switch (t) {
+        case Tensor::Polarization: return {TensorForm::Vector, false};
+        case Tensor::Strain: return {TensorForm::CovariantSymmetric, false};
+        case Tensor::Piezoelectric: return {TensorForm::VectorSymmetric, false};
+        case Tensor::OpticalActivity: return {TensorForm::Symmetric, true};
+    }
+    return {};
 }
 
 std::string_view distinctionName(Distinction d) {
@@ -179,16 +199,50 @@ std::string_view distinctionName(Distinction d) {
     return "";
 }
 
-std::vector<Components> invariantBasis(Tensor t, Family f, ElementSet h) {
-    const std::vector<RepMatrix>& rep = representations(t, f);
-    const int n = componentCount(t);
-    // V^H(T) is the image of the sum of the representation matrices over H (the average over
-    // H up to the factor 1/|H|, which changes no image): its columns span it.
+std::vector<Components> invariantBasis(TensorAction action, Family f, ElementSet plus, ElementSet minus) {
+    const std::vector<RepMatrix>& rep = representations(action, f);
+    const int n = componentCount(action.form);
+    // V is the image of the sum of the signed representation matrices over the group (the
+    // projector onto V up to the factor 1/|H|, which changes no image): its columns span it.
     std::vector<IntVector> columns(static_cast<std::size_t>(n), IntVector(static_cast<std::size_t>(n), 0));
-    for (ElementNo e : h)
-        for (const Entry& x : rep[e.value() - 1])
-            columns[x.column][x.row] = checkedAdd(columns[x.column][x.row], x.value);
+    auto add = [&](ElementSet s, Int sign) {
+        for (ElementNo e : s)
+            for (const Entry& x : rep[e.value() - 1])
+                columns[x.column][x.row] = checkedAdd(columns[x.column][x.row], checkedMul(sign, x.value));
+    };
+    add(plus, 1);
+    add(minus, -1);
     return rowSpaceBasis(std::move(columns));
+}
+
+std::vector<Components> invariantBasis(Tensor t, Family f, ElementSet h) {
+    return invariantBasis(actionOf(t), f, h, {});
+}
+
+Int character(TensorAction action, Family f, ElementNo e) {
+    const Mat3& w = matrixOf(f, e);
+    const Int t1 = trace(w), symmetric = (t1 * t1 + trace(multiply(w, w))) / 2;
+    Int c = 0;
+    switch (action.form) {
+        case TensorForm::Vector: c = t1; break;
+        case TensorForm::CovariantSymmetric:
+        case TensorForm::Symmetric: c = symmetric; break;
+        case TensorForm::VectorSymmetric: c = t1 * symmetric; break;
+        case TensorForm::VectorVector: c = t1 * t1; break;
+    }
+    return action.axial ? determinant(w) * c : c;
+}
+
+bool fixesAll(TensorAction action, Family f, ElementNo e, Int sign, const std::vector<Components>& values) {
+    const RepMatrix& r = representations(action, f)[e.value() - 1];
+    return std::all_of(values.begin(), values.end(), [&](const Components& v) { return fixes(r, v, sign); });
+}
+
+Components actOn(TensorAction action, Family f, ElementNo e, Int sign, const Components& value) {
+    Components out = times(representations(action, f)[e.value() - 1], value);
+    if (sign < 0)
+        for (Int& x : out) x = -x;
+    return out;
 }
 
 TensorDistinction distinguish(const GroupPair& d, Tensor t) {

@@ -53,6 +53,21 @@ std::string_view ferroicName(Tensor t);
 // The number of components: 3, 6, 18, 6.
 int componentCount(Tensor t);
 
+// How a tensor's components transform under an operation W:
+//   Vector               W (P; with the axial sign M)
+//   CovariantSymmetric   the symmetric square of W^-T (the strain, see above)
+//   Symmetric            the symmetric square of W (g)
+//   VectorSymmetric      W ⊗ the symmetric square of W, components as d's below (d; axial Q)
+//   VectorVector         W ⊗ W, components ij in the order 11, 12, 13, 21, ..., 33 (axial α)
+// and, for an axial tensor, times det W.
+enum class TensorForm : std::int8_t { Vector, CovariantSymmetric, Symmetric, VectorSymmetric, VectorVector };
+struct TensorAction {
+    TensorForm form = TensorForm::Vector;
+    bool axial = false;
+};
+int componentCount(TensorForm f);
+TensorAction actionOf(Tensor t);
+
 enum class Distinction : std::int8_t { Full, Partial, Non };
 // "full", "partial", "non".
 std::string_view distinctionName(Distinction d);
@@ -81,6 +96,18 @@ struct TensorDistinction {
 TensorDistinction distinguish(const GroupPair& d, Tensor t);
 // The canonical basis of V^H(T) alone, for a group H.
 std::vector<Components> invariantBasis(Tensor t, Family f, ElementSet h);
+// The same for a group whose elements act with a sign: the values v with ρ(e) v = v for e in
+// `plus` and ρ(e) v = -v for e in `minus` (a time-odd tensor under a magnetic group: the
+// operations combined with 1' reverse it). The signs must be a homomorphism of the group.
+std::vector<Components> invariantBasis(TensorAction action, Family f, ElementSet plus, ElementSet minus);
+// The character of an action at e: tr W for a vector, (tr^2 W + tr W^2)/2 for either
+// symmetric form (W^-T and W have one character: it is real), their product for
+// VectorSymmetric, tr^2 W for VectorVector; times det W when axial.
+Int character(TensorAction action, Family f, ElementNo e);
+// True when sign·ρ(e) fixes every one of the values.
+bool fixesAll(TensorAction action, Family f, ElementNo e, Int sign, const std::vector<Components>& values);
+// sign·ρ(e) applied to a value.
+Components actOn(TensorAction action, Family f, ElementNo e, Int sign, const Components& value);
 // The character of T's representation at element e: tr W for P, the trace (tr^2 W + tr W^2)/2
 // of the symmetric square for e, their product for d, and det W times the symmetric square's
 // for the axial g.

@@ -2,6 +2,7 @@
 // Descent, its FerroicProperties, the stereograms' SVG text): nothing is computed here but
 // the layout.
 #include "catalogue/atlas.hpp"
+#include "catalogue/atlas_frame.hpp"
 #include "frontend/ferroic_text.hpp"
 
 #include <string_view>
@@ -21,13 +22,13 @@
 
 namespace orv::catalogue {
 
-namespace {
+// The names, links and frame of the pages, which the magnetic pages share (atlas_frame.hpp).
+namespace page {
 
 using svg::escape;
 
 // ---- names and links
 
-// "1 subgroup", "4 subgroups".
 std::string counted(int n, std::string_view noun) {
     return std::to_string(n) + " " + std::string(noun) + (n == 1 ? "" : "s");
 }
@@ -52,29 +53,6 @@ std::string groupOfG(const Tables& t, Notation n, PointGroupNo g, const GroupOfG
     if (x.isG) return gSymbol(t, n, g);
     return x.sub.valid() ? subSymbol(t, n, t.family(g), x.sub) : "?";
 }
-
-// The reference pages, and where a table's definition sits in them: the physics page when
-// the source tree had one with that section, else the notation page.
-struct Docs {
-    std::vector<std::pair<std::string, MarkdownPage>> pages;  // name, page
-
-    const MarkdownPage* find(std::string_view name) const {
-        for (const auto& [n, p] : pages)
-            if (n == name) return &p;
-        return nullptr;
-    }
-    // A link from a page `up` folders below the top to a section, or to the notation page.
-    std::string link(std::string_view page, std::string_view anchor, int up) const {
-        std::string prefix;
-        for (int i = 0; i < up; ++i) prefix += "../";
-        if (const MarkdownPage* p = find(page)) {
-            for (const std::string& a : p->anchors)
-                if (a == anchor) return prefix + std::string(page) + ".html#" + std::string(anchor);
-            return prefix + std::string(page) + ".html";
-        }
-        return prefix + "notation.html";
-    }
-};
 
 std::string docTarget(std::string_view target, const std::vector<std::string>& names) {
     if (target.starts_with("http://") || target.starts_with("https://")) return std::string(target);
@@ -102,10 +80,6 @@ Docs readDocs() {
 
 // ---- page frame
 
-struct Crumb {
-    std::string href, text;  // an empty href: the current page
-};
-
 std::string pageStart(const std::string& title, int up, const std::vector<Crumb>& crumbs,
                       const std::string& counterpart, Notation n, const Docs& docs) {
     const std::string prefix = up == 0 ? "" : "../";
@@ -132,35 +106,15 @@ std::string pageEnd() {
            " --atlas from the program's own analyses.</footer>\n</body>\n</html>\n";
 }
 
-// A table: the heading, the line that says how it is defined, the head row, the rows.
-class Table {
-public:
-    Table(std::string& out, std::string_view id, std::string_view heading, const std::string& definition,
-          std::initializer_list<std::string_view> columns)
-        : out_(out) {
-        out_ += "<section id=\"" + std::string(id) + "\">\n<h2>" + escape(heading) + "</h2>\n<p class=\"def\">" +
-                definition + "</p>\n<table>\n<thead><tr>";
-        for (std::string_view c : columns) out_ += "<th>" + escape(c) + "</th>";
-        out_ += "</tr></thead>\n<tbody>\n";
-    }
-    ~Table() { out_ += "</tbody>\n</table>\n</section>\n"; }
-    Table(const Table&) = delete;
-    Table& operator=(const Table&) = delete;
-
-    // Cells are given as HTML.
-    void row(std::initializer_list<std::string> cells, std::string_view cls = {}) {
-        out_ += cls.empty() ? "<tr>" : "<tr class=\"" + std::string(cls) + "\">";
-        for (const std::string& c : cells) out_ += "<td>" + c + "</td>";
-        out_ += "</tr>\n";
-    }
-
-private:
-    std::string& out_;
-};
-
 std::string definition(const std::string& text, const std::string& href, std::string_view where) {
     return escape(text) + " <a href=\"" + escape(href) + "\">" + escape(where) + "</a>";
 }
+
+}  // namespace page
+
+namespace {
+
+using namespace page;
 
 // The tensors whose distinction makes a primary ferroic, in the order the pages name them.
 constexpr ferroic::Tensor kPrimary[2] = {ferroic::Tensor::Polarization, ferroic::Tensor::Strain};
@@ -201,7 +155,8 @@ std::string indexPage(const Tables& t, Notation n, const Docs& docs) {
          notationName(n) + " notation; " +
          definition("groups stand in the orientation of", docs.link("notation", "the-32-point-groups", 0),
                     "the notation page") +
-         ".</p>\n";
+         ".</p>\n<p class=\"def\"><a href=\"magnetic/index" + suffix(n) +
+         ".html\">The 122 magnetic point groups</a>, and the magnetic descents G1' &gt; F of every G.</p>\n";
     for (const auto& [name, range] : kSystems) {
         s += "<section class=\"system\">\n<h2>" + std::string(name) + "</h2>\n<div class=\"cards\">\n";
         for (int gi = range.first; gi <= range.second; ++gi) {
@@ -225,18 +180,21 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
     s += "<h1>G = " + escape(name) + " <span class=\"aside\">(" + escape(gSymbol(t, other(n), g)) + ", No. " +
          std::to_string(g.value()) + ")</span></h1>\n<p class=\"facts\">order " + std::to_string(t.order(g)) + ", " +
          counted(t.listCount(g), "subgroup") + " listed, " + std::string(familyName(f)) +
-         " family</p>\n<div class=\"figures\">\n" + groupStereogram(t, g, StereogramKind::SymmetryElements, n) +
+         " family; <a href=\"../magnetic/grey-" + std::to_string(g.value()) + suffix(n) +
+         ".html\">its magnetic descents G1' &gt; F</a></p>\n<div class=\"figures\">\n" +
+         groupStereogram(t, g, StereogramKind::SymmetryElements, n) +
          groupStereogram(t, g, StereogramKind::GeneralPositions, n) + "</div>\n";
     {
         const std::string p = distinctionColumn(kPrimary[0]), e = distinctionColumn(kPrimary[1]);
         Table table(s, "subgroups", "Subgroups F",
                     definition("The subgroups F of G in the order of the program's F list. Index [G:F]: the number of "
-                               "domain states. Species: Aizu's symbol G F F', F' the type of F, with its number "
+                               "domain states. Species: Aizu's symbol G F F', F' the type of F (written in G's "
+                               "symmetry directions where two species of G have F of one type), with its number "
                                "among the 212 species in this catalogue's own order (that of their first descent, "
                                "not Aizu's nor a published list's); F of the same species as an earlier F of G name "
                                "the first. P, e: how the states differ in "
                                "polarization and strain (full, partial or non), with n_T the number of different "
-                               "values; ",
+                               "values (0 when F forbids the tensor); ",
                                docs.link("physics", "aizu-species", 1), "definitions"),
                     {"#", "F", "|F|", "[G:F]", "species", p, e, "ferroic kinds"});
         for (const DescentAnalysis& x : descents) {
@@ -251,7 +209,7 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
             species += "</span>";
             auto kind = [&](ferroic::Tensor tensor) {
                 const FerroicTensor& td = a.tensor(tensor);
-                return std::string(distinctionName(td.kind)) + " (" + std::to_string(td.states) + ")";
+                return std::string(distinctionName(td.kind)) + " (" + std::to_string(td.spontaneousStates()) + ")";
             };
             table.row({std::to_string(d.f.value()),
                        "<a href=\"../descents/" + descentFile(g, d.f, n) + "\">" + escape(subSymbol(t, n, f, d.famF)) +
@@ -380,26 +338,29 @@ private:
             table.row({std::to_string(c + 2), pair(law.j), std::to_string(d_.classes[c].count), sub(law.fij),
                        law.exchanging.valid() ? element(t_.element(d_.g, law.exchanging)) : "-",
                        law.exchanging.valid() ? group(law.J) : "None", group(law.K), differs.empty() ? "none" : differs,
-                       std::string(twinKindName(p.twin)), p.cosine ? ferroic::angleText(*p.cosine) + "&#176;" : "-"});
+                       std::string(frontend::twinText(p)), p.cosine ? ferroic::angleText(*p.cosine) + "&#176;" : "-"});
         }
     }
 
     void twinOperations(std::string& s) const {
         Table table(s, "twins", "Twin operations",
                     definition("The elements of G that exchange S(1) and S(j): kind, sense and axis [u v w] or mirror "
-                               "plane (h k l) (four indices in the hexagonal family), and the action on reflection "
-                               "indices, h' = hW^-1.",
-                               docs_.link("physics", "conventions", 1), "conventions"),
-                    {"class", "pair", "element", "operation", "reflections h'"});
+                               "plane (h k l) (four indices in the hexagonal family), the action on reflection "
+                               "indices, h' = hW^-1, and the same as SHELXL's TWIN card, in the parent's axes "
+                               "(exact for a merohedral twin; for a pseudo-merohedral one it only brings reflections "
+                               "close together). A pair that no element exchanges is non-transposable: no twin law.",
+                               docs_.link("physics", "twin-laws-for-refinement", 1), "twin laws"),
+                    {"class", "pair", "element", "operation", "reflections h'", "SHELXL"});
         for (std::size_t c = 0; c < a_.pairs.size(); ++c) {
             const FerroicPair& p = a_.pairs[c];
             if (p.twinOperations.empty()) {
-                table.row({std::to_string(c + 2), pair(p.j), "-", "no element exchanges them", "-"});
+                table.row({std::to_string(c + 2), pair(p.j), "-", "no element exchanges them", "-", "-"});
                 continue;
             }
             for (ElementNo e : p.twinOperations) {
                 const ferroic::OperationDescription& op = ferroic::describe(d_.family, e);
-                table.row({std::to_string(c + 2), pair(p.j), element(e), escape(op.displayText), escape(op.hkl)});
+                table.row({std::to_string(c + 2), pair(p.j), element(e), escape(op.displayText), escape(op.hkl),
+                           escape(op.shelxlTwin)});
             }
         }
     }
@@ -409,13 +370,14 @@ private:
         Table table(s, "ferroic", "Ferroic properties",
                     definition("V^F(T): the values of the tensor T that F leaves unchanged; G_T: the elements of G "
                                "that fix all of them; n_T = [G:G_T] of the states differ in T: full when n_T = [G:F], "
-                               "non when n_T = 1, partial between.",
+                               "non when n_T = 1, partial between; n_T is shown as 0 when F forbids T "
+                               "(dim V^F(T) = 0), as International Tables write n_e = 0.",
                                docs_.link("physics", "domain-states-and-tensors", 1), "definitions"),
                     {"tensor", "dim V^F(T)", "G_T", "n_T", "distinction"});
         for (const FerroicTensor& td : a_.tensors) {
             table.row(
                 {std::string(ferroic::tensorSymbol(td.tensor)) + " " + std::string(ferroic::tensorWords(td.tensor)),
-                 std::to_string(td.dimension), group(td.stabiliser), std::to_string(td.states),
+                 std::to_string(td.dimension), group(td.stabiliser), std::to_string(td.spontaneousStates()),
                  std::string(distinctionName(td.kind))});
         }
     }
@@ -423,9 +385,11 @@ private:
     void walls(std::string& s) const {
         const ferroic::WallCounts& w = a_.wallCounts;
         Table table(s, "walls", "Domain walls",
-                    definition("Stress-free planar walls between S(1) and S(j): W walls of fixed Miller indices "
-                               "(neutral when n.(P(j) - P(1)) = 0), S walls turning with the strain; any: the two "
-                               "states have the same strain; none: no compatible wall. Over the " +
+                    definition("Stress-free planar walls between S(1) and S(j): W walls of fixed Miller indices, "
+                               "S walls turning with the strain; neutral when n.(P(j) - P(1)) = 0 for every "
+                               "polarization (and strain) F allows, else charged; any: the two states have the same "
+                               "strain, and the walls of the zone of P(j) - P(1) are the neutral ones; none: no "
+                               "compatible wall. Over the " +
                                    std::to_string(w.pairs) +
                                    " pairs of different ferroelastic states: " + std::to_string(w.w) + " W and " +
                                    std::to_string(w.s) + " S walls, " + std::to_string(w.none) + " pairs without one.",
@@ -434,8 +398,10 @@ private:
         const Family f = d_.family;
         for (std::size_t c = 0; c < a_.pairs.size(); ++c) {
             const FerroicPair& p = a_.pairs[c];
-            const std::string text = frontend::wallsText(
-                p, "; ", [f](const ferroic::Vec3& h) { return escape(ferroic::displayPlane(f, h)); });
+            const std::string text =
+                frontend::wallsText(p, "; ",
+                                    [f](const ferroic::Vec3& h) { return escape(ferroic::displayPlane(f, h)); }) +
+                frontend::neutralZoneText(p, [f](const ferroic::Vec3& u) { return ferroic::displayDirection(f, u); });
             table.row({std::to_string(c + 2), pair(p.j), p.walls.ferroelastic ? "yes" : "no", text});
         }
     }
@@ -502,6 +468,7 @@ AtlasReport writeAtlas(const Tables& t, const std::string& dir) {
     site.write(kAtlasStyleSheet, kStyle);
     site.makeFolder("groups");
     site.makeFolder("descents");
+    site.makeFolder("magnetic");
     const Docs docs = readDocs();
     const AnalysisContext context(t);
     for (const auto& [name, page] : docs.pages) site.write(name + ".html", docPage(page, docs));
@@ -518,6 +485,8 @@ AtlasReport writeAtlas(const Tables& t, const std::string& dir) {
                 site.write("descents/" + descentFile(g, x.descent.f, n), DescentPage(t, x, n, docs).html());
         }
     }
+    writeMagneticAtlas(t, docs,
+                       [&](const std::string& relative, std::string_view content) { site.write(relative, content); });
     return AtlasReport{site.files()};
 }
 

@@ -6,6 +6,8 @@
 
 #include "analysis/analysis_error.hpp"
 #include "catalogue/atlas.hpp"
+#include "catalogue/magnetic.hpp"
+#include "catalogue/space_groups.hpp"
 #include "frontend/json.hpp"
 #include "platform/fatal.hpp"
 #include "platform/standard_descriptors.hpp"
@@ -88,6 +90,7 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
     InstalledSinks sinks(console, printer);
     Tables t;
     loadTablesFrom(findDataFolder(o.dataDir), t);
+    if (o.spaceGroups()) return runSpaceGroups(t, o, out);
     if (o.mode == Mode::Atlas) {
         AtlasReport r;
         try {
@@ -101,10 +104,18 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
         out.flush();
         return platform::kExitOk;
     }
+    if (o.magneticGroups) {
+        writeMagneticGroups(t, o, out);
+        out.flush();
+        return platform::kExitOk;
+    }
     std::vector<frontend::Pair> pairs;
+    std::vector<frontend::MagneticPair> magneticPairs;
     PointGroupNo g;
     try {
-        if (o.elements) {
+        if (o.magnetic) {
+            magneticPairs = namedMagneticPairs(t, o);
+        } else if (o.elements) {
             g = namedGroup(t, o);
         } else {
             pairs = namedPairs(t, o);
@@ -113,7 +124,9 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
         platform::reportFatal(e.what());
         return platform::kExitUsage;
     }
-    if (o.elements) {
+    if (o.magnetic) {
+        writeMagneticCatalogue(t, o, magneticPairs, out);
+    } else if (o.elements) {
         writeElements(t, o, g, out);
     } else {
         writeCatalogue(t, o, pairs, out);

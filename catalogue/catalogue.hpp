@@ -38,10 +38,20 @@ struct Options {
     std::array<bool, 6> forms{false, true, true, true, true, true};  // printer forms [1..5]
     Format format = Format::Text;
     bool elements = false;  // the elements of G (or of both families) instead of the descents
+    bool magnetic = false;  // the descents G1' > F instead of G > F
+    bool magneticGroups = false;  // the 122 magnetic point groups instead of the descents
     std::string dataDir;   // --data as typed, "" when not given
     std::string atlasDir;  // --atlas DIR
+    // The space groups: --space-group G ("all" for every type) with --subgroup F and
+    // --transformation, or --structures PARENT CHILD with --symprec.
+    std::string spaceGroup;
+    std::string transformation;           // "" for a,b,c;0,0,0
+    std::vector<std::string> structures;  // empty, or the two files
+    double symprec = 1e-3;                // Angstrom, as spglib takes it
     bool help = false;
     bool version = false;
+
+    bool spaceGroups() const { return !spaceGroup.empty() || !structures.empty(); }
 };
 
 // Reads the command line (without the program name). Throws UsageError.

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "analysis/crystal_directions.hpp"
+#include "analysis/element_geometry.hpp"
 #include "analysis/polarization.hpp"
 #include "catalogue/catalogue.hpp"
 #include "frontend/ferroic_text.hpp"
@@ -85,7 +86,8 @@ std::string delimitedFerroicHeader(Format f) {
     }
     for (const char* name :
          {"wallPairs", "wallsW", "wallsS", "wallsNone", "class", "j", "polarization1", "polarizationJ", "differs",
-          "ferroelectric", "ferroelastic", "angle", "twin", "walls", "twinOperations"}) {
+          "ferroelectric", "ferroelastic", "angle", "twin", "walls", "neutralZone", "twinOperations", "twinHklMatrices",
+          "shelxlTwin"}) {
         names.emplace_back(name);
     }
     std::string h;
@@ -112,10 +114,19 @@ void appendDelimitedFerroic(const Tables& t, const DescentAnalysis& a, Notation 
     for (std::size_t x = 0; x < p.pairs.size(); ++x) {
         const FerroicPair& pair = p.pairs[x];
         std::vector<std::string> cells = descent;
-        std::string operations;
+        // The twin operations by their symbols, and in the form refinement programs take them:
+        // the matrix on (h k l) row by row, and the SHELXL card, each list separated by "; ".
+        std::string operations, matrices, cards;
         for (ElementNo e : pair.twinOperations) {
-            if (!operations.empty()) operations += ' ';
+            if (!operations.empty()) {
+                operations += ' ';
+                matrices += "; ";
+                cards += "; ";
+            }
             operations += trimmed(t.symbol(d.family, n, e));
+            const OperationDescription& op = describe(d.family, e);
+            for (std::size_t r = 0; r < 3; ++r) matrices += (r > 0 ? " " : "") + vectorText(op.hklMatrix[r]);
+            cards += op.shelxlTwin;
         }
         const bool polar = !p.polarization.empty();
         for (std::string cell :
@@ -124,7 +135,9 @@ void appendDelimitedFerroic(const Tables& t, const DescentAnalysis& a, Notation 
               polar ? vectorText(p.polarization[static_cast<std::size_t>(pair.j.value() - 1)]) : std::string(),
               frontend::differsText(pair, " ", tensorName), std::string(pair.ferroelectric ? "true" : "false"),
               std::string(pair.ferroelastic ? "true" : "false"), pair.cosine ? angleText(*pair.cosine) : std::string(),
-              std::string(twinKindName(pair.twin)), wallsText(pair), operations}) {
+              pair.twin ? std::string(twinKindName(*pair.twin)) : std::string(), wallsText(pair),
+              isZero(pair.walls.neutralZone) ? std::string() : vectorText(pair.walls.neutralZone), operations, matrices,
+              cards}) {
             cells.push_back(std::move(cell));
         }
         appendRecord(f, std::vector<std::string_view>(cells.begin(), cells.end()), out);

@@ -16,7 +16,8 @@ namespace {
 using namespace ferroic;
 
 std::string wallsText(Family f, const FerroicPair& p) {
-    return frontend::wallsText(p, ", ", [f](const Vec3& h) { return displayPlane(f, h); });
+    return frontend::wallsText(p, ", ", [f](const Vec3& h) { return displayPlane(f, h); }) +
+           frontend::neutralZoneText(p, [f](const Vec3& u) { return displayDirection(f, u); });
 }
 
 std::string twinOperationsText(Family f, const FerroicPair& p) {
@@ -50,7 +51,9 @@ void appendFerroicBlock(const Tables& t, const DescentAnalysis& a, Notation n, s
         out += "  ";
         appendPadded(out, tensorName(x.tensor), 15);
         appendRight(out, std::to_string(x.dimension), 5);
-        appendRight(out, std::to_string(x.states), 8);
+        // 0 for a tensor that F forbids, as International Tables write n_e = 0 (the JSON keeps
+        // n_T = [G:G_T] = 1 there).
+        appendRight(out, std::to_string(x.spontaneousStates()), 8);
         out += "  ";
         appendPadded(out, distinctionName(x.kind), 9);
         out += group(x.stabiliser);
@@ -70,43 +73,15 @@ void appendFerroicBlock(const Tables& t, const DescentAnalysis& a, Notation n, s
            ", no wall " + std::to_string(w.none) + ")\n";
 
     // One row per class of pairs, the columns as wide as their widest entry.
-    struct Row {
-        std::string j, angle, differs, twin, walls, operations;
-    };
-    std::vector<Row> rows;
-    Row header{"S(j)", "angle", "differs", "twin", "walls", "twin operations"};
-    std::array<std::size_t, 5> width{header.j.size(), header.angle.size(), header.differs.size(), header.twin.size(),
-                                     header.walls.size()};
+    std::vector<std::vector<std::string>> rows{{"S(j)", "angle", "differs", "twin", "walls", "twin operations"}};
     for (const FerroicPair& x : p.pairs) {
         const std::string differs = frontend::differsText(x, " ", tensorSymbol);
-        Row r{"S(" + std::to_string(x.j.value()) + ")",
-              x.cosine ? angleText(*x.cosine) : "-",
-              differs.empty() ? "-" : differs,
-              std::string(twinKindName(x.twin)),
-              wallsText(f, x),
-              twinOperationsText(f, x)};
-        width = {std::max(width[0], r.j.size()), std::max(width[1], r.angle.size()),
-                 std::max(width[2], r.differs.size()), std::max(width[3], r.twin.size()),
-                 std::max(width[4], r.walls.size())};
-        rows.push_back(std::move(r));
+        rows.push_back({"S(" + std::to_string(x.j.value()) + ")", x.cosine ? angleText(*x.cosine) : "-",
+                        differs.empty() ? "-" : differs, std::string(frontend::twinText(x)), wallsText(f, x),
+                        twinOperationsText(f, x)});
     }
-    auto appendRow = [&](const Row& r) {
-        out += "  ";
-        appendPadded(out, r.j, width[0]);
-        out += "  ";
-        appendRight(out, r.angle, width[1]);
-        out += "  ";
-        appendPadded(out, r.differs, width[2]);
-        out += "  ";
-        appendPadded(out, r.twin, width[3]);
-        out += "  ";
-        appendPadded(out, r.walls, width[4]);
-        out += "  ";
-        out += r.operations;
-        out += '\n';
-    };
-    appendRow(header);
-    for (const Row& r : rows) appendRow(r);
+    const bool right[] = {false, true};  // the angle
+    appendAligned(out, rows, right);
     out += '\n';
 }
 

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "analysis/crystal_directions.hpp"
+#include "analysis/element_products.hpp"
 #include "analysis/general_positions.hpp"
 #include "analysis/symmetry_elements.hpp"
 #include "drawing/label_placement.hpp"
@@ -31,11 +32,20 @@ constexpr std::string_view kKept = "#1f5fbf";  // what F keeps
 constexpr std::string_view kLost = "#d0342c";  // what G loses in F
 constexpr std::string_view kInk = "#111111";   // G alone
 constexpr std::string_view kFaint = "#b8b8b8";
+// A magnetic group's operations that occur only combined with 1', and its time-reversed positions.
+constexpr std::string_view kPrimed = "#c2187a";
 // W walls: neutral ones solid, charged ones dashed, and those of a pair whose states do not
 // differ in P (no verdict) dotted, so that the line tells them apart without its colour.
 constexpr std::string_view kNeutralWall = "#1b8a3a";
 constexpr std::string_view kChargedWall = "#c2185b";
 constexpr std::string_view kPlainWall = "#555555";
+
+// The two inks of a symmetry element in a descent: what the smaller group keeps, what it lacks
+// (in a magnetic group: the operations alone, those only combined with 1').
+struct Inks {
+    std::string_view kept = kKept;
+    std::string_view lost = kLost;
+};
 
 using drawing::Point;
 
@@ -253,17 +263,18 @@ double symbolAngle(Family f, const Vec3& end, const SymmetryAxis& axis, const Po
     return angle;
 }
 
-void axisSymbol(svg::Writer& w, Family f, const SymmetryAxis& a, const Vec3& end, bool descent, double scale) {
+void axisSymbol(svg::Writer& w, Family f, const SymmetryAxis& a, const Vec3& end, bool descent, const Inks& inks,
+                double scale) {
     const Point at = screenOf(f, end);
     const double angle = symbolAngle(f, end, a, at);
     const double squareAngle = atCentre(at) ? 0.0 : degrees(std::atan2(at.y - kCy, at.x - kCx));
     const bool whole = !descent || a.kept == a.symbol;
-    const std::string_view outer = !descent ? kInk : whole ? kKept : kLost;
+    const std::string_view outer = !descent ? kInk : whole ? inks.kept : inks.lost;
     w.open("g", {{"class", "symbol"}, {"transform", translate(at, 0.0, scale)}});
     symbolShapes(w, a.symbol, outer, angle, squareAngle);
     if (!whole && a.kept != AxisSymbol::None) {
         w.open("g", {{"class", "kept"}, {"transform", "scale(0.62)"}});
-        symbolShapes(w, a.kept, kKept, angle, squareAngle);
+        symbolShapes(w, a.kept, inks.kept, angle, squareAngle);
         w.close();
     }
     w.close();
@@ -335,17 +346,17 @@ struct Names {
 // pictures, where the page's symbols would be specks.
 struct ElementWeights {
     double symbolScale = kSymbolScale, mirror = 2.6, primitive = 1.0;
-    bool legend = true;
 };
 
-void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool descent, const Names& names,
+// The symmetry elements; their legend is the caller's.
+void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool descent, const Inks& inks = {},
                   const ElementWeights& weights = {}) {
     const bool mz = std::any_of(s.mirrors.begin(), s.mirrors.end(),
                                 [](const SymmetryPlane& m) { return m.plane[0] == 0 && m.plane[1] == 0; });
     if (!mz) primitive(w, "#222222", weights.primitive, "primitive");
     w.open("g", {{"class", "mirrors"}, {"stroke-width", number(weights.mirror)}, {"stroke-linecap", "round"}});
     for (const SymmetryPlane& m : s.mirrors) {
-        const std::string_view ink = !descent ? kInk : m.kept ? kKept : kLost;
+        const std::string_view ink = !descent ? kInk : m.kept ? inks.kept : inks.lost;
         greatCircle(w, f, m.plane,
                     {{"class", std::string("mirror ") + (m.kept || !descent ? "kept" : "lost")},
                      {"data-plane", ferroic::displayPlane(f, m.plane)},
@@ -360,17 +371,17 @@ void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool desc
                      {"data-kept", std::string(axisSymbolText(a.kept))},
                      {"data-direction", ferroic::displayDirection(f, a.direction)}});
         if (a.direction[2] == 0) {
-            axisSymbol(w, f, a, a.direction, descent, weights.symbolScale);
-            axisSymbol(w, f, a, ferroic::negated(a.direction), descent, weights.symbolScale);
+            axisSymbol(w, f, a, a.direction, descent, inks, weights.symbolScale);
+            axisSymbol(w, f, a, ferroic::negated(a.direction), descent, inks, weights.symbolScale);
         } else {
-            axisSymbol(w, f, a, a.direction[2] > 0 ? a.direction : ferroic::negated(a.direction), descent,
+            axisSymbol(w, f, a, a.direction[2] > 0 ? a.direction : ferroic::negated(a.direction), descent, inks,
                        weights.symbolScale);
         }
         w.close();
     }
     w.close();
     if (s.centre) {
-        const std::string_view ink = !descent ? kInk : s.centreKept ? kKept : kLost;
+        const std::string_view ink = !descent ? kInk : s.centreKept ? inks.kept : inks.lost;
         w.element("circle", {{"class", std::string("centre ") + (s.centreKept || !descent ? "kept" : "lost")},
                              {"cx", number(kCx)},
                              {"cy", number(kCy)},
@@ -379,7 +390,9 @@ void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool desc
                              {"stroke", std::string(ink)},
                              {"stroke-width", number(1.3 * weights.symbolScale / kSymbolScale)}});
     }
-    if (!weights.legend) return;
+}
+
+void elementsLegend(svg::Writer& w, bool descent, const Names& names) {
     w.open("g", {{"class", "legend"}, {"font-family", "sans-serif"}, {"font-size", "11"}});
     if (descent) {
         legendSwatch(w, 24, kLegendTop, kKept, "symmetry elements of F = " + names.f);
@@ -434,13 +447,14 @@ std::string markPath(MarkShape shape, Point at, double r) {
     return d + " Z";
 }
 
-// Sizes of the marks: one above the plane fits inside one below at the same point.
-constexpr double kAboveRadius = 4.2, kBelowRadius = 6.4, kBelowStroke = 1.4;
+// Sizes of the marks: one above the plane fits inside one below at the same point, and both
+// inside the ring of a time-reversed position.
+constexpr double kAboveRadius = 4.2, kBelowRadius = 6.4, kBelowStroke = 1.4, kReversedRing = 9.0;
 
 // Opens the element of a mark, filled above the plane and open below it; the caller gives it its
 // title and closes it.
 void stateMarkElement(svg::Writer& w, const StateMark& m, Point at, bool below, std::string_view cls,
-                      const std::string& state) {
+                      const svg::Attribute& data) {
     const std::string colour(m.colour);
     const std::string d = markPath(m.shape, at, below ? kBelowRadius : kAboveRadius);
     const std::string shape(markShapeName(m.shape));
@@ -450,12 +464,29 @@ void stateMarkElement(svg::Writer& w, const StateMark& m, Point at, bool below, 
                         {"fill", "none"},
                         {"stroke", colour},
                         {"stroke-width", number(kBelowStroke)},
-                        {"data-state", state},
+                        data,
                         {"data-shape", shape}});
     } else {
-        w.open("path",
-               {{"class", std::string(cls)}, {"d", d}, {"fill", colour}, {"data-state", state}, {"data-shape", shape}});
+        w.open("path", {{"class", std::string(cls)}, {"d", d}, {"fill", colour}, data, {"data-shape", shape}});
     }
+}
+
+// The first line of the positions' legend: a mark above the plane, one below, one of each.
+void aboveAndBelowKey(svg::Writer& w) {
+    const StateMark ink{"#444444", MarkShape::Circle};
+    w.element("path", {{"d", markPath(MarkShape::Circle, {28, kLegendTop - 4}, kAboveRadius)}, {"fill", "#444444"}});
+    w.text("text", {{"x", "37"}, {"y", number(kLegendTop)}}, "above the plane");
+    w.element("path", {{"d", markPath(ink.shape, {128, kLegendTop - 4}, kBelowRadius)},
+                       {"fill", "none"},
+                       {"stroke", std::string(ink.colour)},
+                       {"stroke-width", number(kBelowStroke)}});
+    w.text("text", {{"x", "139"}, {"y", number(kLegendTop)}}, "below it");
+    w.element("path", {{"d", markPath(ink.shape, {218, kLegendTop - 4}, kBelowRadius)},
+                       {"fill", "none"},
+                       {"stroke", std::string(ink.colour)},
+                       {"stroke-width", number(kBelowStroke)}});
+    w.element("path", {{"d", markPath(MarkShape::Circle, {218, kLegendTop - 4}, kAboveRadius)}, {"fill", "#444444"}});
+    w.text("text", {{"x", "229"}, {"y", number(kLegendTop)}}, "one of each");
 }
 
 void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<GeneralPosition>& positions, int states,
@@ -471,27 +502,15 @@ void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<
             const StateMark mark = descent ? stateMark(p.state.value(), states) : StateMark{kInk, MarkShape::Circle};
             const std::string label = std::string(trimmed(t.symbol(f, n, p.element))) +
                                       (descent ? " in S(" + std::to_string(p.state.value()) + ")" : "");
-            stateMarkElement(w, mark, at, below, below ? "pos below" : "pos above", std::to_string(p.state.value()));
+            stateMarkElement(w, mark, at, below, below ? "pos below" : "pos above",
+                             {"data-state", std::to_string(p.state.value())});
             w.text("title", {}, label);
             w.close();
         }
     }
     w.close();
     w.open("g", {{"class", "legend"}, {"font-family", "sans-serif"}, {"font-size", "10"}});
-    const StateMark ink{"#444444", MarkShape::Circle};
-    w.element("path", {{"d", markPath(MarkShape::Circle, {28, kLegendTop - 4}, kAboveRadius)}, {"fill", "#444444"}});
-    w.text("text", {{"x", "37"}, {"y", number(kLegendTop)}}, "above the plane");
-    w.element("path", {{"d", markPath(ink.shape, {128, kLegendTop - 4}, kBelowRadius)},
-                       {"fill", "none"},
-                       {"stroke", std::string(ink.colour)},
-                       {"stroke-width", number(kBelowStroke)}});
-    w.text("text", {{"x", "139"}, {"y", number(kLegendTop)}}, "below it");
-    w.element("path", {{"d", markPath(ink.shape, {218, kLegendTop - 4}, kBelowRadius)},
-                       {"fill", "none"},
-                       {"stroke", std::string(ink.colour)},
-                       {"stroke-width", number(kBelowStroke)}});
-    w.element("path", {{"d", markPath(MarkShape::Circle, {218, kLegendTop - 4}, kAboveRadius)}, {"fill", "#444444"}});
-    w.text("text", {{"x", "229"}, {"y", number(kLegendTop)}}, "one of each");
+    aboveAndBelowKey(w);
     if (descent) {
         for (int i = 1; i <= states; ++i) {
             const double x = 24 + 40.0 * ((i - 1) % 8), y = kLegendTop + 21 + 15.0 * ((i - 1) / 8);
@@ -839,7 +858,10 @@ std::string render(const Tables& t, PointGroupNo g, const Descent* d, Stereogram
                    {"data-states", std::to_string(d ? d->stateCount : 1)}});
     frame(w, f, pair, subtitle);
     switch (kind) {
-        case StereogramKind::SymmetryElements: drawElements(w, f, s, d != nullptr, names); break;
+        case StereogramKind::SymmetryElements:
+            drawElements(w, f, s, d != nullptr);
+            elementsLegend(w, d != nullptr, names);
+            break;
         case StereogramKind::GeneralPositions:
             drawPositions(w, t, f, d ? generalPositions(t, *d) : generalPositions(t, g), d ? d->stateCount : 1, n, s,
                           d != nullptr);
@@ -864,6 +886,79 @@ StereogramOptions stereogramOptions(const FerroicProperties& a, Notation n, Stat
         o.wallPair = wallPair;
     }
     return o;
+}
+
+std::string magneticStereogram(const Tables& t, Family f, MagneticSet group, StereogramKind kind,
+                               std::string_view title, Notation n) {
+    const ElementSet operations = group.operations();
+    const bool grey = !group.primed().empty() && group.primed() == group.plain();
+    const bool blackWhite = !group.primed().empty() && !grey;
+    // What occurs alone is "kept"; in a black-white group the rest occurs only with 1'.
+    const SymmetryElements s = symmetryElements(f, operations, blackWhite ? group.plain() : operations);
+    const Inks inks{kInk, kPrimed};
+    const std::string subtitle =
+        kind == StereogramKind::GeneralPositions
+            ? "general positions, " + std::to_string(group.size()) + (grey ? ", each also time-reversed" : "")
+            : std::string("symmetry elements") + (blackWhite ? ", the primed ones combined with 1'" : "");
+    svg::Writer w(kWidth * kMmPerUnit, kHeight * kMmPerUnit, kWidth, kHeight,
+                  {{"class", "stereogram magnetic " + std::string(stereogramKindName(kind))},
+                   {"data-group", std::string(title)},
+                   {"data-order", std::to_string(group.size())}});
+    frame(w, f, title, subtitle);
+    if (kind != StereogramKind::GeneralPositions) {
+        drawElements(w, f, s, blackWhite, inks);
+        w.open("g", {{"class", "legend"}, {"font-family", "sans-serif"}, {"font-size", "11"}});
+        if (blackWhite) {
+            legendSwatch(w, 24, kLegendTop, kInk, "operations of F alone");
+            legendSwatch(w, 24, kLegendTop + 18, kPrimed, "only combined with 1' (primed)");
+            w.text("text", {{"x", "24"}, {"y", number(kLegendTop + 40)}, {"fill", "#444444"}, {"font-size", "10"}},
+                   "an axis primed in part: the primed symbol with the unprimed inside");
+        } else {
+            legendSwatch(w, 24, kLegendTop, kInk,
+                         grey ? "every operation alone and combined with 1'" : "operations alone, none with 1'");
+        }
+        w.close();
+        return w.finish();
+    }
+    guides(w, f, s);
+    const Vec3 p = generalPoint(f);
+    w.open("g", {{"class", "positions"}});
+    for (int pass = 0; pass < 2; ++pass) {
+        // Circles below first, so that a dot above at the same place stays visible inside one.
+        for (MagneticElement x : group) {
+            const Vec3 point = ferroic::multiply(ferroic::matrixOf(f, x.e), p);
+            const bool below = point[2] < 0;
+            if (below != (pass == 0)) continue;
+            const Point at = screenOf(f, point);
+            const std::string label = std::string(trimmed(t.symbol(f, n, x.e))) + (x.timeReversed() ? " with 1'" : "");
+            const svg::Attribute theta{"data-time-reversal", x.timeReversed() ? "-1" : "1"};
+            if (grey && x.timeReversed()) {
+                // The same point as the operation alone: a ring around its mark, clear of the
+                // mark of a position below.
+                w.open("circle", {{"class", "pos reversed"},
+                                  {"cx", number(at.x)},
+                                  {"cy", number(at.y)},
+                                  {"r", number(kReversedRing)},
+                                  {"fill", "none"},
+                                  {"stroke", std::string(kPrimed)},
+                                  {"stroke-width", number(kBelowStroke)},
+                                  theta});
+            } else {
+                stateMarkElement(w, {x.timeReversed() ? kPrimed : kInk, MarkShape::Circle}, at, below,
+                                 below ? "pos below" : "pos above", theta);
+            }
+            w.text("title", {}, label);
+            w.close();
+        }
+    }
+    w.close();
+    w.open("g", {{"class", "legend"}, {"font-family", "sans-serif"}, {"font-size", "10"}});
+    aboveAndBelowKey(w);
+    legendSwatch(w, 24, kLegendTop + 20, kInk, "an operation alone");
+    legendSwatch(w, 140, kLegendTop + 20, kPrimed,
+                 grey ? "ringed: also with 1' (time-reversed)" : "with 1' (time-reversed)");
+    w.close();
+    return w.finish();
 }
 
 std::string_view stereogramKindName(StereogramKind k) {
@@ -922,7 +1017,7 @@ std::string groupThumbnail(const Tables& t, PointGroupNo g, Notation n) {
     svg::Writer w(40, 40, kSide, kSide, {{"class", "stereogram thumbnail"}, {"data-group", names.g}});
     w.text("title", {}, names.g + ", symmetry elements");
     w.open("g", {{"transform", "translate(" + number(kPad + kR - kCx) + " " + number(kPad + kR - kCy) + ")"}});
-    drawElements(w, f, s, false, names, {.symbolScale = 2.2, .mirror = 4.5, .primitive = 2.0, .legend = false});
+    drawElements(w, f, s, false, {}, {.symbolScale = 2.2, .mirror = 4.5, .primitive = 2.0});
     w.close();
     return w.finish();
 }

@@ -31,6 +31,7 @@
 #include "analysis/descent.hpp"
 #include "analysis/exact_arithmetic.hpp"
 #include "analysis/ferroic_properties.hpp"
+#include "analysis/magnetic_group.hpp"
 
 namespace orv {
 
@@ -58,6 +59,16 @@ std::string groupStereogram(const Tables& t, PointGroupNo g, StereogramKind kind
 // G's symmetry elements in a small square picture (40 mm), the primitive circle and the
 // symbols only: no text, which would be too small to read.
 std::string groupThumbnail(const Tables& t, PointGroupNo g, Notation n);
+
+// The stereogram of a magnetic group of family f (a subgroup of a grey group G1', or one of the
+// 122): SymmetryElements, the symmetry elements of its operations, those that occur in it only
+// combined with 1' in a second colour (an axis primed in part, as 4' with its unprimed 2, shows
+// the primed symbol with the unprimed one inside); GeneralPositions, the image of the general
+// point under each element, those combined with 1' (the time-reversed positions) in the second
+// colour, ringed where the point is taken both ways (a grey group). The legend names both
+// colours; `title` heads the picture.
+std::string magneticStereogram(const Tables& t, Family f, MagneticSet group, StereogramKind kind,
+                               std::string_view title, Notation n);
 
 // How the marks of the domain states are told apart: by colour, and where a descent has more
 // states than colours, by shape as well.

@@ -73,13 +73,7 @@ void appendGroup(std::string& out, const Tables& t, PointGroupNo g, const GroupO
     }
 }
 
-}  // namespace json
-
-namespace {
-
-using namespace ferroic;
-
-void appendVector(std::string& out, const Vec3& v) {
+void appendVector(std::string& out, const ferroic::Vec3& v) {
     out += '[';
     for (std::size_t k = 0; k < v.size(); ++k) {
         if (k > 0) out += ',';
@@ -87,6 +81,35 @@ void appendVector(std::string& out, const Vec3& v) {
     }
     out += ']';
 }
+
+void appendWalls(std::string& out, const ferroic::PairWalls& walls) {
+    if (!walls.ferroelastic) {
+        out += "\"any\"";
+        return;
+    }
+    out += '[';
+    for (std::size_t k = 0; k < walls.walls.size(); ++k) {
+        const ferroic::Wall& w = walls.walls[k];
+        if (k > 0) out += ',';
+        if (w.kind == ferroic::WallKind::S) {
+            out += "{\"kind\":\"S\"";
+        } else {
+            out += "{\"kind\":\"W\",\"normal\":";
+            appendVector(out, w.normal);
+        }
+        out += ",\"neutral\":";
+        out += !w.neutral ? "null" : *w.neutral ? "true" : "false";
+        out += '}';
+    }
+    out += ']';
+}
+
+}  // namespace json
+
+namespace {
+
+using namespace ferroic;
+using json::appendVector;
 
 // The ferroic fields of the representative pair of a class, after its twin law.
 void appendFerroicPair(std::string& out, const Tables& t, const Descent& d, const FerroicPair& p) {
@@ -105,28 +128,19 @@ void appendFerroicPair(std::string& out, const Tables& t, const Descent& d, cons
     out += ",\"angle\":";
     out += p.cosine ? angleText(*p.cosine) : "null";
     out += ",\"twin\":";
-    out += '"';
-    out += twinKindName(p.twin);
-    out += '"';
-    out += ",\"walls\":";
-    if (!p.walls.ferroelastic) {
-        out += "\"any\"";
+    if (p.twin) {
+        json::appendString(out, twinKindName(*p.twin));
     } else {
-        out += '[';
-        for (std::size_t k = 0; k < p.walls.walls.size(); ++k) {
-            const Wall& w = p.walls.walls[k];
-            if (k > 0) out += ',';
-            if (w.kind == WallKind::S) {
-                out += "{\"kind\":\"S\"}";
-                continue;
-            }
-            out += "{\"kind\":\"W\",\"normal\":";
-            appendVector(out, w.normal);
-            out += ",\"neutral\":";
-            out += !w.neutral ? "null" : *w.neutral ? "true" : "false";
-            out += '}';
-        }
-        out += ']';
+        out += "null";
+    }
+    out += ",\"walls\":";
+    json::appendWalls(out, p.walls);
+    // The zone of the neutral walls of a pair that meets along any wall, or null.
+    out += ",\"neutralZone\":";
+    if (isZero(p.walls.neutralZone)) {
+        out += "null";
+    } else {
+        appendVector(out, p.walls.neutralZone);
     }
     out += ",\"twinOperations\":";
     if (p.twinOperations.empty()) {
@@ -147,6 +161,10 @@ void appendFerroicPair(std::string& out, const Tables& t, const Descent& d, cons
         json::appendString(out, op.geometryText);
         out += ",\"hkl\":";
         json::appendString(out, op.hkl);
+        out += ",\"hklMatrix\":";
+        json::appendList(out, 0, 2, [&](int r) { appendVector(out, op.hklMatrix[static_cast<std::size_t>(r)]); });
+        out += ",\"shelxl\":";
+        json::appendString(out, op.shelxlTwin);
         out += '}';
     }
     out += ']';

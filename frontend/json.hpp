@@ -34,6 +34,12 @@ void appendSubgroup(std::string& out, const Tables& t, PointGroupNo g, FamilySub
 void appendG(std::string& out, const Tables& t, PointGroupNo g);
 void appendGroup(std::string& out, const Tables& t, PointGroupNo g, const GroupOfG& group);
 
+// [u,v,w].
+void appendVector(std::string& out, const ferroic::Vec3& v);
+// The walls of a pair: "any" when the two states have the same strain, else the list of
+// {"kind":"W","normal":[h,k,l],"neutral":true|false|null} and {"kind":"S"}.
+void appendWalls(std::string& out, const ferroic::PairWalls& walls);
+
 // [each(first), ..., each(last)]
 template <typename Each>
 void appendList(std::string& out, int first, int last, Each each) {

@@ -38,6 +38,19 @@ bool CommandLine::value(std::string_view name, std::string& out) {
     return true;
 }
 
+bool CommandLine::values(std::string_view name, std::size_t count, std::vector<std::string>& out) {
+    if (done() || args_[next_] != name) return false;
+    if (next_ + count >= args_.size())
+        throw UsageError("option " + std::string(name) + " needs " + std::to_string(count) + " values");
+    out.assign(args_.begin() + static_cast<std::ptrdiff_t>(next_ + 1),
+               args_.begin() + static_cast<std::ptrdiff_t>(next_ + 1 + count));
+    for (const std::string& v : out)
+        if (v.empty()) throw UsageError("option " + std::string(name) + " needs " + std::to_string(count) + " values");
+    next_ += 1 + count;
+    given(name);
+    return true;
+}
+
 bool CommandLine::optionalValue(std::string_view name, std::string& out, bool& hasValue) {
     if (done()) return false;
     std::string_view a = args_[next_];

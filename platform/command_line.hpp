@@ -25,6 +25,8 @@ public:
     bool flag(std::string_view name, std::string_view alias = {});
     // The next argument is this option with a value, as the next argument or after '='.
     bool value(std::string_view name, std::string& out);
+    // The next argument is this option followed by `count` values, as the next arguments.
+    bool values(std::string_view name, std::size_t count, std::vector<std::string>& out);
     // The next argument is this option, with a value after '=' or without one.
     bool optionalValue(std::string_view name, std::string& out, bool& hasValue);
     // The next argument is not an option of the program.

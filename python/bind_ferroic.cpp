@@ -21,7 +21,9 @@ void bindWalls(py::module_& m) {
             "normal", [](const ferroic::Wall& w) { return intVector(w.normal); },
             "The Miller indices (h k l) of a W wall in the family's axes; None for an S wall.")
         .def_readonly("neutral", &ferroic::Wall::neutral,
-                      "For a W wall of a ferroelectric pair: True when it carries no bound charge; else None.")
+                      "For a ferroelectric pair: True when the wall carries no bound charge for any polarization F "
+                      "allows (and, for an S wall, any strain), False when it does for all but particular ones; "
+                      "None for a pair that is not ferroelectric.")
         .def("__repr__", &wallRepr);
 }
 
@@ -61,12 +63,14 @@ void bindPairs(py::module_& m) {
             "The exact cosine of the angle between P(1) and P(j) (fractions.Fraction; hexagonal basal metric), or "
             "None.")
         .def_property_readonly(
-            "angle",
+            "angle", [](const FerroicPairView& p) -> py::object { return p.angle(); },
+            "That angle in degrees with two decimals as in the JSON (90.0, 109.47), or None.")
+        .def_property_readonly(
+            "twin",
             [](const FerroicPairView& p) -> py::object {
-                return p.cosine ? py::cast(ferroic::angleText(*p.cosine)) : py::none();
+                return p.twin ? py::cast(std::string(twinKindName(*p.twin))) : py::none();
             },
-            "That angle in degrees as the catalogue writes it ('90.00'), or None.")
-        .def_property_readonly("twin", [](const FerroicPairView& p) { return std::string(twinKindName(p.twin)); })
+            "'merohedral' or 'pseudo-merohedral'; None for a non-transposable pair, which no element exchanges.")
         .def_property_readonly(
             "walls",
             [](const FerroicPairView& p) -> py::object {
@@ -74,6 +78,10 @@ void bindPairs(py::module_& m) {
                 return py::cast(p.walls.walls);
             },
             "'any' when the two states have the same strain, else the list of the compatible walls (empty: none).")
+        .def_property_readonly(
+            "neutral_zone", [](const FerroicPairView& p) { return intVector(p.walls.neutralZone); },
+            "For a ferroelectric pair whose walls are 'any': the direction of P(j) - P(1) (numpy int array) when "
+            "it is one line; a wall is neutral exactly when it contains it. Else None.")
         .def_property_readonly("twin_operations", &FerroicPairView::twinElements,
                                "The elements of J(1,j) - F(1,j), which exchange S(1) and S(j), in G's order.")
         .def("__repr__", &FerroicPairView::repr);

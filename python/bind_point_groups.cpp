@@ -48,6 +48,13 @@ void bindElements(py::module_& m) {
         .def_property_readonly(
             "hkl", [](const Element& e) { return e.description().hkl; },
             "The action on reflection indices, (h k l) W^-1: '-k,h,l'.")
+        .def_property_readonly(
+            "hkl_matrix", [](const Element& e) { return intMatrix(e.description().hklMatrix); },
+            "The same as the 3x3 integer matrix M acting on the column (h k l): h' = M h, M = (W^-1)^T.")
+        .def_property_readonly(
+            "shelxl_twin", [](const Element& e) { return e.description().shelxlTwin; },
+            "The SHELXL card of the two-domain twin by this operation: 'TWIN 0 1 0 1 0 0 0 0 -1 2' (in the "
+            "family's axes).")
         .def_property_readonly("order", &Element::order, "The smallest n with g^n = 1.")
         .def_property_readonly("inverse", &Element::inverse)
         .def(

@@ -26,6 +26,12 @@ void bindFerroic(pybind11::module_& m, DescentClass& descent, PairClassClass& pa
 void bindStereograms(PointGroupClass& pointGroup, DescentClass& descent);
 // CatalogueIterator, catalogue().
 void bindCatalogue(pybind11::module_& m);
+// MagneticElement, MagneticGroup, MagneticDescent and their parts; magnetic_point_groups(),
+// magnetic_point_group(), magnetic_subgroups(), magnetic_descent().
+void bindMagnetic(pybind11::module_& m);
+// SpaceGroup, Setting, SpaceDomainState, SpacePairClass, SpaceDescent, TSubgroup, space_group(),
+// space_descent(), t_subgroups(), space_descent_of_cells().
+void bindSpaceGroups(pybind11::module_& m);
 
 // The translation of the errors of the loader and of the analyses into Python exceptions: a
 // data file that cannot be opened is FileNotFoundError (PermissionError, OSError), any other

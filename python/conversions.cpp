@@ -16,6 +16,13 @@ py::array_t<int> intMatrix(const IntMatrix& m) {
     return a;
 }
 
+py::array_t<int> intMatrix(const ferroic::Mat3& m) {
+    IntMatrix narrow{};
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j) narrow[i][j] = static_cast<int>(m[i][j]);
+    return intMatrix(narrow);
+}
+
 py::object intVector(const ferroic::Vec3& v) {
     if (v == ferroic::Vec3{}) return py::none();
     py::array_t<long long> a(3);

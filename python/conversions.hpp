@@ -20,6 +20,8 @@ pybind11::object optionalElement(const DescentValue& v, PositionInG p);
 pybind11::object jsonLoads(const std::string& text);
 // A 3x3 numpy int array.
 pybind11::array_t<int> intMatrix(const IntMatrix& m);
+// The same for an exact matrix of the analyses (entries of operations: small integers).
+pybind11::array_t<int> intMatrix(const ferroic::Mat3& m);
 // A numpy int array of three, or None for the zero vector (no axis, no plane).
 pybind11::object intVector(const ferroic::Vec3& v);
 pybind11::object fraction(const ferroic::Rational& q);

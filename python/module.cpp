@@ -20,4 +20,6 @@ PYBIND11_MODULE(orvantis, m) {
     bindFerroic(m, descent, pairClass);
     bindStereograms(pointGroup, descent);
     bindCatalogue(m);
+    bindMagnetic(m);
+    bindSpaceGroups(m);
 }

@@ -1,13 +1,18 @@
 #include "python/values.hpp"
 
+#include <charconv>
 #include <cmath>
 
+#include "analysis/crystal_directions.hpp"
 #include "analysis/element_order.hpp"
+#include "analysis/polarization.hpp"
 #include "frontend/ferroic_text.hpp"
 #include "frontend/json.hpp"
 #include "frontend/lookup.hpp"
 
 namespace orv::python {
+
+namespace py = pybind11;
 
 std::string symbolText(std::string_view padded) { return std::string(trimmed(padded)); }
 
@@ -167,17 +172,37 @@ std::vector<Element> FerroicPairView::twinElements() const {
     return out;
 }
 
+py::object FerroicPairView::angle() const {
+    if (!cosine) return py::none();
+    // The catalogue's two decimals, read as a JSON reader reads them.
+    const std::string text = ferroic::angleText(*cosine);
+    double degrees = 0;
+    std::from_chars(text.data(), text.data() + text.size(), degrees);
+    return py::float_(degrees);
+}
+
 std::string FerroicPairView::repr() const {
     const std::string differs = frontend::differsText(*this, " ", ferroic::tensorName);
-    return "FerroicPair(S(" + std::to_string(j.value()) + "), differs=" + quoted(differs) + ", " +
-           quoted(twinKindName(twin)) + ")";
+    std::string s = "FerroicPair(S(" + std::to_string(j.value()) + "), angle=" +
+                    (cosine ? std::string(py::repr(angle())) : std::string("None")) + ", differs=" + quoted(differs) +
+                    ", twin=" + (twin ? quoted(twinKindName(*twin)) : std::string("None")) + ", walls=";
+    if (!walls.ferroelastic) {
+        s += "'any'";
+        if (!ferroic::isZero(walls.neutralZone)) s += ", neutral_zone=" + ferroic::directionText(walls.neutralZone);
+    } else {
+        s += '[';
+        for (std::size_t k = 0; k < walls.walls.size(); ++k) s += (k > 0 ? ", " : "") + wallRepr(walls.walls[k]);
+        s += ']';
+    }
+    return s + ")";
 }
 
 std::string wallRepr(const ferroic::Wall& w) {
-    if (w.kind == ferroic::WallKind::S) return std::string("Wall('S')");
-    const auto& n = w.normal;
-    std::string s =
-        "Wall('W', (" + std::to_string(n[0]) + " " + std::to_string(n[1]) + " " + std::to_string(n[2]) + ")";
+    std::string s = "Wall('S'";
+    if (w.kind == ferroic::WallKind::W) {
+        const auto& n = w.normal;
+        s = "Wall('W', (" + std::to_string(n[0]) + " " + std::to_string(n[1]) + " " + std::to_string(n[2]) + ")";
+    }
     if (w.neutral) s += *w.neutral ? ", neutral" : ", charged";
     return s + ")";
 }

@@ -171,6 +171,8 @@ struct FerroicPairView : FerroicPair {
     DescentValue v;
 
     std::vector<Element> twinElements() const;
+    // The angle between P(1) and P(j) as a float with the JSON's two decimals, or None.
+    pybind11::object angle() const;
     std::string repr() const;
 };
 

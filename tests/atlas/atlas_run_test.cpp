@@ -51,9 +51,11 @@ TEST(Atlas, WritesEveryPageOnceAndTheSameBytesEveryTime) {
     const CatalogueRun run = runCatalogue({"--atlas", dir});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find(dir + "/index.html"), std::string::npos) << run.out;
-    // Two indexes, the style sheet, the reference pages, 32 G pages and 433 descents, each
-    // page in both notations.
-    const int expected = 2 + 1 + static_cast<int>(catalogue::embeddedDocs().size()) + 2 * 32 + 2 * 433;
+    // Two indexes, the style sheet, the reference pages, 32 G pages and 433 descents, and the
+    // magnetic pages: their index, 122 groups, 32 grey groups and 1690 descents, each page in
+    // both notations.
+    const int expected = 2 + 1 + static_cast<int>(catalogue::embeddedDocs().size()) + 2 * 32 + 2 * 433 +
+                         2 * (1 + 122 + 32 + 1690);
     EXPECT_EQ(filesUnder(dir), expected);
     const std::string page = readFile(dir + "/descents/32-22.html");
     const std::string index = readFile(dir + "/index-s.html");
@@ -88,8 +90,19 @@ TEST(Atlas, DescentPageShowsTheTetragonalBariumTitanateDescent) {
                                                   "P, e, d", "pseudo-merohedral", "90.00\u00b0"}));
     const auto walls = tableRows(doc.root, "walls");
     ASSERT_EQ(walls.size(), 2u);
-    EXPECT_EQ(walls[0], (std::vector<std::string>{"2", "{S(1),S(2)}", "no", "any"}));
+    EXPECT_EQ(walls[0], (std::vector<std::string>{"2", "{S(1),S(2)}", "no", "any (neutral in zone [0 0 1])"}));
     EXPECT_EQ(walls[1], (std::vector<std::string>{"3", "{S(1),S(3)}", "yes", "W (1 0 -1) charged; W (1 0 1) neutral"}));
+    // The twin operations of the 90-degree pair with their action on the indices and SHELXL's card.
+    const auto twins = tableRows(doc.root, "twins");
+    ASSERT_EQ(twins.size(), 10u);  // eight for the 180-degree pair, two for the 90-degree one
+    EXPECT_EQ(twins[8], (std::vector<std::string>{"3", "{S(1),S(3)}", "2zx", "2 [1 0 1]", "l,-k,h",
+                                                  "TWIN 0 0 1 0 -1 0 1 0 0 2"}));
+    EXPECT_EQ(twins[9], (std::vector<std::string>{"3", "{S(1),S(3)}", "mz-x", "m (1 0 -1)", "l,k,h",
+                                                   "TWIN 0 0 1 0 1 0 1 0 0 2"}));
+    // No optical activity in 4mm: 0 states, as International Tables count them.
+    const auto tensors = tableRows(doc.root, "ferroic");
+    ASSERT_EQ(tensors.size(), 4u);
+    EXPECT_EQ(tensors[3], (std::vector<std::string>{"g optical activity", "0", "m-3m", "0", "non"}));
     // The species' number is the catalogue's own, and the page says so.
     const std::string html = readFile(dir + "/descents/32-22.html");
     EXPECT_NE(html.find("Aizu species m-3mF4mm (No. 191 in <a "), std::string::npos);
@@ -104,6 +117,34 @@ TEST(Atlas, DescentPageShowsTheTetragonalBariumTitanateDescent) {
     const XmlDocument s = parseXml(readFile(dir + "/descents/32-22-s.html"));
     ASSERT_TRUE(s.ok()) << s.error;
     EXPECT_EQ(tableRows(s.root, "states")[0][2], "C4v(z,x)");
+}
+
+// Cr2O3, -3m1' > -3'z m'x: two states exchanged by 1' that differ in the magnetoelectric
+// tensor alone; and the page of its type with the elements' magCIF forms.
+TEST(Atlas, MagneticPagesShowCr2O3AndItsType) {
+    const TempDir tmp;
+    const std::string dir = tmp / "cr2o3";
+    ASSERT_EQ(runCatalogue({"--atlas", dir}).exitCode, 0);
+    const XmlDocument doc = parseXml(readFile(dir + "/magnetic/20-2.html"));
+    ASSERT_TRUE(doc.ok()) << doc.error;
+    const auto states = tableRows(doc.root, "states");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[1], (std::vector<std::string>{"S(2)", "1'", "-3'z m'x", "-", "-"}));
+    const auto pairs = tableRows(doc.root, "pairs");
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0], (std::vector<std::string>{"{S(1),S(2)}", "1", "magnetoelectric", "any", "-3z mx1'", "-3z mx1'"}));
+    const auto tensors = tableRows(doc.root, "tensors");
+    ASSERT_EQ(tensors.size(), 6u);
+    EXPECT_EQ(tensors[4], (std::vector<std::string>{"magnetoelectric", "2", "2", "full", "-3'z m'x"}));
+    // The type -3'm' (20.5.75): -1 and the mirrors combined with 1'.
+    const XmlDocument type = parseXml(readFile(dir + "/magnetic/type-75.html"));
+    ASSERT_TRUE(type.ok()) << type.error;
+    const auto elements = tableRows(type.root, "elements");
+    ASSERT_EQ(elements.size(), 12u);
+    EXPECT_EQ(elements[6], (std::vector<std::string>{"13", "-1'", "-1", "-x,-y,-z,-1"}));
+    // Linked from the group page and the index.
+    EXPECT_NE(readFile(dir + "/groups/20.html").find("../magnetic/grey-20.html"), std::string::npos);
+    EXPECT_NE(readFile(dir + "/index.html").find("magnetic/index.html"), std::string::npos);
 }
 
 TEST(Atlas, CommandLineErrors) {

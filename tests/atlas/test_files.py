@@ -38,6 +38,8 @@ def test_the_atlas_holds_every_page(atlas):
     assert len(list((atlas / "groups").glob("*.html"))) == 64
     # 433 descents, each in both notations.
     assert len(list((atlas / "descents").glob("*.html"))) == 866
+    # The magnetic pages: the index, 122 groups, 32 grey groups, 1690 descents, both notations.
+    assert len(list((atlas / "magnetic").glob("*.html"))) == 2 * (1 + 122 + 32 + 1690)
 
 
 def test_every_relative_link_resolves_to_a_written_file_and_anchor(atlas):
@@ -84,12 +86,16 @@ def test_every_page_is_well_formed_xml_with_its_stereograms(atlas):
             assert len(svgs) >= 2, source
         if source.parent.name == "groups":
             assert len(svgs) == 2, source
-        if source.name.startswith("index"):
+        if source.parent == atlas and source.name.startswith("index"):
             # The 32 thumbnails: symbols only, no text too small to read.
             assert len(svgs) == 32, source
             for s in svgs:
                 assert s.get("width") == "40mm" and s.get("height") == "40mm", source
                 assert s.findall(f".//{SVG}text") == [], source
             continue
+        if source.parent.name == "magnetic" and not source.name.startswith(("index", "grey-")):
+            # A magnetic group's symmetry elements and general positions.
+            assert len(svgs) == 2, source
+            assert all("magnetic" in s.get("class") for s in svgs), source
         for s in svgs:
             assert s.get("width") == "90mm" and s.get("height") == "117.5mm", source

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -60,6 +61,30 @@ inline CatalogueRun runCatalogue(const std::vector<std::string>& args, const std
     run.err = readFile(errFile);
     std::remove(errFile.c_str());
     return run;
+}
+
+inline bool havePython() { return std::system("command -v python3 >/dev/null 2>&1") == 0; }
+
+inline std::string writeTemp(const std::string& name, const std::string& text) {
+    // Tests of this program run in parallel processes: each writes files of its own.
+    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// Runs a python3 script on the catalogue's output (its arguments: a file of the JSON Lines, a
+// file of the help text); returns its exit code, with its output.
+inline int runPython(const std::string& script, const std::string& jsonLines, const std::string& help,
+                     std::string& output) {
+    const std::string s = writeTemp("catalogue_check.py", script);
+    const std::string j = writeTemp("catalogue.jsonl", jsonLines);
+    const std::string h = writeTemp("catalogue_help.txt", help);
+    const std::string o = ::testing::TempDir() + std::to_string(::getpid()) + "-catalogue_check.out";
+    const std::string cmd = "python3 " + shellQuoted(s) + " " + shellQuoted(j) + " " + shellQuoted(h) + " >" +
+                            shellQuoted(o) + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    output = readFile(o);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 inline std::vector<std::string> splitLines(const std::string& text) {

@@ -10,29 +10,6 @@
 namespace orv::testing {
 namespace {
 
-bool havePython() { return std::system("command -v python3 >/dev/null 2>&1") == 0; }
-
-std::string writeTemp(const std::string& name, const std::string& text) {
-    // Tests of this program run in parallel processes: each writes files of its own.
-    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
-
-// Runs a python3 script on the catalogue's output; returns its exit code, with its output.
-int runPython(const std::string& script, const std::string& jsonLines, const std::string& help,
-              std::string& output) {
-    const std::string s = writeTemp("catalogue_check.py", script);
-    const std::string j = writeTemp("catalogue.jsonl", jsonLines);
-    const std::string h = writeTemp("catalogue_help.txt", help);
-    const std::string o = ::testing::TempDir() + "catalogue_check.out";
-    const std::string cmd = "python3 " + shellQuoted(s) + " " + shellQuoted(j) + " " + shellQuoted(h) + " >" +
-                            shellQuoted(o) + " 2>&1";
-    const int status = std::system(cmd.c_str());
-    output = readFile(o);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Checks of one object's fields: every field present is documented in --help, and no
 // documented field is missing.
 const char* kFieldChecks = R"PY(
@@ -56,7 +33,7 @@ ELEMENT = ["number", "international", "schoenflies"]
 GROUP = ["isG", "subgroup", "position", "order", "international", "schoenflies"]
 TOP = ["G", "F", "index", "sameSymmetryStates", "classCount", "cosets", "doubleCosets",
        "states", "permutations", "classes", "ferroic"]
-PAIR_FERROIC = ["differs", "ferroelectric", "ferroelastic", "angle", "twin", "walls", "twinOperations"]
+PAIR_FERROIC = ["differs", "ferroelectric", "ferroelastic", "angle", "twin", "walls", "neutralZone", "twinOperations"]
 
 for o in objs:
     fields(o, TOP, "the object")

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
 #include "analysis/aizu_classification.hpp"
+#include "analysis/oriented_symbol.hpp"
 #include "analysis/domain_walls.hpp"
 #include "tables/tables.hpp"
 #include "tests/ferroic/descents.hpp"
@@ -153,6 +155,61 @@ TEST(PointGroupType, SpeciesSymbols) {
                                 testing::shipped().symbol(Notation::International, t)),
                   c.symbol);
     }
+}
+
+TEST(OrientedSymbol, SiteSymmetriesOfInternationalTables) {
+    // F in G's symmetry directions as International Tables Vol. A write the site symmetries
+    // of the Wyckoff positions whose site symmetry group is F: P4/mmm (4i 0,1/2,z; 4l x,0,0;
+    // 8p x,y,0; 8s x,0,z; 8r x,x,z), Pm-3m (3c; 6e x,0,0; 8g x,x,x; 12h; 12i 0,y,y; 24k
+    // 0,y,z; 24m x,x,z), Fm-3m (24d) and P6/mmm (6i 1/2,0,z; 6j x,0,0; 12n x,y,0).
+    struct Case {
+        int groupG;
+        std::string_view f;
+        std::string_view symbol;
+    };
+    const Case cases[] = {
+        {15, "mx my 2z", "2mm."},       {15, "2x my mz", "m2m."},     {15, "mz", "m.."},
+        {15, "mx", ".m."},              {15, "mxy", "..m"},           {32, "4z/mz mx mxy", "4/mm.m"},
+        {32, "4z mx mxy", "4m.m"},      {32, "3p mx-y", ".3m"},       {32, "mx my 2z", "mm2.."},
+        {32, "2yz my-z mx", "m.m2"},    {32, "mz", "m.."},            {32, "mxy", "..m"},
+        {32, "mxy mx-y mz", "m.mm"},    {27, "mx my 2z", "2mm"},      {27, "2x my mz", "m2m"},
+        {27, "mz", "m.."},
+        // 2/m keeps its full symbol only where it is the whole of F; the -42m of m-3m with the
+        // twofold axes along the cube axes; 2 along a cube axis and along a face diagonal.
+        {32, "2z/mz", "2/m.."},         {32, "mx my mz", "mmm.."},    {32, "-4z 2x mxy", "-42.m"},
+        {32, "-4z mx 2xy", "-4m.2"},    {32, "2z", "2.."},            {32, "2xy", "..2"},
+        {12, "2xy 2x-y 2z", "2.22"},    {32, "1", "..."},
+    };
+    for (const Case& c : cases) {
+        const GroupPair d = testing::descent(c.groupG, c.f);
+        EXPECT_EQ(orientedSymbol(d.family, PointGroupNo{c.groupG}, d.f), c.symbol)
+            << testing::groupSymbol(c.groupG) << " > " << c.f;
+    }
+}
+
+TEST(SpeciesSymbols, AmbiguousOnesByTheOrientationOfFAndEveryOneDifferent) {
+    // Where two species of G have F of one type, the symbol writes the F of the species' first
+    // descent in G's symmetry directions; every other symbol is G, "F" and F's type.
+    struct Case {
+        int groupG;
+        std::string_view f;
+        std::string_view symbol;
+    };
+    const Case cases[] = {
+        {15, "mx my 2z", "4/mmmF2mm."},   {15, "2x my mz", "4/mmmFm2m."},   {15, "2xy mx-y mz", "4/mmmFm2m."},
+        {32, "mx my 2z", "m-3mFmm2.."},   {32, "mxy mx-y 2z", "m-3mF2.mm"}, {32, "2xy mx-y mz", "m-3mFm.m2"},
+        {32, "mx my mz", "m-3mFmmm.."},   {32, "mxy mx-y mz", "m-3mFm.mm"}, {12, "2z", "422F2.."},
+        {12, "2x", "422F.2."},            {32, "4z mx mxy", "m-3mF4mm"},    {15, "mxy mx-y mz", "4/mmmFmmm"},
+        {27, "mx my 2z", "6/mmmF2mm"},    {27, "2x my mz", "6/mmmFm2m"},
+    };
+    const SpeciesTable& table = testing::species();
+    for (const Case& c : cases) {
+        const AizuSpecies& s = table.of(PointGroupNo{c.groupG}, ListPosition{testing::positionOf(c.groupG, c.f)});
+        EXPECT_EQ(s.symbol, c.symbol) << c.f;
+    }
+    std::set<std::string> symbols;
+    for (const AizuSpecies& s : table.species) symbols.insert(s.symbol);
+    EXPECT_EQ(symbols.size(), 212u);
 }
 
 }  // namespace

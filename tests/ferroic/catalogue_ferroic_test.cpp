@@ -57,16 +57,38 @@ def check(cond, what, o):
 
 TENSORS = ["polarization", "strain", "piezoelectric", "opticalActivity"]
 GROUP = {"isG", "subgroup", "position", "order", "international", "schoenflies"}
-PAIR = ["differs", "ferroelectric", "ferroelastic", "angle", "twin", "walls", "twinOperations"]
+PAIR = ["differs", "ferroelectric", "ferroelastic", "angle", "twin", "walls", "neutralZone", "twinOperations"]
 for key in PAIR + TENSORS + ["ferroic", "species", "symbol", "tensors", "tensor", "dimension", "stabiliser",
                              "states", "kind", "polarization", "wallCounts", "pairs", "none", "normal",
-                             "neutral", "geometry", "hkl", "merohedral", "pseudo-merohedral", "--ferroic",
-                             "--species"]:
+                             "neutral", "geometry", "hkl", "hklMatrix", "shelxl", "merohedral", "pseudo-merohedral",
+                             "non-transposable", "--ferroic", "--species"]:
     if '"%s"' % key not in help_text and key not in help_text:
         problems.append("%r is not in the help text" % key)
 
+def cross(a, b):
+    return [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
+def gcd3(v):
+    from math import gcd
+    return gcd(gcd(abs(v[0]), abs(v[1])), abs(v[2]))
+def triplet(text):
+    # "l,-k,h" as the rows of the matrix on the column (h k l).
+    rows = []
+    for part in text.split(","):
+        row, sign, count = [0, 0, 0], 1, 0
+        for ch in part:
+            if ch in "+-":
+                sign = -1 if ch == "-" else 1
+            elif ch.isdigit():
+                count = count * 10 + int(ch)
+            else:
+                row["hkl".index(ch)] += sign * (count or 1)
+                sign, count = 1, 0
+        rows.append(row)
+    return rows
+
 assert len(objs) == 433, len(objs)
 numbers = []
+symbols = {}
 for o in objs:
     f = o["ferroic"]
     check(list(f) == ["species", "tensors", "polarization", "wallCounts"], "ferroic fields %s" % list(f), o)
@@ -74,6 +96,7 @@ for o in objs:
     check(list(s) == ["symbol", "number"] and 1 <= s["number"] <= 212, "species", o)
     check(s["symbol"].startswith(o["G"]["international"] + "F"), "species symbol", o)
     numbers.append(s["number"])
+    check(symbols.setdefault(s["number"], s["symbol"]) == s["symbol"], "one symbol for each species", o)
     t = f["tensors"]
     check([x["tensor"] for x in t] == TENSORS, "the four tensors in order", o)
     for x in t:
@@ -102,7 +125,8 @@ for o in objs:
         check(c["differs"] == [x for x in TENSORS if x in c["differs"]], "differs in tensor order", o)
         check(c["ferroelectric"] == ("polarization" in c["differs"]), "ferroelectric", o)
         check(c["ferroelastic"] == ("strain" in c["differs"]), "ferroelastic", o)
-        check(c["twin"] == ("pseudo-merohedral" if c["ferroelastic"] else "merohedral"), "twin", o)
+        check(c["twin"] == (None if c["J"] is None else "pseudo-merohedral" if c["ferroelastic"] else "merohedral"),
+              "twin", o)
         if t[0]["dimension"] == 1:
             pj = p[c["j"] - 1]
             check(isinstance(c["angle"], float) and (c["angle"] == 0.0) == (pj == p[0]), "angle", o)
@@ -110,28 +134,44 @@ for o in objs:
             check(c["angle"] is None, "no angle without a polarization direction", o)
         if not c["ferroelastic"]:
             check(c["walls"] == "any", "a pair of equal strains meets anywhere", o)
+            z = c["neutralZone"]
+            if c["ferroelectric"] and t[0]["dimension"] == 1:
+                # The 180-degree pairs: along P(j) - P(1), in smallest integers.
+                d = [a - b for a, b in zip(p[c["j"] - 1], p[0])]
+                check(z is not None and cross(z, d) == [0, 0, 0] and gcd3(z) == 1, "the neutral zone", o)
+            elif c["ferroelectric"]:
+                check(z is None, "no one zone for two or three free components of P", o)
+            else:
+                check(z is None, "no neutral zone for a pair that is not ferroelectric", o)
         else:
+            check(c["neutralZone"] is None, "no neutral zone beside a list of walls", o)
             ws = c["walls"]
             check(len(ws) in (0, 2), "none or two walls", o)
             for x in ws:
                 if x["kind"] == "S":
-                    check(x == {"kind": "S"}, "an S wall", o)
+                    check(list(x) == ["kind", "neutral"], "an S wall", o)
                 else:
                     check(list(x) == ["kind", "normal", "neutral"] and len(x["normal"]) == 3, "a W wall", o)
-                    check((x["neutral"] is None) == (not c["ferroelectric"]), "neutral for ferroelectric pairs", o)
+                check((x["neutral"] is None) == (not c["ferroelectric"]), "neutral for ferroelectric pairs", o)
         ops = c["twinOperations"]
         check((ops is None) == (c["J"] is None), "twin operations when J exists", o)
         if ops is not None:
             check(len(ops) == c["J"]["order"] - c["F1j"]["order"], "J - F(1,j)", o)
             check(ops[0]["number"] == c["exchanging"]["number"], "the first is the exchanging element", o)
             for x in ops:
-                check(list(x) == ["number", "international", "schoenflies", "geometry", "hkl"], "operation", o)
+                check(list(x) == ["number", "international", "schoenflies", "geometry", "hkl", "hklMatrix", "shelxl"],
+                      "operation", o)
+                check(x["hklMatrix"] == triplet(x["hkl"]), "the matrix of the hkl triplet", o)
+                check(x["shelxl"] == "TWIN " + " ".join(str(v) for row in x["hklMatrix"] for v in row) + " 2",
+                      "the SHELXL card", o)
                 check(x["geometry"].split(" ")[0].rstrip("+-") in
                       ("1", "-1", "m", "2", "3", "4", "6", "-3", "-4", "-6"), "geometry " + x["geometry"], o)
                 check(len(x["hkl"].split(",")) == 3, "hkl", o)
 first = [n for k, n in enumerate(numbers) if n not in numbers[:k]]
 if first != list(range(1, 213)):
     problems.append("species not numbered by first appearance")
+if len(set(symbols.values())) != 212:
+    problems.append("species symbols are not all different")
 print("\n".join(problems[:20]))
 sys.exit(1 if problems else 0)
 )PY";
@@ -164,19 +204,26 @@ assert f["polarization"] == [[0, 0, 1], [0, 0, -1], [1, 0, 0], [-1, 0, 0], [0, -
 assert f["wallCounts"] == {"pairs": 3, "W": 6, "S": 0, "none": 0}
 c2, c3 = bto["classes"][1:]
 assert (c2["differs"], c2["ferroelectric"], c2["ferroelastic"]) == (["polarization", "piezoelectric"], True, False)
-assert (c2["angle"], c2["twin"], c2["walls"]) == (180.0, "merohedral", "any")
+assert (c2["angle"], c2["twin"], c2["walls"], c2["neutralZone"]) == (180.0, "merohedral", "any", [0, 0, 1])
 assert len(c2["twinOperations"]) == 8 and c2["twinOperations"][4] == \
-    {"number": 25, "international": "-1", "schoenflies": "I", "geometry": "-1", "hkl": "-h,-k,-l"}
+    {"number": 25, "international": "-1", "schoenflies": "I", "geometry": "-1", "hkl": "-h,-k,-l",
+     "hklMatrix": [[-1, 0, 0], [0, -1, 0], [0, 0, -1]], "shelxl": "TWIN -1 0 0 0 -1 0 0 0 -1 2"}
 assert c3["differs"] == ["polarization", "strain", "piezoelectric"] and c3["angle"] == 90.0
 assert c3["twin"] == "pseudo-merohedral"
 assert c3["walls"] == [{"kind": "W", "normal": [1, 0, -1], "neutral": False},
                        {"kind": "W", "normal": [1, 0, 1], "neutral": True}], c3["walls"]
+assert c3["neutralZone"] is None
+# The twofold axis along [1 0 1] exchanges h and l and reverses k; the mirror (1 0 -1) exchanges them.
 assert c3["twinOperations"] == [
-    {"number": 22, "international": "2zx", "schoenflies": "C2zx", "geometry": "2 [1 0 1]", "hkl": "l,-k,h"},
-    {"number": 48, "international": "mz-x", "schoenflies": "sz-x", "geometry": "m (1 0 -1)", "hkl": "l,k,h"}]
+    {"number": 22, "international": "2zx", "schoenflies": "C2zx", "geometry": "2 [1 0 1]", "hkl": "l,-k,h",
+     "hklMatrix": [[0, 0, 1], [0, -1, 0], [1, 0, 0]], "shelxl": "TWIN 0 0 1 0 -1 0 1 0 0 2"},
+    {"number": 48, "international": "mz-x", "schoenflies": "sz-x", "geometry": "m (1 0 -1)", "hkl": "l,k,h",
+     "hklMatrix": [[0, 0, 1], [0, 1, 0], [1, 0, 0]], "shelxl": "TWIN 0 0 1 0 1 0 1 0 0 2"}]
 
 f = hex["ferroic"]
-assert f["species"]["symbol"] == "6/mmmFmm2"
+# The mm2 with its twofold axis along a1 ([1 0 0], secondary place), the mirror normal to c
+# (primary) and the one normal to [1 2 0] (tertiary); the other mm2 species is 6/mmmF2mm.
+assert f["species"]["symbol"] == "6/mmmFm2m"
 # P along a1; the images a2, a3 = -a1 - a2 and their opposites.
 assert f["polarization"] == [[1, 0, 0], [0, 1, 0], [-1, -1, 0], [-1, 0, 0], [0, -1, 0], [1, 1, 0]]
 c2, c4, c5 = hex["classes"][1:]
@@ -188,12 +235,14 @@ assert [x["geometry"] for x in c2["twinOperations"]] == ["2 [1 1 0]", "m (1 -1 0
 # a1 | -a1: 2z, the twofold axis along y = [1 2 0], -1 and the mirror normal to a1, (2 -1 0).
 assert [x["geometry"] for x in c4["twinOperations"]] == ["2 [0 0 1]", "2 [1 2 0]", "-1", "m (2 -1 0)"]
 assert c4["walls"] == "any" and c4["differs"] == ["polarization", "piezoelectric", "opticalActivity"]
+assert c4["neutralZone"] == [1, 0, 0]
 
 c2 = mono["classes"][1]
 assert mono["ferroic"]["species"] == {"symbol": "2/mF-1", "number": 4}
 assert mono["ferroic"]["polarization"] == [None, None]
 assert c2["angle"] is None and c2["ferroelectric"] is False
-assert c2["walls"] == [{"kind": "W", "normal": [0, 0, 1], "neutral": None}, {"kind": "S"}], c2["walls"]
+assert c2["walls"] == [{"kind": "W", "normal": [0, 0, 1], "neutral": None}, {"kind": "S", "neutral": None}], c2["walls"]
+assert c2["neutralZone"] is None
 assert mono["ferroic"]["wallCounts"] == {"pairs": 1, "W": 1, "S": 1, "none": 0}
 )PY";
     std::string output;

@@ -329,10 +329,8 @@ TEST(DomainWalls, EveryPairOfEveryDescent) {
             if (walls.walls.empty()) continue;
             ASSERT_EQ(walls.walls.size(), 2u);
             for (const Wall& w : walls.walls) {
-                if (w.kind == WallKind::S) {
-                    EXPECT_FALSE(w.neutral.has_value());
-                    continue;
-                }
+                EXPECT_EQ(w.neutral.has_value(), p.differs(g));
+                if (w.kind == WallKind::S) continue;
                 // A W plane: x·D·y = 0 for all x, y in the plane and every D_i.
                 const auto [x, y] = directionsIn(w.normal);
                 for (const Mat3& m : diffs) {
@@ -340,7 +338,6 @@ TEST(DomainWalls, EveryPairOfEveryDescent) {
                     EXPECT_EQ(bilinear(y, m, y), 0);
                     EXPECT_EQ(bilinear(x, m, y), 0);
                 }
-                EXPECT_EQ(w.neutral.has_value(), p.differs(g));
                 if (w.neutral) {
                     bool neutral = true;
                     for (const Components& b : p.basis) {
@@ -351,6 +348,177 @@ TEST(DomainWalls, EveryPairOfEveryDescent) {
                 }
             }
         }
+    }
+}
+
+// The direction normal to a plane (h k l) in the family's Cartesian sense, as integers: the
+// plane itself in the cubic family; in the hexagonal one, with the basal metric (its inverse
+// is proportional to [[2, 1], [1, 2]]), for the basal plane and the planes that hold c, the
+// only ones a wall of the family can have (c/a would enter otherwise).
+Vec3 normalDirection(Family f, const Vec3& h) {
+    if (f == Family::Cubic) return h;
+    if (h[0] == 0 && h[1] == 0) return {0, 0, 1};
+    EXPECT_EQ(h[2], 0) << "a hexagonal wall inclined to c: " << planeText(h);
+    return {2 * h[0] + h[1], h[0] + 2 * h[1], 0};
+}
+
+// Strain parameters to sample a pair's S walls with: p_i for the basis vector i.
+std::vector<std::vector<Int>> strainSamples(std::size_t m) {
+    std::vector<std::vector<Int>> out;
+    for (Int a = 1; a <= 3; ++a)
+        for (Int b = -2; b <= 2; ++b) {
+            std::vector<Int> p(m);
+            for (std::size_t i = 0; i < m; ++i) p[i] = i == 0 ? a : i == 1 ? b : (a * Int(i) + b) % 5 - 2;
+            out.push_back(p);
+        }
+    return out;
+}
+
+TEST(DomainWalls, SWallChargeFromThePerpendicularWall) {
+    // Independently of the engine's covectors: in Cartesian axes the two walls of a pair have
+    // perpendicular normals, so the S wall beside a W wall is the plane through the kernel
+    // line of dS (the line both walls hold) and the W wall's normal direction, and it is
+    // neutral exactly when it holds every change P(j) - P(1) at every strain. Of two S walls,
+    // each holds the kernel line: both are neutral when every change lies on it at every
+    // strain, and they are never found charged where every change lies on it.
+    int neutral = 0, charged = 0;
+    for (const testing::Listed& l : testing::allDescents()) {
+        const GroupPair& d = l.descent;
+        SCOPED_TRACE("G " + std::to_string(l.groupG) + " F " + std::to_string(l.position));
+        const TensorDistinction p = distinguish(d, Tensor::Polarization);
+        const TensorDistinction e = distinguish(d, Tensor::Strain);
+        for (ElementNo g : testing::cosetRepresentatives(d.family, d.g, d.f)) {
+            if (!p.differs(g)) continue;
+            const PairWalls walls = pairWalls(d.family, e, p, g);
+            std::vector<const Wall*> sWalls, wWalls;
+            for (const Wall& w : walls.walls) (w.kind == WallKind::S ? sWalls : wWalls).push_back(&w);
+            if (sWalls.empty()) continue;
+            // The changes P(j) - P(1) over a basis of V^F(P).
+            std::vector<Vec3> changes;
+            for (const Components& b : p.basis) {
+                const Vec3 p1 = asVector(b);
+                changes.push_back(subtract(multiply(matrixOf(d.family, g), p1), p1));
+            }
+            const std::vector<Mat3> diffs = strainDifferences(d.family, e, g);
+            bool everyStrain = true;  // every change on every sampled S wall (or kernel line)
+            for (const std::vector<Int>& sample : strainSamples(diffs.size())) {
+                Mat3 ds{};
+                for (std::size_t i = 0; i < diffs.size(); ++i) ds = add(ds, scale(sample[i], diffs[i]));
+                if (isZero(ds)) continue;
+                const Vec3 kernel = kernelLine(ds);
+                for (const Vec3& v : changes) {
+                    if (wWalls.size() == 1) {
+                        const Vec3 sNormal = cross(kernel, normalDirection(d.family, wWalls[0]->normal));
+                        everyStrain = everyStrain && dot(sNormal, v) == 0;
+                    } else {
+                        everyStrain = everyStrain && isZero(cross(kernel, v));
+                    }
+                }
+            }
+            for (const Wall* w : sWalls) {
+                ASSERT_TRUE(w->neutral.has_value());
+                ++(*w->neutral ? neutral : charged);
+            }
+            if (wWalls.size() == 1) {
+                EXPECT_EQ(*sWalls[0]->neutral, everyStrain);
+                // The two cannot both be neutral: the changes would lie on the W wall and on
+                // its normal.
+                EXPECT_FALSE(*sWalls[0]->neutral && *wWalls[0]->neutral);
+                // In Cartesian axes: neutral exactly when every change is along the W normal.
+                if (d.family == Family::Cubic) {
+                    bool along = true;
+                    for (const Vec3& v : changes) along = along && isZero(cross(v, wWalls[0]->normal));
+                    EXPECT_EQ(*sWalls[0]->neutral, along);
+                }
+            } else if (everyStrain) {
+                EXPECT_TRUE(*sWalls[0]->neutral && *sWalls[1]->neutral);
+            } else {
+                EXPECT_FALSE(*sWalls[1]->neutral);
+            }
+        }
+    }
+    // Over the representative pairs of the cosets of F (every domain state), not the classes.
+    EXPECT_GT(neutral, 0);
+    EXPECT_GT(charged, 0);
+}
+
+TEST(DomainWalls, SWallsOfOrthorhombicAndMonoclinicBariumTitanate) {
+    struct Case {
+        int groupG;
+        std::string_view f;
+        Vec3 pj;                            // P(j) of the pair (for a polar direction), or zero
+        std::string_view twin;              // else a twin operation of the pair by its geometry
+        std::vector<std::string> expected;  // the walls as the tables write them
+    };
+    // Orthorhombic BaTiO3 and KNbO3 (m-3m > mm2, P along [1 1 0]): the 60-degree pair with
+    // P(j) = [0 1 1] has P(j) - P(1) = [-1 0 1], normal to its W wall (1 0 -1): that wall is
+    // charged and the S wall neutral. The 120-degree pair, P(j) = [0 -1 -1], has
+    // P(j) - P(1) = [-1 -2 -1], on the W wall (1 0 -1) (neutral) and not along its normal, so
+    // the S wall is charged. Monoclinic MA/MB (m-3m > m, mirror (1 1 0)): P(1) = [u -u w]; the
+    // mirror m (1 0 -1) maps it to [w -u u], P(j) - P(1) = (w - u)[1 0 -1], again along the W
+    // normal: W charged, S neutral.
+    const auto walls = [](const PairWalls& w) {
+        std::vector<std::string> out;
+        for (const Wall& x : w.walls) {
+            std::string s = x.kind == WallKind::W ? "W " + planeText(x.normal) : "S";
+            if (x.neutral) s += *x.neutral ? " neutral" : " charged";
+            out.push_back(s);
+        }
+        return out;
+    };
+    const Case cases[] = {
+        {32, "2xy mx-y mz", {0, 1, 1}, "", {"W (1 0 -1) charged", "S neutral"}},
+        {32, "2xy mx-y mz", {0, -1, -1}, "", {"W (1 0 -1) neutral", "S charged"}},
+        {32, "mxy", {}, "m (1 0 -1)", {"W (1 0 -1) charged", "S neutral"}},
+        {32, "mxy", {}, "2 [0 1 0]", {"W (0 1 0) neutral", "S charged"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.f) + " " + std::string(c.twin));
+        const DescentAnalysis a = testing::analysed(c.groupG, c.f);
+        const FerroicProperties& p = a.ferroic;
+        bool found = false;
+        for (const FerroicPair& x : p.pairs) {
+            bool match = false;
+            if (isZero(c.pj)) {
+                for (ElementNo e : x.twinOperations) match = match || describe(a.descent.family, e).geometryText == c.twin;
+            } else {
+                match = p.polarization.at(static_cast<std::size_t>(x.j.value() - 1)) == c.pj;
+            }
+            if (!match) continue;
+            found = true;
+            EXPECT_EQ(walls(x.walls), c.expected);
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(DomainWalls, NeutralZoneOfPairsThatMeetAlongAnyWall) {
+    // 180-degree pairs: P(j) - P(1) = -2 P(1), so the walls that hold P(1)'s direction are
+    // neutral. With two or three free components (2/m > m, -1 > 1) the changes span a plane or
+    // all space and no single zone serves every polarization.
+    struct Case {
+        int groupG;
+        std::string_view f;
+        Vec3 zone;
+    };
+    const Case cases[] = {
+        {32, "4z mx mxy", {0, 0, 1}},  // tetragonal BaTiO3: the walls parallel to c
+        {32, "3p mx-y", {1, 1, 1}},    // rhombohedral BaTiO3
+        {27, "6z mx my", {0, 0, 1}},   // 6/mmm > 6mm: along c
+        {5, "mz", {}},                 // 2/m > m: P free in the mirror plane
+        {2, "1", {}},                  // -1 > 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        const DescentAnalysis a = testing::analysed(c.groupG, c.f);
+        int any = 0;
+        for (const FerroicPair& x : a.ferroic.pairs) {
+            if (x.walls.ferroelastic) continue;
+            ++any;
+            ASSERT_TRUE(x.ferroelectric);
+            EXPECT_EQ(x.walls.neutralZone, c.zone);
+        }
+        EXPECT_EQ(any, 1);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "analysis/crystal_directions.hpp"
 #include "analysis/element_products.hpp"
 #include "analysis/element_geometry.hpp"
+#include "analysis/reflection_twin_law.hpp"
 #include "tests/ferroic/descents.hpp"
 
 namespace orv::ferroic {
@@ -191,6 +192,84 @@ TEST(ReflectionAction, ExamplesAndInvarianceOfThePhase) {
                 for (const Vec3& x : {Vec3{0, 0, 1}, Vec3{2, -1, 5}})
                     EXPECT_EQ(dot(applyFromLeft(h, m), multiply(w, x)), dot(h, x))
                         << static_cast<int>(f) << " " << e << " " << text;
+        }
+    }
+}
+
+// The element of the family whose geometry text is `geometry` ("2 [1 1 0]").
+ElementNo elementWithGeometry(Family f, std::string_view geometry) {
+    for (int e = 1; e <= elementCount(f); ++e)
+        if (describe(f, ElementNo{e}).geometryText == geometry) return ElementNo{e};
+    ADD_FAILURE() << "no element " << geometry;
+    return ElementNo{1};
+}
+
+TEST(ReflectionTwinLaw, MatricesAndCardsOfKnownTwinLaws) {
+    // The merohedral twin laws of SHELXL's practice: the twofold axis along [1 1 0] of a
+    // tetragonal or trigonal crystal, h' = k, k' = h, l' = -l, in either family's axes; the
+    // fourfold and sixfold axes along c, whose matrices are those of their triplets.
+    struct Case {
+        Family f;
+        std::string_view geometry;
+        Mat3 m;
+        std::string_view card;
+    };
+    const Case cases[] = {
+        {Family::Cubic, "2 [1 1 0]", {{{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}}, "TWIN 0 1 0 1 0 0 0 0 -1 2"},
+        {Family::Hexagonal, "2 [1 1 0]", {{{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}}, "TWIN 0 1 0 1 0 0 0 0 -1 2"},
+        {Family::Cubic, "4+ [0 0 1]", {{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}}, "TWIN 0 -1 0 1 0 0 0 0 1 2"},
+        {Family::Hexagonal, "6+ [0 0 1]", {{{0, -1, 0}, {1, 1, 0}, {0, 0, 1}}}, "TWIN 0 -1 0 1 1 0 0 0 1 2"},
+        {Family::Cubic, "m (1 0 -1)", {{{0, 0, 1}, {0, 1, 0}, {1, 0, 0}}}, "TWIN 0 0 1 0 1 0 1 0 0 2"},
+        {Family::Cubic, "-1", {{{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}}}, "TWIN -1 0 0 0 -1 0 0 0 -1 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.geometry));
+        const ElementNo e = elementWithGeometry(c.f, c.geometry);
+        EXPECT_EQ(reflectionMatrix(c.f, e), c.m);
+        const OperationDescription& d = describe(c.f, e);
+        EXPECT_EQ(d.hklMatrix, c.m);
+        EXPECT_EQ(d.shelxlTwin, c.card);
+    }
+    EXPECT_EQ(shelxlTwinCard(kIdentity3, 3), "TWIN 1 0 0 0 1 0 0 0 1 3");
+    // A matrix that does not map integer indices onto integer indices both ways.
+    EXPECT_THROW(reflectionMatrix(Mat3{{{2, 0, 0}, {0, 1, 0}, {0, 0, 1}}}), std::invalid_argument);
+    EXPECT_THROW(reflectionMatrix(Mat3{}), std::invalid_argument);
+}
+
+TEST(ReflectionTwinLaw, EveryOperationAgreesWithItsTripletAndKeepsThePhase) {
+    for (Family f : {Family::Cubic, Family::Hexagonal}) {
+        for (int n = 1; n <= elementCount(f); ++n) {
+            const ElementNo e{n};
+            SCOPED_TRACE(std::to_string(static_cast<int>(f)) + " " + std::to_string(n));
+            const Mat3 m = reflectionMatrix(f, e);
+            const Mat3& w = matrixOf(f, e);
+            // h' = M h keeps the phase: h'·(W x) = h·x.
+            for (const Vec3& h : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}, Vec3{1, 2, 3}})
+                for (const Vec3& x : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}})
+                    EXPECT_EQ(dot(multiply(m, h), multiply(w, x)), dot(h, x));
+            // SHELXL's matrix of the component W·(reference) is W^T, that of the inverse.
+            EXPECT_EQ(reflectionMatrix(f, inverse(f, e)), transpose(w));
+            // The triplet's component i is row i of the matrix: "-k,h,l" is (0 -1 0; 1 0 0; 0 0 1).
+            const std::string& text = describe(f, e).hkl;
+            std::size_t start = 0;
+            for (std::size_t i = 0; i < 3; ++i) {
+                const std::size_t end = i < 2 ? text.find(',', start) : text.size();
+                Vec3 row{};
+                Int sign = 1, count = 0;
+                for (char ch : text.substr(start, end - start)) {
+                    if (ch == '-' || ch == '+') {
+                        sign = ch == '-' ? -1 : 1;
+                    } else if (ch >= '0' && ch <= '9') {
+                        count = count * 10 + (ch - '0');
+                    } else {
+                        row[ch == 'h' ? 0 : ch == 'k' ? 1 : 2] += sign * (count == 0 ? 1 : count);
+                        sign = 1;
+                        count = 0;
+                    }
+                }
+                EXPECT_EQ(row, m[i]) << text;
+                start = end + 1;
+            }
         }
     }
 }

@@ -207,16 +207,42 @@ TEST(FerroicProperties, DescentsWithOnePairClass) {
 TEST(FerroicProperties, MonoclinicFromCubicAfterGorfman) {
     // Either orientation of the mirror: 12 ferroelastic states, 66 pairs, 84 walls (48 W and
     // 36 S), 24 pairs with no compatible wall.
-    for (std::string_view m : {"mz", "mxy"}) {
+    // The two species of type m, told apart by the mirror's place in m-3m's symmetry
+    // directions: normal to a cube axis (MC) or to a face diagonal (MA/MB).
+    for (const auto& [m, symbol] : {std::pair{"mz", "m-3mFm.."}, std::pair{"mxy", "m-3mF..m"}}) {
         SCOPED_TRACE(m);
         const Example e = example(32, m);
-        EXPECT_EQ(e.p.species.symbol, "m-3mFm");
+        EXPECT_EQ(e.p.species.symbol, symbol);
         EXPECT_EQ(e.d.stateCount, 24);
         EXPECT_EQ(e.p.tensor(Tensor::Strain).states, 12);
         EXPECT_EQ(e.p.wallCounts, (WallCounts{66, 48, 36, 24}));
     }
-    // Two species of one symbol, apart by their numbers.
     EXPECT_NE(example(32, "mz").p.species.number, example(32, "mxy").p.species.number);
+}
+
+TEST(FerroicProperties, NonTransposablePairsHaveNoTwinLaw) {
+    // m-3m > mx my mz: the three axes' strains e11, e22, e33 all differ, six states; g(2) and
+    // g(3) turn them by 120 degrees about [1 1 1], and no element of m-3m exchanges S(1) with
+    // S(2) or S(3) (it would have to swap two axes and keep the third). The other three pairs
+    // are exchanged by the operations that swap two axes. In m-3m > m, the classes that the
+    // tables print without J: four with the mirror on a face diagonal (MA/MB), six with it
+    // normal to a cube axis (MC).
+    const Example e = example(32, "mx my mz");
+    std::vector<int> without;
+    for (const FerroicPair& p : e.p.pairs) {
+        EXPECT_EQ(p.twin.has_value(), !p.twinOperations.empty()) << p.j.value();
+        if (!p.twin) without.push_back(p.j.value());
+        else EXPECT_EQ(*p.twin, TwinKind::PseudoMerohedral);
+    }
+    EXPECT_EQ(without, (std::vector<int>{2, 3}));
+    for (const auto& [m, count] : {std::pair{"mxy", 4}, std::pair{"mz", 6}}) {
+        int none = 0;
+        for (const FerroicPair& p : example(32, m).p.pairs) {
+            none += !p.twin;
+            EXPECT_EQ(p.twin.has_value(), !p.twinOperations.empty());
+        }
+        EXPECT_EQ(none, count) << m;
+    }
 }
 
 TEST(SpeciesTable, TwoHundredTwelveSpeciesNumberedInCatalogueOrderWithAizusCounts) {
@@ -255,8 +281,14 @@ TEST(SpeciesTable, TwoHundredTwelveSpeciesNumberedInCatalogueOrderWithAizusCount
     EXPECT_EQ(elastic[Distinction::Partial], 61);
     EXPECT_EQ(elastic[Distinction::Non], 57);
     EXPECT_EQ(neither, 34);
-    // The two orientations of mmm in m-3m (mx my mz; mxy mx-y mz) are two species.
-    EXPECT_EQ(numbersOfSymbol["m-3mFmmm"].size(), 2u);
+    // Every species its own symbol; the two orientations of mmm in m-3m (mx my mz; mxy mx-y
+    // mz) are two species, told apart by where F's mirrors lie among m-3m's symmetry
+    // directions; the two of 4/mmm are one (the 45-degree rotation about z).
+    EXPECT_EQ(numbersOfSymbol.size(), 212u);
+    for (const auto& [symbol, numbers] : numbersOfSymbol) EXPECT_EQ(numbers.size(), 1u) << symbol;
+    EXPECT_EQ(numbersOfSymbol.count("m-3mFmmm"), 0u);
+    EXPECT_EQ(numbersOfSymbol["m-3mFmmm.."].size(), 1u);
+    EXPECT_EQ(numbersOfSymbol["m-3mFm.mm"].size(), 1u);
     EXPECT_EQ(numbersOfSymbol["4/mmmFmmm"].size(), 1u);
     EXPECT_EQ(table.species.front().symbol, "-1F1");
 }
@@ -318,6 +350,13 @@ TEST(FerroicProperties, EveryDescentAgreesWithTheDirectComputations) {
             if (!pair.twinOperations.empty()) {
                 EXPECT_EQ(pair.twinOperations.front(), t.element(d.g, law.exchanging));
             }
+            // A twin law exactly when an element exchanges the two states.
+            const std::optional<TwinKind> twin =
+                law.exchanging.valid()
+                    ? std::optional(pair.ferroelastic ? TwinKind::PseudoMerohedral : TwinKind::Merohedral)
+                    : std::nullopt;
+            EXPECT_EQ(pair.twin, twin);
+            EXPECT_EQ(pair.walls.neutralZone, w.neutralZone);
         }
         ++descents;
     }

@@ -39,8 +39,10 @@ struct Kept {
 };
 
 TEST(FuzzRegressions, EveryKeptInputIsHandled) {
-    for (Kept k : {Kept{"loader", loaderOne}, Kept{"number_line", numberLineOne},
-                   Kept{"key_decoder", keyDecoderOne}}) {
+    for (Kept k : {Kept{"loader", loaderOne}, Kept{"number_line", numberLineOne}, Kept{"key_decoder", keyDecoderOne},
+                   Kept{"space_group_symbol", spaceGroupSymbolOne}, Kept{"transformation", transformationOne},
+                   Kept{"triplet", tripletOne}, Kept{"structure_json", structureJsonOne},
+                   Kept{"magnetic_name", magneticNameOne}}) {
         fs::path dir = fs::path(ORVANTIS_SOURCE_DIR) / "fuzz/regressions" / k.folder;
         if (!fs::exists(dir)) continue;
         for (const auto& entry : fs::directory_iterator(dir)) {
@@ -122,6 +124,74 @@ TEST(FuzzRegressions, SeededRandomLinesAndKeyBytes) {
         }
         EXPECT_EQ(run(numberLineOne, s), 0);
         EXPECT_EQ(run(keyDecoderOne, s), 0);
+    }
+}
+
+TEST(FuzzRegressions, SeededRandomMagneticNames) {
+    // Mutations of real symbols: primes, directions and kinds moved, dropped and repeated.
+    std::mt19937 rng(1690);
+    const std::string pieces[] = {"4", "z", "/", "m", "'", "x", "xy", " ", "-3", "1'", "(", ")", "D4h", ",", ".", "6", "2"};
+    const std::string seeds[] = {"4z/mz m'x m'xy", "4/mm'm'", "m'-3'm", "15.6.58", "D4h(z,x)(C4h(z))", "2'x'/mx'"};
+    for (int i = 0; i < 400; ++i) {
+        std::string s(2, '\0');
+        s[0] = static_cast<char>(rng() & 0xff);
+        s[1] = static_cast<char>(rng() & 0xff);
+        std::string name = seeds[rng() % std::size(seeds)];
+        for (int e = static_cast<int>(rng() % 4); e > 0; --e) {
+            const std::size_t at = name.empty() ? 0 : rng() % (name.size() + 1);
+            if (rng() % 2 == 0 && at < name.size()) {
+                name.erase(at, 1);
+            } else {
+                name.insert(at, pieces[rng() % std::size(pieces)]);
+            }
+        }
+        s += name;
+        EXPECT_EQ(run(magneticNameOne, s), 0) << name;
+    }
+}
+
+// The readers of space groups, transformations and triplets on seeded random texts made of
+// the characters they read (and some others).
+TEST(FuzzRegressions, SeededRandomSpaceGroupTexts) {
+    std::mt19937 rng(19);
+    const std::string alphabet = " PIFCRABabcxyzmne-+/,;:_0123456789hall";
+    for (int i = 0; i < 3000; ++i) {
+        std::string s;
+        const std::size_t n = rng() % 20;
+        for (std::size_t k = 0; k < n; ++k)
+            s += (rng() % 8 == 0) ? static_cast<char>(rng() & 0xff) : alphabet[rng() % alphabet.size()];
+        EXPECT_EQ(run(spaceGroupSymbolOne, s), 0) << s;
+        EXPECT_EQ(run(transformationOne, s), 0) << s;
+        EXPECT_EQ(run(tripletOne, s), 0) << s;
+    }
+    for (const char* s : {"a-b,a+b,2c;0,0,1/2", "-y,x,z+1/2", "x-y,x,z+1/3", "P 1 21/c 1", "Fd-3m:2", "hall:517",
+                          "1/2a+1/2b,c,a", "2x,y,z", "x,y", "a,b,c;1/0,0,0", "99999999999a,b,c"}) {
+        EXPECT_EQ(run(spaceGroupSymbolOne, s), 0) << s;
+        EXPECT_EQ(run(transformationOne, s), 0) << s;
+        EXPECT_EQ(run(tripletOne, s), 0) << s;
+    }
+}
+
+// The structure reader on seeded mutations of a valid cell.
+TEST(FuzzRegressions, SeededMutationsOfAStructureFile) {
+    std::mt19937 rng(23);
+    const std::string valid =
+        R"({"lattice": [[3.9, 0, 0], [0, 3.9, 0], [0, 0, 3.9e0]], "comment": {"a": [true, null, "x\"y"]},)"
+        R"( "positions": [[0, 0, 0], [0.5, 0.5, 0.5]], "numbers": [55, 17]})";
+    EXPECT_EQ(run(structureJsonOne, valid), 0);
+    for (int i = 0; i < 3000; ++i) {
+        std::string s = valid;
+        const int edits = 1 + static_cast<int>(rng() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = rng() % s.size();
+            switch (rng() % 3) {
+                case 0: s.erase(at, 1 + rng() % 8); break;
+                case 1: s.insert(at, 1, "[]{},:\"0-.e9"[rng() % 12]); break;
+                default: s[at] = static_cast<char>(rng() & 0xff); break;
+            }
+            if (s.empty()) s = "{";
+        }
+        EXPECT_EQ(run(structureJsonOne, s), 0) << s;
     }
 }
 

@@ -57,9 +57,14 @@ def walls_cell(walls):
         return "any"
     if not walls:
         return "none"
-    return ", ".join("S" if w["kind"] == "S" else "W (%s)%s" % (
-        " ".join(map(str, w["normal"])), "" if w["neutral"] is None else " neutral" if w["neutral"] else " charged")
-        for w in walls)
+    return ", ".join(("S" if w["kind"] == "S" else "W (%s)" % " ".join(map(str, w["normal"]))) +
+                     ("" if w["neutral"] is None else " neutral" if w["neutral"] else " charged") for w in walls)
+
+
+def cells(vectors):
+    """[[0, 0, 1], [1, 0, 0]] (or a list of matrices) as "0 0 1; 1 0 0": the cells' lists."""
+    return "; ".join(" ".join(str(x) for row in v for x in (row if isinstance(row, list) else [row]))
+                     for v in vectors)
 
 
 @pytest.mark.parametrize("fmt", ["tsv", "csv"])
@@ -85,8 +90,11 @@ def test_ferroic_table_reads_back_into_the_json_values(fmt):
                 "polarizationJ": "" if p[c["j"] - 1] is None else " ".join(map(str, p[c["j"] - 1])),
                 "differs": " ".join(c["differs"]), "ferroelectric": str(c["ferroelectric"]).lower(),
                 "ferroelastic": str(c["ferroelastic"]).lower(),
-                "twin": c["twin"], "walls": walls_cell(c["walls"]),
+                "twin": c["twin"] or "", "walls": walls_cell(c["walls"]),
+                "neutralZone": " ".join(map(str, c["neutralZone"])) if c["neutralZone"] else "",
                 "twinOperations": " ".join(e["international"] for e in c["twinOperations"] or []),
+                "twinHklMatrices": cells(e["hklMatrix"] for e in c["twinOperations"] or []),
+                "shelxlTwin": "; ".join(e["shelxl"] for e in c["twinOperations"] or []),
             }))
     assert len(rows) == len(expected)
     for row, e in zip(rows, expected):

@@ -79,13 +79,15 @@ def check_ferroic(d, expected):
         p = c.ferroic
         assert p.j == c.j and p.differs == o["differs"]
         assert (p.ferroelectric, p.ferroelastic, p.twin) == (o["ferroelectric"], o["ferroelastic"], o["twin"])
-        assert (None if p.angle is None else float(p.angle)) == o["angle"]
+        assert p.angle == o["angle"] and (p.angle is None or type(p.angle) is float)
         assert (p.cosine is None) == (p.angle is None)
         walls = p.walls if p.walls == "any" else [
-            {"kind": "S"} if w.kind == "S" else {"kind": "W", "normal": vector(w.normal), "neutral": w.neutral}
-            for w in p.walls]
+            {"kind": "S", "neutral": w.neutral} if w.kind == "S" else
+            {"kind": "W", "normal": vector(w.normal), "neutral": w.neutral} for w in p.walls]
         assert walls == o["walls"]
-        operations = [dict(element_json(e), geometry=e.geometry, hkl=e.hkl) for e in p.twin_operations]
+        assert vector(p.neutral_zone) == o["neutralZone"]
+        operations = [dict(element_json(e), geometry=e.geometry, hkl=e.hkl, hklMatrix=e.hkl_matrix.tolist(),
+                           shelxl=e.shelxl_twin) for e in p.twin_operations]
         assert (operations or None) == o["twinOperations"]
         # The twin operations are the elements of J that are not in F(1,j).
         if c.twin_law.J is not None:
@@ -126,16 +128,41 @@ def test_batio3_m3m_to_4mm():
     assert d.ferroic.species == "m-3mF4mm"
     assert [p.tolist() for p in d.ferroic.polarization[:3]] == [[0, 0, 1], [0, 0, -1], [1, 0, 0]]
     ninety = d.classes[2].ferroic
-    assert (ninety.cosine, ninety.angle, ninety.ferroelastic) == (0, "90.00", True)
+    assert (ninety.cosine, ninety.angle, ninety.ferroelastic) == (0, 90.0, True)
     assert [(w.kind, w.normal.tolist()) for w in ninety.walls] == [("W", [1, 0, -1]), ("W", [1, 0, 1])]
     assert [e.geometry for e in ninety.twin_operations] == ["2 [1 0 1]", "m (1 0 -1)"]
-    assert d.classes[1].ferroic.walls == "any"
+    # The twofold axis along [1 0 1] takes (h k l) to (l -k h): SHELXL's card of the 90-degree twin.
+    assert ninety.twin_operations[0].hkl_matrix.tolist() == [[0, 0, 1], [0, -1, 0], [1, 0, 0]]
+    assert ninety.twin_operations[0].shelxl_twin == "TWIN 0 0 1 0 -1 0 1 0 0 2"
+    assert repr(ninety) == ("FerroicPair(S(3), angle=90.0, differs='polarization strain piezoelectric', "
+                            "twin='pseudo-merohedral', walls=[Wall('W', (1 0 -1), charged), Wall('W', (1 0 1), neutral)])")
+    opposite = d.classes[1].ferroic
+    assert opposite.walls == "any" and opposite.neutral_zone.tolist() == [0, 0, 1]
+    assert repr(opposite) == ("FerroicPair(S(2), angle=180.0, differs='polarization piezoelectric', twin='merohedral', "
+                              "walls='any', neutral_zone=[0 0 1])")
     # Any pair, and {S(1),gS(1)} for an element outside F: 2x maps +z to -z.
     assert repr(d.twin_law(3, 4)) == "TwinLaw({S(3),S(4)}: F(3,4)=4x my myz, J=4x/mx my myz, K=4x/mx my myz)"
     assert d.twin_law_of("2x").j == 2
     three = orvantis.point_group("m-3m").elements[4]
     assert three.international == "3p"
     assert d.twin_law_of(three).j == d.permutation(three)[0] == d.permutation("C3p")[0]
+
+
+def test_orthorhombic_batio3_rhombohedral_angles_and_non_transposable_pairs():
+    """Orthorhombic BaTiO3 (P along [1 1 0], docs/physics.md): the 60-degree pair's
+    P(j) - P(1) = [-1 0 1] is normal to its W wall (1 0 -1), which is charged, and lies in its
+    S wall for every strain. Rhombohedral BaTiO3: the angles as floats. m-3m > mx my mz: no
+    element exchanges S(1) with S(2) or S(3), so those pairs have no twin law."""
+    d = orvantis.descent("m-3m", "2xy mx-y mz")
+    assert d.ferroic.species == "m-3mFm.m2"
+    sixty = next(c.ferroic for c in d.classes[1:] if c.ferroic.angle == 60.0)
+    assert repr(sixty.walls) == "[Wall('W', (1 0 -1), charged), Wall('S', neutral)]"
+    assert [w.neutral for w in sixty.walls] == [False, True]
+    assert [c.ferroic.angle for c in orvantis.descent("m-3m", "3p mx-y").classes[1:]] == [109.47, 70.53, 180.0]
+    orthorhombic = orvantis.descent("m-3m", "mx my mz")
+    assert [c.ferroic.twin for c in orthorhombic.classes[1:]] == [None, None] + ["pseudo-merohedral"] * 3
+    assert orthorhombic.classes[1].ferroic.twin_operations == []
+    assert "twin=None" in repr(orthorhombic.classes[1].ferroic)
 
 
 def test_a_type_names_the_first_subgroup_when_all_are_conjugate():

@@ -1,0 +1,6 @@
+// libFuzzer entry of the structure JSON target (fuzz/targets.hpp).
+#include "fuzz/targets.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return orv::fuzz::structureJsonOne(data, size);
+}

@@ -1,0 +1,6 @@
+// libFuzzer entry of the triplet target (fuzz/targets.hpp).
+#include "fuzz/targets.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return orv::fuzz::tripletOne(data, size);
+}
