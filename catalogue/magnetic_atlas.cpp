@@ -140,13 +140,15 @@ std::string greyPage(const Tables& t, PointGroupNo g, const std::vector<Magnetic
                               greyFile(g, other(n)), n, docs);
     s += "<h1>G1' = " + escape(name) + " <span class=\"aside\">(" + escape(greySymbol(t, g, other(n))) +
          ")</span></h1>\n<p class=\"facts\">order " + std::to_string(2 * t.order(g)) + ", " +
-         std::to_string(descents.size()) + " proper subgroups; the point group " +
+         counted(static_cast<int>(descents.size()), "proper subgroup") + "; the point group " +
          link("../groups/" + groupFile(g, n), gSymbol(t, n, g)) + "</p>\n";
     {
         Table table(s, "subgroups", "Subgroups F of G1'",
                     definition("In the catalogue's order. Index [G1':F]: the number of domain states. Species: G1' F "
-                               "and F's type, with its number among the 774; M, P, e: how the states differ in "
-                               "magnetization, polarization and strain, with the number of different values; ",
+                               "and F's type, with its number among the 774 species in this catalogue's own order "
+                               "(that of their first descent, not Aizu's nor a published list's); M, P, e: how the "
+                               "states differ in magnetization, polarization and strain, with the number of different "
+                               "values; ",
                                docs.link("physics", "magnetic-aizu-species", 1), "definitions"),
                     {"#", "F", "kind", "type", "|F|", "[G1':F]", "species", "M", "P", "e"});
         for (const MagneticDescentAnalysis& a : descents) {
@@ -181,8 +183,9 @@ std::string descentPage(const Tables& t, const MagneticDescentAnalysis& a, Notat
     s += "<h1>" + escape(gName) + " &gt; " + escape(fName) + "</h1>\n<p class=\"facts\">F of type " +
          typeLink(t, type, n) + ", " + std::string(magneticKindName(d.f.kind)) + ", order " +
          std::to_string(d.f.elements.size()) + "; " + std::to_string(d.stateCount) + " domain states; species " +
-         escape(p.species.symbol) + " (No. " + std::to_string(p.species.number) +
-         (p.species.aizu ? "" : ", not among Aizu's 773") + ")</p>\n" + figures(t, f, d.f.elements, fName, n);
+         escape(p.species.symbol) + " (No. " + std::to_string(p.species.number) + " in <a href=\"" +
+         escape(docs.link("physics", "magnetic-aizu-species", 1)) + "\">this catalogue's own order</a>, not Aizu's" +
+         (p.species.aizu ? "" : "; not among Aizu's 773") + ")</p>\n" + figures(t, f, d.f.elements, fName, n);
     {
         Table table(s, "tensors", "Tensors",
                     definition("dim V^F(T), the number of states that differ in T, the kind of the descent and G_T; ",

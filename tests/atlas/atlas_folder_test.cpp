@@ -72,6 +72,15 @@ const Planted kPlanted[] = {
          fs::create_symlink(outside / "file", site / "descents" / "32-22.html");
      },
      160, "descents/32-22.html", "not a regular file but a symbolic link"},
+    {"a symbolic link for magnetic/",
+     [](const fs::path& site, const fs::path& outside) { fs::create_directory_symlink(outside, site / "magnetic"); },
+     160, "magnetic", "not a folder but a symbolic link"},
+    {"a symbolic link at a magnetic descent's page",
+     [](const fs::path& site, const fs::path& outside) {
+         fs::create_directory(site / "magnetic");
+         fs::create_symlink(outside / "file", site / "magnetic" / "20-2.html");
+     },
+     160, "magnetic/20-2.html", "not a regular file but a symbolic link"},
     {"a FIFO at physics.html (opening it would wait for a reader for ever)",
      [](const fs::path& site, const fs::path&) { ASSERT_EQ(::mkfifo((site / "physics.html").c_str(), 0644), 0); }, 160,
      "physics.html", "not a regular file but a FIFO"},

@@ -142,6 +142,16 @@ TEST(Atlas, MagneticPagesShowCr2O3AndItsType) {
     const auto elements = tableRows(type.root, "elements");
     ASSERT_EQ(elements.size(), 12u);
     EXPECT_EQ(elements[6], (std::vector<std::string>{"13", "-1'", "-1", "-x,-y,-z,-1"}));
+    // The species' number is the catalogue's own, as on the point-group pages; 11'F1 alone is
+    // not among Aizu's 773; and 11' has one proper subgroup, 1.
+    EXPECT_NE(readFile(dir + "/magnetic/20-2.html")
+                  .find("species -3m1&#39;F-3&#39;m&#39; (No. 284 in <a href=\"../physics.html#magnetic-aizu-species\">"
+                        "this catalogue's own order</a>, not Aizu's)"),
+              std::string::npos);
+    EXPECT_NE(readFile(dir + "/magnetic/1-1.html").find("own order</a>, not Aizu's; not among Aizu's 773)"),
+              std::string::npos);
+    EXPECT_NE(readFile(dir + "/magnetic/grey-1.html").find("order 2, 1 proper subgroup;"), std::string::npos);
+    EXPECT_NE(readFile(dir + "/magnetic/grey-2.html").find("order 4, 4 proper subgroups;"), std::string::npos);
     // Linked from the group page and the index.
     EXPECT_NE(readFile(dir + "/groups/20.html").find("../magnetic/grey-20.html"), std::string::npos);
     EXPECT_NE(readFile(dir + "/index.html").find("magnetic/index.html"), std::string::npos);
