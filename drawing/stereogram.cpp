@@ -32,8 +32,10 @@ constexpr std::string_view kKept = "#1f5fbf";  // what F keeps
 constexpr std::string_view kLost = "#d0342c";  // what G loses in F
 constexpr std::string_view kInk = "#111111";   // G alone
 constexpr std::string_view kFaint = "#b8b8b8";
-// A magnetic group's operations that occur only combined with 1', and its time-reversed positions.
-constexpr std::string_view kPrimed = "#c2187a";
+// A magnetic group's operations that occur only combined with 1', and its time-reversed
+// positions: a violet apart from the ink, the states' palette and the walls' colours, also for
+// the common colour-vision deficiencies (the magenta of charged walls would be taken for it).
+constexpr std::string_view kPrimed = "#7700ee";
 // W walls: neutral ones solid, charged ones dashed, and those of a pair whose states do not
 // differ in P (no verdict) dotted, so that the line tells them apart without its colour.
 constexpr std::string_view kNeutralWall = "#1b8a3a";

@@ -12,6 +12,7 @@
 
 #include "analysis/descent.hpp"
 #include "analysis/descent_analysis.hpp"
+#include "analysis/magnetic_point_groups.hpp"
 #include "drawing/label_placement.hpp"
 #include "drawing/stereogram.hpp"
 #include "drawing/svg_writer.hpp"
@@ -482,6 +483,100 @@ TEST(Stereogram, PoleLabelsStayClearOfTheWallsAndOfEachOther) {
         }
     }
     EXPECT_GT(drawn, 50);
+}
+
+// ---- magnetic groups: operations alone in ink, those only combined with 1' in a second colour
+
+// The radius of a mark drawn as the path of a circle, "M x y a r r 0 1 0 ...".
+double markRadius(const XmlElement& mark) {
+    std::istringstream in(*mark.attribute("d"));
+    std::string m, a;
+    double x, y, r;
+    in >> m >> x >> y >> a >> r;
+    return r;
+}
+
+// Over the 122 groups, each general position is drawn once in the colour of its θ; the
+// time-reversed ones (ringed in a grey group, where the point is also taken alone) in a colour
+// that stands apart from the ink, from every colour of the states' palette and from the walls'
+// (magenta for charged walls sat within 18 of it once); and where a position above and one
+// below share a point, the dot lies inside the circle and a ring outside both.
+TEST(Stereogram, MagneticGroupsDrawTheTimeReversedPositionsInAColourOfTheirOwn) {
+    const Tables& t = shippedTables();
+    const AnalysisContext context(t);
+    const DescentAnalysis batio3 = analyse(context, PointGroupNo{32}, subgroupPosition(t, 32, "4z mx mxy"));
+    const XmlElement walls = parsed(
+        stereogram(t, batio3.descent, StereogramKind::DomainStates, stereogramOptions(batio3.ferroic, {}, StateNo{3})));
+    std::set<std::string> others;
+    for (const XmlElement* w : walls.find("g", "wall")) others.insert(*w->attribute("stroke"));
+    ASSERT_EQ(others.size(), 2u);  // neutral and charged
+    for (int i = 1; i <= kStateColours; ++i) others.insert(std::string(stateMark(i, kStateColours).colour));
+    std::set<std::string> reversedColours, plainColours;
+    int grey = 0, blackWhite = 0;
+    for (const MagneticPointGroup& g : magneticPointGroups(t)) {
+        const MagneticSet set = g.group.elements;
+        const Family f = t.family(g.type->pointGroup);
+        const std::string name = magneticTypeSymbol(t, *g.type, Notation::International);
+        const XmlElement svg =
+            parsed(magneticStereogram(t, f, set, StereogramKind::GeneralPositions, name, Notation::International));
+        int plain = 0, reversed = 0;
+        // The marks by the point they stand at, in hundredths of a unit.
+        std::map<std::pair<long, long>, std::vector<const XmlElement*>> atPoint;
+        std::vector<const XmlElement*> marks = svg.find("path", "pos");
+        for (const XmlElement* ring : svg.find("circle", "pos")) marks.push_back(ring);
+        for (const XmlElement* m : marks) {
+            const bool timeReversed = *m->attribute("data-time-reversal") == "-1";
+            (timeReversed ? reversed : plain) += 1;
+            const bool open = m->hasClass("below") || m->hasClass("reversed");
+            (timeReversed ? reversedColours : plainColours).insert(*m->attribute(open ? "stroke" : "fill"));
+            double x = 0, y = 0;
+            if (m->name == "path") {
+                std::istringstream in(*m->attribute("d"));
+                std::string move, arc;
+                double r = 0;
+                in >> move >> x >> y >> arc >> r;
+                x += r;
+            } else {
+                x = std::stod(*m->attribute("cx"));
+                y = std::stod(*m->attribute("cy"));
+            }
+            atPoint[{std::lround(100 * x), std::lround(100 * y)}].push_back(m);
+        }
+        EXPECT_EQ(plain, set.plain().size()) << name;
+        EXPECT_EQ(reversed, set.primed().size()) << name;
+        const bool isGrey = set.plain() == set.primed();
+        grey += isGrey;
+        blackWhite += !isGrey && !set.primed().empty();
+        EXPECT_EQ(static_cast<int>(svg.find("circle", "reversed").size()), isGrey ? reversed : 0) << name;
+        for (const auto& [point, marks] : atPoint) {
+            double dot = 0, circleInner = 0, circleOuter = 0, ringInner = 0;
+            for (const XmlElement* m : marks) {
+                const double halfStroke = m->hasClass("above") ? 0 : std::stod(*m->attribute("stroke-width")) / 2;
+                if (m->hasClass("reversed")) {
+                    ringInner = std::stod(*m->attribute("r")) - halfStroke;
+                } else if (m->hasClass("below")) {
+                    circleInner = markRadius(*m) - halfStroke;
+                    circleOuter = markRadius(*m) + halfStroke;
+                } else {
+                    dot = markRadius(*m);
+                }
+            }
+            if (dot > 0 && circleInner > 0) {
+                EXPECT_LT(dot + 1, circleInner) << name;
+            }
+            if (ringInner > 0) {
+                EXPECT_GT(ringInner, std::max(dot, circleOuter) + 0.5) << name;
+            }
+        }
+    }
+    EXPECT_EQ(grey, 32);
+    EXPECT_EQ(blackWhite, 58);
+    ASSERT_EQ(plainColours.size(), 1u);
+    ASSERT_EQ(reversedColours.size(), 1u);
+    const std::string second = *reversedColours.begin();
+    EXPECT_GE(deltaE(second, *plainColours.begin()), 35);
+    EXPECT_GE(deltaE(second, "#ffffff"), 35);
+    for (const std::string& c : others) EXPECT_GE(deltaE(second, c), 25) << second << " against " << c;
 }
 
 }  // namespace
