@@ -46,9 +46,24 @@ std::string vectorText(Family f, const std::vector<ferroic::Vec3>& v, std::size_
     return v.empty() ? "-" : escape(ferroic::displayDirection(f, v[i]));
 }
 
-std::string figures(const Tables& t, Family f, MagneticSet group, const std::string& title, Notation n) {
+// The group's symmetry elements and general positions, and `more` after them.
+std::string figures(const Tables& t, Family f, MagneticSet group, const std::string& title, Notation n,
+                    const std::string& more = {}) {
     return "<div class=\"figures\">\n" + magneticStereogram(t, f, group, StereogramKind::SymmetryElements, title, n) +
-           magneticStereogram(t, f, group, StereogramKind::GeneralPositions, title, n) + "</div>\n";
+           magneticStereogram(t, f, group, StereogramKind::GeneralPositions, title, n) + more + "</div>\n";
+}
+
+// The domain states of a descent, as the point-group pages draw them: the W walls of each
+// class that has any with the poles of M (or P), or the poles alone where no class has walls.
+std::string statesFigures(const Tables& t, const MagneticDescentAnalysis& a, const std::string& title, Notation n) {
+    std::string s;
+    for (const MagneticFerroicPair& p : a.ferroic.pairs) {
+        const StereogramOptions w = magneticStereogramOptions(a.ferroic, n, p.j);
+        if (!w.walls.empty()) s += magneticStatesStereogram(t, a.descent, title, w);
+    }
+    const StereogramOptions o = magneticStereogramOptions(a.ferroic, n);
+    if (s.empty() && !o.poles.empty()) s = magneticStatesStereogram(t, a.descent, title, o);
+    return s;
 }
 
 constexpr std::string_view kDefinitions = "magnetic-point-groups-and-magnetic-ferroic-species";
@@ -185,7 +200,8 @@ std::string descentPage(const Tables& t, const MagneticDescentAnalysis& a, Notat
          std::to_string(d.f.elements.size()) + "; " + std::to_string(d.stateCount) + " domain states; species " +
          escape(p.species.symbol) + " (No. " + std::to_string(p.species.number) + " in <a href=\"" +
          escape(docs.link("physics", "magnetic-aizu-species", 1)) + "\">this catalogue's own order</a>, not Aizu's" +
-         (p.species.aizu ? "" : "; not among Aizu's 773") + ")</p>\n" + figures(t, f, d.f.elements, fName, n);
+         (p.species.aizu ? "" : "; not among Aizu's 773") + ")</p>\n" +
+         figures(t, f, d.f.elements, fName, n, statesFigures(t, a, gName + " > " + fName, n));
     {
         Table table(s, "tensors", "Tensors",
                     definition("dim V^F(T), the number of states that differ in T, the kind of the descent and G_T; ",

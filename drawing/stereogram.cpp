@@ -539,7 +539,7 @@ WallStyle wallStyle(const ferroic::Wall& wall) {
     return {"wall charged", kChargedWall, "7 4", "charged"};
 }
 
-// The states whose polarization points to one place of the picture: those above the plane
+// The states whose pole vector points to one place of the picture: those above the plane
 // (or in it) and those below, at the same point when both are there.
 struct PoleGroup {
     Vec3 up;  // the direction above the plane (or in it) that projects to this point
@@ -554,10 +554,10 @@ double poleRadius(const PoleGroup& g) {
     return g.below.empty() ? kPoleAbove : kPoleBelow;
 }
 
-std::vector<PoleGroup> poleGroups(const std::vector<Vec3>& polarization) {
+std::vector<PoleGroup> poleGroups(const std::vector<Vec3>& poles) {
     std::vector<PoleGroup> groups;
-    for (std::size_t i = 0; i < polarization.size(); ++i) {
-        const Vec3& v = polarization[i];
+    for (std::size_t i = 0; i < poles.size(); ++i) {
+        const Vec3& v = poles[i];
         const bool below = v[2] < 0;
         const Vec3 up{v[0], v[1], below ? -v[2] : v[2]};
         // One point when the upper directions are parallel, exactly.
@@ -745,7 +745,7 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
         }
         w.close();
     }
-    const std::vector<PoleGroup> groups = poleGroups(o.polarization);
+    const std::vector<PoleGroup> groups = poleGroups(o.poles);
     bool coinciding = false;
     for (const PoleGroup& g : groups) {
         coinciding = coinciding || (!g.above.empty() && !g.below.empty());
@@ -759,7 +759,7 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
         if (!g.below.empty()) {
             const std::string colour(stateMark(g.below.front(), states).colour);
             w.open("g", {{"class", "pole below"},
-                         {"data-direction", ferroic::displayDirection(f, o.polarization[g.below.front() - 1])},
+                         {"data-direction", ferroic::displayDirection(f, o.poles[g.below.front() - 1])},
                          {"data-states", statesLabel(g.below)}});
             w.element("circle", {{"cx", number(at.x)},
                                  {"cy", number(at.y)},
@@ -772,7 +772,7 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
         if (!g.above.empty()) {
             const std::string colour(stateMark(g.above.front(), states).colour);
             w.open("g", {{"class", "pole above"},
-                         {"data-direction", ferroic::displayDirection(f, o.polarization[g.above.front() - 1])},
+                         {"data-direction", ferroic::displayDirection(f, o.poles[g.above.front() - 1])},
                          {"data-states", statesLabel(g.above)}});
             w.element("circle", {{"cx", number(at.x)},
                                  {"cy", number(at.y)},
@@ -801,10 +801,13 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
         w.text("text", {{"x", number(x)}, {"y", number(y)}}, text);
         y += 16;
     };
-    if (o.polarization.empty()) {
-        line("no single polar direction: no poles");
+    const bool magnetization = o.poleVector == PoleVector::Magnetization;
+    if (o.poles.empty()) {
+        // A magnetic descent draws M's poles, else P's: it has neither.
+        line(magnetization ? "no single direction of M or P: no poles" : "no single polar direction: no poles");
     } else {
-        line("poles: the polarization of each state, a dot above the plane,");
+        line(std::string("poles: the ") + (magnetization ? "magnetization" : "polarization") +
+             " of each state, a dot above the plane,");
         line(coinciding ? "a circle below, a dot in a circle both (labelled above / below)" : "a circle below it");
     }
     if (!o.walls.empty()) {
@@ -834,6 +837,11 @@ void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const Stere
     w.close();
 }
 
+std::string statesSubtitle(const StereogramOptions& o) {
+    if (o.poleVector == PoleVector::Polarization) return "domain states: polarization and walls";
+    return o.poles.empty() ? "domain states and walls" : "domain states: magnetization and walls";
+}
+
 std::string render(const Tables& t, PointGroupNo g, const Descent* d, StereogramKind kind, const StereogramOptions& o) {
     const Family f = t.family(g);
     const Notation n = o.notation;
@@ -851,7 +859,7 @@ std::string render(const Tables& t, PointGroupNo g, const Descent* d, Stereogram
             subtitle = d ? "general positions by domain state, " + std::to_string(d->stateCount) + " states"
                          : "general positions, " + std::to_string(t.order(g));
             break;
-        case StereogramKind::DomainStates: subtitle = "domain states: polarization and walls"; break;
+        case StereogramKind::DomainStates: subtitle = statesSubtitle(o); break;
     }
     svg::Writer w(kWidth * kMmPerUnit, kHeight * kMmPerUnit, kWidth, kHeight,
                   {{"class", "stereogram " + std::string(stereogramKindName(kind))},
@@ -875,19 +883,54 @@ std::string render(const Tables& t, PointGroupNo g, const Descent* d, Stereogram
 
 }  // namespace
 
-StereogramOptions stereogramOptions(const FerroicProperties& a, Notation n, StateNo wallPair) {
-    StereogramOptions o;
-    o.notation = n;
-    o.polarization = a.polarization;
-    if (!wallPair.valid()) return o;
-    for (const FerroicPair& p : a.pairs) {
+namespace {
+
+// The W walls of the representative pair {S(1),S(wallPair)} among `pairs`, into `o`.
+template <class Pair>
+void addWalls(StereogramOptions& o, const std::vector<Pair>& pairs, StateNo wallPair) {
+    if (!wallPair.valid()) return;
+    for (const Pair& p : pairs) {
         if (p.j != wallPair) continue;
         for (const ferroic::Wall& wall : p.walls.walls) {
             if (wall.kind == ferroic::WallKind::W) o.walls.push_back(wall);
         }
         o.wallPair = wallPair;
     }
+}
+
+}  // namespace
+
+StereogramOptions stereogramOptions(const FerroicProperties& a, Notation n, StateNo wallPair) {
+    StereogramOptions o;
+    o.notation = n;
+    o.poles = a.polarization;
+    addWalls(o, a.pairs, wallPair);
     return o;
+}
+
+StereogramOptions magneticStereogramOptions(const MagneticFerroicProperties& p, Notation n, StateNo wallPair) {
+    StereogramOptions o;
+    o.notation = n;
+    const bool polarOnly = p.magnetization.empty() && !p.polarization.empty();
+    o.poleVector = polarOnly ? PoleVector::Polarization : PoleVector::Magnetization;
+    o.poles = polarOnly ? p.polarization : p.magnetization;
+    addWalls(o, p.pairs, wallPair);
+    return o;
+}
+
+std::string magneticStatesStereogram(const Tables& t, const MagneticDescent& d, std::string_view title,
+                                     const StereogramOptions& o) {
+    const Family f = d.family;
+    const ElementSet gSet = t.elements(d.g);
+    const SymmetryElements s = symmetryElements(f, gSet, gSet);
+    svg::Writer w(kWidth * kMmPerUnit, kHeight * kMmPerUnit, kWidth, kHeight,
+                  {{"class", "stereogram magnetic " + std::string(stereogramKindName(StereogramKind::DomainStates))},
+                   {"data-group", std::string(title)},
+                   {"data-order", std::to_string(2 * t.order(d.g))},
+                   {"data-states", std::to_string(d.stateCount)}});
+    frame(w, f, title, statesSubtitle(o));
+    drawStates(w, f, s, o, d.stateCount);
+    return w.finish();
 }
 
 std::string magneticStereogram(const Tables& t, Family f, MagneticSet group, StereogramKind kind,

@@ -13,10 +13,11 @@
 //    plane and open (larger) below it, so that two at one point show as ITA's dot in a circle,
 //    in the mark of the domain state S(i) of g's coset (stateMark), with the legend S(1) ...
 //    S(n).
-//  - DomainStates: the polarization direction of each state as a labelled pole (a dot above,
-//    a circle below, a dot in a circle for one of each at one point, labelled "above / below"),
-//    and W walls as great circles, neutral ones solid, charged ones dashed, listed with their
-//    Miller indices in the legend. Labels are set clear of the lines and of each other.
+//  - DomainStates: the polarization direction of each state (of a magnetic descent: its
+//    magnetization) as a labelled pole (a dot above, a circle below, a dot in a circle for one
+//    of each at one point, labelled "above / below"), and W walls as great circles, neutral ones
+//    solid, charged ones dashed, listed with their Miller indices in the legend. Labels are set
+//    clear of the lines and of each other.
 //
 // The geometry is the analyses' (symmetry_elements.hpp, general_positions.hpp, exact
 // integer vectors); only the drawing coordinates are floating point. The picture has one size
@@ -31,6 +32,7 @@
 #include "analysis/descent.hpp"
 #include "analysis/exact_arithmetic.hpp"
 #include "analysis/ferroic_properties.hpp"
+#include "analysis/magnetic_ferroic.hpp"
 #include "analysis/magnetic_group.hpp"
 
 namespace orv {
@@ -39,11 +41,15 @@ enum class StereogramKind : std::int8_t { SymmetryElements, GeneralPositions, Do
 // "elements", "positions", "states".
 std::string_view stereogramKindName(StereogramKind k);
 
+// The vector whose direction in each state the poles of a DomainStates stereogram show.
+enum class PoleVector : std::int8_t { Polarization, Magnetization };
+
 struct StereogramOptions {
     Notation notation = Notation::International;
-    // DomainStates: the polarization direction P(i) of every state S(i), i = 1..[G:F], in the
-    // family's axes; empty when the states have no single polar direction (dim V^F(P) != 1).
-    std::vector<ferroic::Vec3> polarization;
+    // DomainStates: the direction of `poleVector` in every state S(i), i = 1..[G:F], in the
+    // family's axes; empty when the states have no single direction of it (dim V^F != 1).
+    std::vector<ferroic::Vec3> poles;
+    PoleVector poleVector = PoleVector::Polarization;
     // DomainStates: the W walls of the pair {S(1), S(wallPair)}, with their verdict on charge.
     std::vector<ferroic::Wall> walls;
     StateNo wallPair;
@@ -69,6 +75,14 @@ std::string groupThumbnail(const Tables& t, PointGroupNo g, Notation n);
 // colours; `title` heads the picture.
 std::string magneticStereogram(const Tables& t, Family f, MagneticSet group, StereogramKind kind,
                                std::string_view title, Notation n);
+// The DomainStates stereogram of a magnetic descent G1' > F, as a descent's: G's mirrors as
+// guides, the poles and walls of `options`, `title` heading it.
+std::string magneticStatesStereogram(const Tables& t, const MagneticDescent& d, std::string_view title,
+                                     const StereogramOptions& options);
+// Its options: the poles of the states' magnetization where F allows one direction of M, else
+// of their polarization where F allows one of P, else none; when `wallPair` is valid, the W
+// walls of the class of {S(1),S(wallPair)} (those of G > K, strain being time-even).
+StereogramOptions magneticStereogramOptions(const MagneticFerroicProperties& p, Notation n, StateNo wallPair = {});
 
 // How the marks of the domain states are told apart: by colour, and where a descent has more
 // states than colours, by shape as well.

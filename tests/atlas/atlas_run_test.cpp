@@ -136,6 +136,14 @@ TEST(Atlas, MagneticPagesShowCr2O3AndItsType) {
     const auto tensors = tableRows(doc.root, "tensors");
     ASSERT_EQ(tensors.size(), 6u);
     EXPECT_EQ(tensors[4], (std::vector<std::string>{"magnetoelectric", "2", "2", "full", "-3'z m'x"}));
+    // F's stereograms; no domain states drawn, with neither poles nor W walls. Iron's descent,
+    // m-3m1' > 4z/mz m'x m'xy, draws its six poles of M with the walls of its 90-degree pair.
+    EXPECT_EQ(doc.root.find("svg").size(), 2u);
+    const XmlDocument iron = parseXml(readFile(dir + "/magnetic/32-17.html"));
+    ASSERT_TRUE(iron.ok()) << iron.error;
+    ASSERT_EQ(iron.root.find("svg", "states").size(), 1u);
+    EXPECT_EQ(iron.root.find("svg", "states")[0]->find("g", "pole").size(), 6u);
+    EXPECT_EQ(*iron.root.find("svg", "states")[0]->attribute("data-group"), "m-3m1' > 4z/mz m'x m'xy");
     // The type -3'm' (20.5.75): -1 and the mirrors combined with 1'.
     const XmlDocument type = parseXml(readFile(dir + "/magnetic/type-75.html"));
     ASSERT_TRUE(type.ok()) << type.error;

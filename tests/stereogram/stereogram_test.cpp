@@ -12,6 +12,7 @@
 
 #include "analysis/descent.hpp"
 #include "analysis/descent_analysis.hpp"
+#include "analysis/magnetic_analysis.hpp"
 #include "analysis/magnetic_point_groups.hpp"
 #include "drawing/label_placement.hpp"
 #include "drawing/stereogram.hpp"
@@ -312,7 +313,7 @@ TEST(Stereogram, PolesAndWallsOfTheTetragonalBariumTitanateDescent) {
     const FerroicProperties& a = whole.ferroic;
     ASSERT_EQ(a.polarization.size(), 6u);
     StereogramOptions o;
-    o.polarization = a.polarization;
+    o.poles = a.polarization;
     // Class 3 is the 90-degree pair {S(1), S(3)}: P along [0 0 1] and [1 0 0].
     ASSERT_EQ(d.classes.size(), 2u);
     const FerroicPair& ninety = a.pairs[1];
@@ -437,7 +438,7 @@ TEST(Stereogram, PoleLabelsStayClearOfTheWallsAndOfEachOther) {
             const DescentAnalysis x = analyse(context, PointGroupNo{gi}, ListPosition{k});
             for (const FerroicPair& p : x.ferroic.pairs) {
                 const StereogramOptions o = stereogramOptions(x.ferroic, Notation::International, p.j);
-                if (o.walls.empty() || o.polarization.empty()) continue;
+                if (o.walls.empty() || o.poles.empty()) continue;
                 ++drawn;
                 const XmlElement svg = parsed(stereogram(t, x.descent, StereogramKind::DomainStates, o));
                 std::vector<std::vector<drawing::Point>> walls;
@@ -577,6 +578,81 @@ TEST(Stereogram, MagneticGroupsDrawTheTimeReversedPositionsInAColourOfTheirOwn) 
     EXPECT_GE(deltaE(second, *plainColours.begin()), 35);
     EXPECT_GE(deltaE(second, "#ffffff"), 35);
     for (const std::string& c : others) EXPECT_GE(deltaE(second, c), 25) << second << " against " << c;
+}
+
+// The magnetic descent G1' > F whose F has this International symbol.
+MagneticDescentAnalysis magneticDescent(const MagneticContext& c, int g, std::string_view symbol) {
+    const std::vector<MagneticSubgroup> list = magneticSubgroups(shippedTables(), PointGroupNo{g});
+    for (std::size_t k = 0; k < list.size(); ++k)
+        if (magneticSymbol(shippedTables(), PointGroupNo{g}, list[k], Notation::International) == symbol)
+            return analyseMagnetic(c, PointGroupNo{g}, MagneticListPosition{static_cast<int>(k) + 1});
+    ADD_FAILURE() << g << " has no " << symbol;
+    return analyseMagnetic(c, PointGroupNo{g}, MagneticListPosition{1});
+}
+
+std::string legendText(const XmlElement& svg) {
+    std::string legend;
+    for (const XmlElement* l : svg.find("g", "legend"))
+        for (const XmlElement* text : l->find("text")) legend += text->text + "\n";
+    return legend;
+}
+
+// A cubic ferromagnet with its moments along <100> (iron), m-3m1' > 4z/mz m'x m'xy: six states,
+// M(i) = g(i) M(1) along +-x, +-y, +-z, S(1) and S(2) at the centre as a dot in a circle; the
+// 90-degree pair {S(1),S(3)} meets on (1 0 1) and (1 0 -1), walls without a charge verdict (P is
+// zero in every state). The grey descent of BaTiO3, m-3m1' > 4z mx mxy1', draws the poles and
+// walls of m-3m > 4mm; Cr2O3, -3m1' > -3'z m'x, has neither poles nor W walls to draw.
+TEST(Stereogram, MagneticDomainStatesShowTheMagnetizationAndTheWalls) {
+    const Tables& t = shippedTables();
+    const MagneticContext context(t);
+    const MagneticDescentAnalysis iron = magneticDescent(context, 32, "4z/mz m'x m'xy");
+    ASSERT_EQ(iron.descent.stateCount, 6);
+    const StereogramOptions poles = magneticStereogramOptions(iron.ferroic, Notation::International);
+    EXPECT_EQ(poles.poleVector, PoleVector::Magnetization);
+    EXPECT_TRUE(poles.walls.empty());
+    const StereogramOptions o = magneticStereogramOptions(iron.ferroic, Notation::International, StateNo{3});
+    EXPECT_EQ(o.wallPair, StateNo{3});
+    const XmlElement svg = parsed(magneticStatesStereogram(t, iron.descent, "m-3m1' > 4z/mz m'x m'xy", o));
+    EXPECT_TRUE(svg.hasClass("magnetic") && svg.hasClass("states"));
+    std::multiset<std::string> above, below;
+    for (const XmlElement* p : svg.find("g", "pole"))
+        (p->hasClass("below") ? below : above).insert(*p->attribute("data-direction"));
+    EXPECT_EQ(above, (std::multiset<std::string>{"[0 0 1]", "[1 0 0]", "[-1 0 0]", "[0 1 0]", "[0 -1 0]"}));
+    EXPECT_EQ(below, (std::multiset<std::string>{"[0 0 -1]"}));
+    std::vector<std::string> labels;
+    for (const XmlElement* l : svg.find("g", "pole-label")) {
+        std::string text;
+        for (const XmlElement* span : l->find("tspan")) text += (text.empty() ? "" : " ") + span->text;
+        labels.push_back(text);
+    }
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "S(1) / S(2)"), labels.end());
+    std::set<std::string> walls;
+    for (const XmlElement* w : svg.find("g", "wall")) {
+        walls.insert(*w->attribute("data-plane"));
+        EXPECT_FALSE(w->hasClass("neutral") || w->hasClass("charged"));
+    }
+    EXPECT_EQ(walls, (std::set<std::string>{"(1 0 1)", "(1 0 -1)"}));
+    const std::string legend = legendText(svg);
+    EXPECT_NE(legend.find("poles: the magnetization of each state"), std::string::npos) << legend;
+    EXPECT_NE(legend.find("(1 0 -1), (1 0 1) (the states alike in P)"), std::string::npos) << legend;
+
+    const MagneticDescentAnalysis grey = magneticDescent(context, 32, "4z mx mxy1'");
+    const StereogramOptions g = magneticStereogramOptions(grey.ferroic, Notation::International, StateNo{3});
+    EXPECT_EQ(g.poleVector, PoleVector::Polarization);
+    const AnalysisContext pointContext(t);
+    const DescentAnalysis batio3 = analyse(pointContext, PointGroupNo{32}, subgroupPosition(t, 32, "4z mx mxy"));
+    const std::string magnetic = magneticStatesStereogram(t, grey.descent, "m-3m1' > 4z mx mxy1'", g);
+    const std::string point =
+        stereogram(t, batio3.descent, StereogramKind::DomainStates, stereogramOptions(batio3.ferroic, {}, StateNo{3}));
+    const auto drawing = [](const std::string& svgText) { return svgText.substr(svgText.find("<g class=\"guides\"")); };
+    EXPECT_EQ(drawing(magnetic), drawing(point));
+
+    const MagneticDescentAnalysis cr2o3 = magneticDescent(context, 20, "-3'z m'x");
+    const StereogramOptions none = magneticStereogramOptions(cr2o3.ferroic, Notation::International, StateNo{2});
+    EXPECT_TRUE(none.poles.empty());
+    EXPECT_TRUE(none.walls.empty());
+    const XmlElement bare = parsed(magneticStatesStereogram(t, cr2o3.descent, "-3m1' > -3'z m'x", none));
+    EXPECT_NE(legendText(bare).find("no single direction of M or P: no poles"), std::string::npos);
 }
 
 }  // namespace
