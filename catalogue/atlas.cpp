@@ -141,11 +141,6 @@ std::string distinctionColumn(ferroic::Tensor t) {
 
 // ---- the pages
 
-constexpr std::pair<std::string_view, std::pair<int, int>> kSystems[] = {
-    {"Triclinic", {1, 2}},  {"Monoclinic", {3, 5}},  {"Orthorhombic", {6, 8}}, {"Tetragonal", {9, 15}},
-    {"Trigonal", {16, 20}}, {"Hexagonal", {21, 27}}, {"Cubic", {28, 32}},
-};
-
 std::string indexPage(const Tables& t, Notation n, const Docs& docs) {
     std::string s = pageStart("The 32 point groups", 0, {{"", "Atlas of the descents G > F"}},
                               n == Notation::International ? "index-s.html" : "index.html", n, docs);

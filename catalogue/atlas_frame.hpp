@@ -29,6 +29,12 @@ std::string notationName(Notation n);
 std::string groupFile(PointGroupNo g, Notation n);
 std::string gSymbol(const Tables& t, Notation n, PointGroupNo g);
 
+// The crystal systems and the point groups of each, by number, as the indexes show them.
+inline constexpr std::pair<std::string_view, std::pair<int, int>> kSystems[] = {
+    {"Triclinic", {1, 2}},  {"Monoclinic", {3, 5}},  {"Orthorhombic", {6, 8}}, {"Tetragonal", {9, 15}},
+    {"Trigonal", {16, 20}}, {"Hexagonal", {21, 27}}, {"Cubic", {28, 32}},
+};
+
 // The reference pages, and where a table's definition sits in them: the physics page when
 // the source tree had one with that section, else the notation page.
 struct Docs {

@@ -78,6 +78,21 @@ std::string indexPage(const Tables& t, const std::vector<MagneticPointGroup>& gr
              "grey groups G1' and the 58 black-white groups G(H), numbered N1.N2.N3 as magCIF numbers them; ",
              docs.link("physics", kDefinitions, 1), "definitions") +
          "</p>\n";
+    // Each type's symmetry elements small, by the crystal system of its point group.
+    for (const auto& [system, range] : kSystems) {
+        s += "<section class=\"system\">\n<h2>" + std::string(system) + "</h2>\n<div class=\"cards\">\n";
+        for (const MagneticPointGroup& g : groups) {
+            const int point = g.type->pointGroup.value();
+            if (point < range.first || point > range.second) continue;
+            const std::string name = magneticTypeSymbol(t, *g.type, n);
+            s += "<a class=\"card\" href=\"" + escape(typeFile(*g.type, n)) + "\">" +
+                 magneticThumbnail(t.family(g.type->pointGroup), g.group.elements, name) + "<span class=\"name\">" +
+                 escape(name) + "</span><span class=\"meta\">" + escape(magneticTypeNumber(*g.type)) +
+                 "</span><span class=\"meta\">" + std::string(magneticKindName(g.type->kind)) + ", order " +
+                 std::to_string(g.order) + "</span></a>\n";
+        }
+        s += "</div>\n</section>\n";
+    }
     {
         Table table(s, "types", "Types",
                     definition("For each, the dimension of the values of each tensor that the group leaves invariant "

@@ -1050,21 +1050,36 @@ std::string groupStereogram(const Tables& t, PointGroupNo g, StereogramKind kind
     return render(t, g, nullptr, kind, o);
 }
 
-std::string groupThumbnail(const Tables& t, PointGroupNo g, Notation n) {
-    const Family f = t.family(g);
-    Names names;
-    names.g = std::string(trimmed(t.symbol(n, g)));
-    names.f = names.g;
-    const ElementSet gSet = t.elements(g);
-    const SymmetryElements s = symmetryElements(f, gSet, gSet);
-    // The primitive and the symbols on it, which reach about 18 units beyond it.
+namespace {
+
+// Symmetry elements in a small square picture: the primitive and the symbols on it, which reach
+// about 18 units beyond it, drawn heavier.
+std::string thumbnail(Family f, const SymmetryElements& s, bool descent, const Inks& inks, const std::string& group,
+                      std::string_view title) {
     constexpr double kPad = 22, kSide = 2 * (kR + kPad);
-    svg::Writer w(40, 40, kSide, kSide, {{"class", "stereogram thumbnail"}, {"data-group", names.g}});
-    w.text("title", {}, names.g + ", symmetry elements");
+    svg::Writer w(40, 40, kSide, kSide, {{"class", "stereogram thumbnail"}, {"data-group", group}});
+    w.text("title", {}, title);
     w.open("g", {{"transform", "translate(" + number(kPad + kR - kCx) + " " + number(kPad + kR - kCy) + ")"}});
-    drawElements(w, f, s, false, {}, {.symbolScale = 2.2, .mirror = 4.5, .primitive = 2.0});
+    drawElements(w, f, s, descent, inks, {.symbolScale = 2.2, .mirror = 4.5, .primitive = 2.0});
     w.close();
     return w.finish();
+}
+
+}  // namespace
+
+std::string groupThumbnail(const Tables& t, PointGroupNo g, Notation n) {
+    const Family f = t.family(g);
+    const std::string name(trimmed(t.symbol(n, g)));
+    const ElementSet gSet = t.elements(g);
+    return thumbnail(f, symmetryElements(f, gSet, gSet), false, {}, name, name + ", symmetry elements");
+}
+
+std::string magneticThumbnail(Family f, MagneticSet group, std::string_view title) {
+    const bool blackWhite = !group.primed().empty() && group.primed() != group.plain();
+    const ElementSet operations = group.operations();
+    const SymmetryElements s = symmetryElements(f, operations, blackWhite ? group.plain() : operations);
+    return thumbnail(f, s, blackWhite, {kInk, kPrimed}, std::string(title),
+                     std::string(title) + ", symmetry elements" + (blackWhite ? ", the primed ones in violet" : ""));
 }
 
 }  // namespace orv

@@ -75,6 +75,9 @@ std::string groupThumbnail(const Tables& t, PointGroupNo g, Notation n);
 // colours; `title` heads the picture.
 std::string magneticStereogram(const Tables& t, Family f, MagneticSet group, StereogramKind kind,
                                std::string_view title, Notation n);
+// The symmetry elements of a magnetic group as groupThumbnail draws G's, those only combined
+// with 1' in the second colour; no text.
+std::string magneticThumbnail(Family f, MagneticSet group, std::string_view title);
 // The DomainStates stereogram of a magnetic descent G1' > F, as a descent's: G's mirrors as
 // guides, the poles and walls of `options`, `title` heading it.
 std::string magneticStatesStereogram(const Tables& t, const MagneticDescent& d, std::string_view title,

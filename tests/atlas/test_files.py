@@ -86,9 +86,9 @@ def test_every_page_is_well_formed_xml_with_its_stereograms(atlas):
             assert len(svgs) >= 2, source
         if source.parent.name == "groups":
             assert len(svgs) == 2, source
-        if source.parent == atlas and source.name.startswith("index"):
-            # The 32 thumbnails: symbols only, no text too small to read.
-            assert len(svgs) == 32, source
+        if source.name.startswith("index") and source.parent in (atlas, atlas / "magnetic"):
+            # The 32 or 122 thumbnails: symbols only, no text too small to read.
+            assert len(svgs) == (32 if source.parent == atlas else 122), source
             for s in svgs:
                 assert s.get("width") == "40mm" and s.get("height") == "40mm", source
                 assert s.findall(f".//{SVG}text") == [], source

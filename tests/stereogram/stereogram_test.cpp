@@ -580,6 +580,44 @@ TEST(Stereogram, MagneticGroupsDrawTheTimeReversedPositionsInAColourOfTheirOwn) 
     for (const std::string& c : others) EXPECT_GE(deltaE(second, c), 25) << second << " against " << c;
 }
 
+// The symmetry elements a picture draws: each mirror's plane and ink, each axis's direction,
+// symbols and class, the centre's class and ink.
+std::multiset<std::string> drawnElements(const XmlElement& svg) {
+    // The writer leaves out an empty attribute.
+    const auto value = [](const XmlElement& e, std::string_view name) {
+        const std::string* v = e.attribute(name);
+        return v ? *v : std::string();
+    };
+    std::multiset<std::string> drawn;
+    for (const XmlElement* m : svg.find("g", "mirror"))
+        drawn.insert("mirror " + value(*m, "data-plane") + " " + value(*m, "stroke"));
+    for (const XmlElement* a : svg.find("g", "axis")) {
+        std::string inks;
+        for (const XmlElement* p : a->find("path")) inks += " " + value(*p, "fill");
+        drawn.insert("axis " + value(*a, "data-direction") + " " + value(*a, "data-symbol") + "/" +
+                     value(*a, "data-kept") + " " + value(*a, "class") + inks);
+    }
+    for (const XmlElement* c : svg.find("circle", "centre"))
+        drawn.insert("centre " + value(*c, "class") + " " + value(*c, "stroke"));
+    return drawn;
+}
+
+// The magnetic index's small pictures: each of the 122 groups' elements as its page draws them,
+// the primed ones in the second colour, and no text.
+TEST(Stereogram, MagneticThumbnailsHoldTheElementsOfTheGroupsPageAndNoText) {
+    const Tables& t = shippedTables();
+    for (const MagneticPointGroup& g : magneticPointGroups(t)) {
+        const Family f = t.family(g.type->pointGroup);
+        const std::string name = magneticTypeSymbol(t, *g.type, Notation::International);
+        const XmlElement small = parsed(magneticThumbnail(f, g.group.elements, name));
+        EXPECT_EQ(*small.attribute("width"), "40mm");
+        EXPECT_EQ(small.find("text").size(), 0u) << name;
+        const XmlElement page = parsed(magneticStereogram(t, f, g.group.elements, StereogramKind::SymmetryElements,
+                                                          name, Notation::International));
+        EXPECT_EQ(drawnElements(small), drawnElements(page)) << name;
+    }
+}
+
 // The magnetic descent G1' > F whose F has this International symbol.
 MagneticDescentAnalysis magneticDescent(const MagneticContext& c, int g, std::string_view symbol) {
     const std::vector<MagneticSubgroup> list = magneticSubgroups(shippedTables(), PointGroupNo{g});
