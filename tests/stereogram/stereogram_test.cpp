@@ -500,8 +500,8 @@ double markRadius(const XmlElement& mark) {
 // Over the 122 groups, each general position is drawn once in the colour of its θ; the
 // time-reversed ones (ringed in a grey group, where the point is also taken alone) in a colour
 // that stands apart from the ink, from every colour of the states' palette and from the walls'
-// (magenta for charged walls sat within 18 of it once); and where a position above and one
-// below share a point, the dot lies inside the circle and a ring outside both.
+// (a magenta beside the charged walls' is within 18 of it, and fails); and where a position
+// above and one below share a point, the dot lies inside the circle and a ring outside both.
 TEST(Stereogram, MagneticGroupsDrawTheTimeReversedPositionsInAColourOfTheirOwn) {
     const Tables& t = shippedTables();
     const AnalysisContext context(t);
