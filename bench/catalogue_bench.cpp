@@ -164,6 +164,26 @@ void BM_Stereograms_M3m_1(benchmark::State& state) {
 }
 BENCHMARK(BM_Stereograms_M3m_1)->Unit(benchmark::kMicrosecond);
 
+// The most crowded poles: m-3m > 2xy mx-y mz (orthorhombic BaTiO3), twelve polar states on
+// nine points, with the W walls of each class that has them, as the atlas draws its page.
+void BM_StateStereograms_M3m_Mm2(benchmark::State& state) {
+    const Tables& t = shipped();
+    const AnalysisContext context(t);
+    const PointGroupNo g{32};
+    ListPosition f;
+    for (int k = 1; k <= t.listCount(g) && !f.valid(); ++k)
+        if (trimmed(t.symbol(Family::Cubic, Notation::International, t.listed(g, ListPosition{k}))) == "2xy mx-y mz")
+            f = ListPosition{k};
+    const DescentAnalysis x = analyse(context, g, f);
+    for (auto _ : state) {
+        for (const FerroicPair& p : x.ferroic.pairs) {
+            const StereogramOptions o = stereogramOptions(x.ferroic, Notation::International, p.j);
+            if (!o.walls.empty()) benchmark::DoNotOptimize(stereogram(t, x.descent, StereogramKind::DomainStates, o));
+        }
+    }
+}
+BENCHMARK(BM_StateStereograms_M3m_Mm2)->Unit(benchmark::kMicrosecond);
+
 void BM_Atlas(benchmark::State& state) {
     const Tables& t = shipped();
     char folder[] = "/tmp/orvantis-atlas-bench-XXXXXX";

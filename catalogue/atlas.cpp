@@ -5,12 +5,6 @@
 #include "catalogue/atlas_frame.hpp"
 #include "frontend/ferroic_text.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -19,61 +13,14 @@
 #include "analysis/element_geometry.hpp"
 #include "analysis/polarization.hpp"
 #include "catalogue/atlas_docs.hpp"
+#include "catalogue/atlas_folder.hpp"
 #include "catalogue/catalogue.hpp"
 #include "catalogue/markdown.hpp"
 #include "drawing/stereogram.hpp"
 #include "drawing/svg_writer.hpp"
 #include "platform/command_line.hpp"
-#include "platform/fatal.hpp"
-#include "platform/stream_console.hpp"
 
 namespace orv::catalogue {
-
-namespace {
-
-using svg::escape;
-
-// ---- files
-
-class SiteWriter {
-public:
-    explicit SiteWriter(std::string dir) : dir_(std::move(dir)) {
-        while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
-        makeFolder(dir_);
-        makeFolder(dir_ + "/groups");
-        makeFolder(dir_ + "/descents");
-        makeFolder(dir_ + "/magnetic");
-    }
-
-    void write(const std::string& relative, std::string_view content) {
-        const std::string path = dir_ + "/" + relative;
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) fail(path, errno);
-        const bool ok = platform::writeAll(fd, content);
-        const int error = errno;
-        if (::close(fd) != 0 && ok) fail(path, errno);
-        if (!ok) fail(path, error);
-        ++report.files;
-    }
-
-    AtlasReport report;
-
-private:
-    static void makeFolder(const std::string& path) {
-        if (::mkdir(path.c_str(), 0755) == 0) return;
-        const int error = errno;
-        struct stat st {};
-        if (error == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
-        fail(path, error);
-    }
-    [[noreturn]] static void fail(const std::string& path, int error) {
-        platform::fatal(platform::kExitDeviceWriteFault,
-                        "error 160: cannot write the atlas: " + path + ": " + std::strerror(error));
-    }
-    std::string dir_;
-};
-
-}  // namespace
 
 // The names, links and frame of the pages, which the magnetic pages share (atlas_frame.hpp).
 namespace page {
@@ -81,6 +28,10 @@ namespace page {
 using svg::escape;
 
 // ---- names and links
+
+std::string counted(int n, std::string_view noun) {
+    return std::to_string(n) + " " + std::string(noun) + (n == 1 ? "" : "s");
+}
 
 std::string suffix(Notation n) { return n == Notation::Schoenflies ? "-s" : ""; }
 Notation other(Notation n) { return n == Notation::Schoenflies ? Notation::International : Notation::Schoenflies; }
@@ -190,11 +141,6 @@ std::string distinctionColumn(ferroic::Tensor t) {
 
 // ---- the pages
 
-constexpr std::pair<std::string_view, std::pair<int, int>> kSystems[] = {
-    {"Triclinic", {1, 2}},  {"Monoclinic", {3, 5}},  {"Orthorhombic", {6, 8}}, {"Tetragonal", {9, 15}},
-    {"Trigonal", {16, 20}}, {"Hexagonal", {21, 27}}, {"Cubic", {28, 32}},
-};
-
 std::string indexPage(const Tables& t, Notation n, const Docs& docs) {
     std::string s = pageStart("The 32 point groups", 0, {{"", "Atlas of the descents G > F"}},
                               n == Notation::International ? "index-s.html" : "index.html", n, docs);
@@ -210,10 +156,10 @@ std::string indexPage(const Tables& t, Notation n, const Docs& docs) {
         s += "<section class=\"system\">\n<h2>" + std::string(name) + "</h2>\n<div class=\"cards\">\n";
         for (int gi = range.first; gi <= range.second; ++gi) {
             const PointGroupNo g{gi};
-            s += "<a class=\"card\" href=\"groups/" + groupFile(g, n) + "\">" +
-                 groupStereogram(t, g, StereogramKind::SymmetryElements, n) + "<span class=\"name\">" +
-                 escape(gSymbol(t, n, g)) + "</span><span class=\"meta\">No. " + std::to_string(gi) + ", order " +
-                 std::to_string(t.order(g)) + ", " + std::to_string(t.listCount(g)) + " subgroups</span></a>\n";
+            s += "<a class=\"card\" href=\"groups/" + groupFile(g, n) + "\">" + groupThumbnail(t, g, n) +
+                 "<span class=\"name\">" + escape(gSymbol(t, n, g)) + "</span><span class=\"meta\">No. " +
+                 std::to_string(gi) + ", order " + std::to_string(t.order(g)) + ", " +
+                 counted(t.listCount(g), "subgroup") + "</span></a>\n";
         }
         s += "</div>\n</section>\n";
     }
@@ -228,7 +174,7 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
                               groupFile(g, other(n)), n, docs);
     s += "<h1>G = " + escape(name) + " <span class=\"aside\">(" + escape(gSymbol(t, other(n), g)) + ", No. " +
          std::to_string(g.value()) + ")</span></h1>\n<p class=\"facts\">order " + std::to_string(t.order(g)) + ", " +
-         std::to_string(t.listCount(g)) + " subgroups listed, " + std::string(familyName(f)) +
+         counted(t.listCount(g), "subgroup") + " listed, " + std::string(familyName(f)) +
          " family; <a href=\"../magnetic/grey-" + std::to_string(g.value()) + suffix(n) +
          ".html\">its magnetic descents G1' &gt; F</a></p>\n<div class=\"figures\">\n" +
          groupStereogram(t, g, StereogramKind::SymmetryElements, n) +
@@ -239,8 +185,9 @@ std::string groupPage(const Tables& t, PointGroupNo g, const std::vector<Descent
                     definition("The subgroups F of G in the order of the program's F list. Index [G:F]: the number of "
                                "domain states. Species: Aizu's symbol G F F', F' the type of F (written in G's "
                                "symmetry directions where two species of G have F of one type), with its number "
-                               "among the 212 species; F of the same species as an earlier F of G name the first. "
-                               "P, e: how the states differ in "
+                               "among the 212 species in this catalogue's own order (that of their first descent, "
+                               "not Aizu's nor a published list's); F of the same species as an earlier F of G name "
+                               "the first. P, e: how the states differ in "
                                "polarization and strain (full, partial or non), with n_T the number of different "
                                "values (0 when F forbids the tensor); ",
                                docs.link("physics", "aizu-species", 1), "definitions"),
@@ -307,7 +254,8 @@ private:
         s += "<p class=\"facts\">|F| = " + std::to_string(d_.orderF) + ", [G:F] = " + std::to_string(d_.stateCount) +
              " domain states, " + std::to_string(statesWithSymmetryOfF(d_)) + " with the symmetry of S(1), " +
              std::to_string(d_.classCount()) + " classes of domain pairs (the trivial one included); Aizu species " +
-             escape(a_.species.symbol) + " (No. " + std::to_string(a_.species.number) + "); " +
+             escape(a_.species.symbol) + " (No. " + std::to_string(a_.species.number) + " in <a href=\"" +
+             escape(docs_.link("physics", "aizu-species", 1)) + "\">this catalogue's own order</a>, not Aizu's); " +
              escape(ferroicKinds(a_)) + ".</p>\n";
     }
 
@@ -493,7 +441,7 @@ tr.end td { border-bottom: 2px solid #6b7a90; }
 a.card { display: flex; flex-direction: column; align-items: center; width: 150px; padding: 6px;
          border: 1px solid #d8dde6; border-radius: 4px; text-decoration: none; color: #1a1a1a; background: #ffffff; }
 a.card:hover { border-color: #1f5fbf; }
-a.card svg { width: 140px; height: auto; }
+a.card svg { width: 136px; height: 136px; }
 a.card .name { font-weight: bold; font-size: 16px; }
 a.card .meta { font-size: 11px; color: #666666; }
 article.doc table { margin: 6px 0; }
@@ -505,14 +453,19 @@ article.doc pre { background: #f3f3f3; padding: 6px; overflow-x: auto; }
   section { break-inside: avoid-page; }
 }
 )";
+static_assert(kStyle.starts_with(kAtlasMarker), "an atlas is known by the first line of its style sheet");
 
 }  // namespace
 
 AtlasReport writeAtlas(const Tables& t, const std::string& dir) {
-    SiteWriter site(dir);
+    AtlasFolder site(dir);
+    // The style sheet first: it marks the folder as an atlas, also when the run is cut short.
+    site.write(kAtlasStyleSheet, kStyle);
+    site.makeFolder("groups");
+    site.makeFolder("descents");
+    site.makeFolder("magnetic");
     const Docs docs = readDocs();
     const AnalysisContext context(t);
-    site.write("atlas.css", kStyle);
     for (const auto& [name, page] : docs.pages) site.write(name + ".html", docPage(page, docs));
     for (Notation n : {Notation::International, Notation::Schoenflies})
         site.write(n == Notation::International ? "index.html" : "index-s.html", indexPage(t, n, docs));
@@ -529,7 +482,7 @@ AtlasReport writeAtlas(const Tables& t, const std::string& dir) {
     }
     writeMagneticAtlas(t, docs,
                        [&](const std::string& relative, std::string_view content) { site.write(relative, content); });
-    return site.report;
+    return AtlasReport{site.files()};
 }
 
 }  // namespace orv::catalogue

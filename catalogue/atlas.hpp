@@ -26,8 +26,9 @@ struct AtlasReport {
 };
 
 // Writes the whole atlas into `dir`, creating it and its folders when missing and replacing
-// the files of an atlas written there before. A file that cannot be written ends the run with
-// error 160 (platform::FatalExit).
+// the files of an atlas written there before (atlas_folder.hpp: nothing below `dir` is
+// followed, each page is replaced whole). Throws UsageError when `dir` holds anything but an
+// atlas; a file that cannot be written ends the run with error 160 (platform::FatalExit).
 AtlasReport writeAtlas(const Tables& t, const std::string& dir);
 
 }  // namespace orv::catalogue

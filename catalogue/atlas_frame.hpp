@@ -20,12 +20,20 @@ namespace page {
 
 using svg::escape;
 
+// "1 subgroup", "4 subgroups".
+std::string counted(int n, std::string_view noun);
 // "-s" for the Schoenflies counterpart of a page, "" for the International one.
 std::string suffix(Notation n);
 Notation other(Notation n);
 std::string notationName(Notation n);
 std::string groupFile(PointGroupNo g, Notation n);
 std::string gSymbol(const Tables& t, Notation n, PointGroupNo g);
+
+// The crystal systems and the point groups of each, by number, as the indexes show them.
+inline constexpr std::pair<std::string_view, std::pair<int, int>> kSystems[] = {
+    {"Triclinic", {1, 2}},  {"Monoclinic", {3, 5}},  {"Orthorhombic", {6, 8}}, {"Tetragonal", {9, 15}},
+    {"Trigonal", {16, 20}}, {"Hexagonal", {21, 27}}, {"Cubic", {28, 32}},
+};
 
 // The reference pages, and where a table's definition sits in them: the physics page when
 // the source tree had one with that section, else the notation page.

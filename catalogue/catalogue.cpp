@@ -92,7 +92,13 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
     loadTablesFrom(findDataFolder(o.dataDir), t);
     if (o.spaceGroups()) return runSpaceGroups(t, o, out);
     if (o.mode == Mode::Atlas) {
-        const AtlasReport r = writeAtlas(t, o.atlasDir);
+        AtlasReport r;
+        try {
+            r = writeAtlas(t, o.atlasDir);
+        } catch (const UsageError& e) {
+            platform::reportFatal(e.what());
+            return platform::kExitUsage;
+        }
         out.write("orvantis-catalogue: wrote the atlas, " + std::to_string(r.files) + " files, into " + o.atlasDir +
                   "; open " + o.atlasDir + "/index.html\n");
         out.flush();

@@ -41,10 +41,11 @@ Output (one of these; the summary table is the default):
                    table or, with --json, one object a line; see below
   --atlas DIR      the atlas: a static web site of every G and every listed F
                    in both notations, written into the folder DIR (created
-                   when missing; an atlas there before is overwritten), with
-                   the stereograms of each descent, its tables and its
-                   ferroic properties, and the pages of the 122 magnetic
-                   point groups and of the magnetic descents; open
+                   when missing; a folder that holds anything but an atlas
+                   written before is refused, an atlas is replaced page by
+                   page), with the stereograms of each descent, its tables
+                   and its ferroic properties, and the pages of the 122
+                   magnetic point groups and of the magnetic descents; open
                    DIR/index.html in any browser, from the file system (no
                    server, no network). Takes none of the selection options
                    nor --notation

@@ -46,9 +46,24 @@ std::string vectorText(Family f, const std::vector<ferroic::Vec3>& v, std::size_
     return v.empty() ? "-" : escape(ferroic::displayDirection(f, v[i]));
 }
 
-std::string figures(const Tables& t, Family f, MagneticSet group, const std::string& title, Notation n) {
+// The group's symmetry elements and general positions, and `more` after them.
+std::string figures(const Tables& t, Family f, MagneticSet group, const std::string& title, Notation n,
+                    const std::string& more = {}) {
     return "<div class=\"figures\">\n" + magneticStereogram(t, f, group, StereogramKind::SymmetryElements, title, n) +
-           magneticStereogram(t, f, group, StereogramKind::GeneralPositions, title, n) + "</div>\n";
+           magneticStereogram(t, f, group, StereogramKind::GeneralPositions, title, n) + more + "</div>\n";
+}
+
+// The domain states of a descent, as the point-group pages draw them: the W walls of each
+// class that has any with the poles of M (or P), or the poles alone where no class has walls.
+std::string statesFigures(const Tables& t, const MagneticDescentAnalysis& a, const std::string& title, Notation n) {
+    std::string s;
+    for (const MagneticFerroicPair& p : a.ferroic.pairs) {
+        const StereogramOptions w = magneticStereogramOptions(a.ferroic, n, p.j);
+        if (!w.walls.empty()) s += magneticStatesStereogram(t, a.descent, title, w);
+    }
+    const StereogramOptions o = magneticStereogramOptions(a.ferroic, n);
+    if (s.empty() && !o.poles.empty()) s = magneticStatesStereogram(t, a.descent, title, o);
+    return s;
 }
 
 constexpr std::string_view kDefinitions = "magnetic-point-groups-and-magnetic-ferroic-species";
@@ -63,6 +78,21 @@ std::string indexPage(const Tables& t, const std::vector<MagneticPointGroup>& gr
              "grey groups G1' and the 58 black-white groups G(H), numbered N1.N2.N3 as magCIF numbers them; ",
              docs.link("physics", kDefinitions, 1), "definitions") +
          "</p>\n";
+    // Each type's symmetry elements small, by the crystal system of its point group.
+    for (const auto& [system, range] : kSystems) {
+        s += "<section class=\"system\">\n<h2>" + std::string(system) + "</h2>\n<div class=\"cards\">\n";
+        for (const MagneticPointGroup& g : groups) {
+            const int point = g.type->pointGroup.value();
+            if (point < range.first || point > range.second) continue;
+            const std::string name = magneticTypeSymbol(t, *g.type, n);
+            s += "<a class=\"card\" href=\"" + escape(typeFile(*g.type, n)) + "\">" +
+                 magneticThumbnail(t.family(g.type->pointGroup), g.group.elements, name) + "<span class=\"name\">" +
+                 escape(name) + "</span><span class=\"meta\">" + escape(magneticTypeNumber(*g.type)) +
+                 "</span><span class=\"meta\">" + std::string(magneticKindName(g.type->kind)) + ", order " +
+                 std::to_string(g.order) + "</span></a>\n";
+        }
+        s += "</div>\n</section>\n";
+    }
     {
         Table table(s, "types", "Types",
                     definition("For each, the dimension of the values of each tensor that the group leaves invariant "
@@ -140,13 +170,15 @@ std::string greyPage(const Tables& t, PointGroupNo g, const std::vector<Magnetic
                               greyFile(g, other(n)), n, docs);
     s += "<h1>G1' = " + escape(name) + " <span class=\"aside\">(" + escape(greySymbol(t, g, other(n))) +
          ")</span></h1>\n<p class=\"facts\">order " + std::to_string(2 * t.order(g)) + ", " +
-         std::to_string(descents.size()) + " proper subgroups; the point group " +
+         counted(static_cast<int>(descents.size()), "proper subgroup") + "; the point group " +
          link("../groups/" + groupFile(g, n), gSymbol(t, n, g)) + "</p>\n";
     {
         Table table(s, "subgroups", "Subgroups F of G1'",
                     definition("In the catalogue's order. Index [G1':F]: the number of domain states. Species: G1' F "
-                               "and F's type, with its number among the 774; M, P, e: how the states differ in "
-                               "magnetization, polarization and strain, with the number of different values; ",
+                               "and F's type, with its number among the 774 species in this catalogue's own order "
+                               "(that of their first descent, not Aizu's nor a published list's); M, P, e: how the "
+                               "states differ in magnetization, polarization and strain, with the number of different "
+                               "values; ",
                                docs.link("physics", "magnetic-aizu-species", 1), "definitions"),
                     {"#", "F", "kind", "type", "|F|", "[G1':F]", "species", "M", "P", "e"});
         for (const MagneticDescentAnalysis& a : descents) {
@@ -181,8 +213,10 @@ std::string descentPage(const Tables& t, const MagneticDescentAnalysis& a, Notat
     s += "<h1>" + escape(gName) + " &gt; " + escape(fName) + "</h1>\n<p class=\"facts\">F of type " +
          typeLink(t, type, n) + ", " + std::string(magneticKindName(d.f.kind)) + ", order " +
          std::to_string(d.f.elements.size()) + "; " + std::to_string(d.stateCount) + " domain states; species " +
-         escape(p.species.symbol) + " (No. " + std::to_string(p.species.number) +
-         (p.species.aizu ? "" : ", not among Aizu's 773") + ")</p>\n" + figures(t, f, d.f.elements, fName, n);
+         escape(p.species.symbol) + " (No. " + std::to_string(p.species.number) + " in <a href=\"" +
+         escape(docs.link("physics", "magnetic-aizu-species", 1)) + "\">this catalogue's own order</a>, not Aizu's" +
+         (p.species.aizu ? "" : "; not among Aizu's 773") + ")</p>\n" +
+         figures(t, f, d.f.elements, fName, n, statesFigures(t, a, gName + " > " + fName, n));
     {
         Table table(s, "tensors", "Tensors",
                     definition("dim V^F(T), the number of states that differ in T, the kind of the descent and G_T; ",

@@ -1,6 +1,7 @@
 #include "drawing/stereogram.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -9,6 +10,7 @@
 #include "analysis/element_products.hpp"
 #include "analysis/general_positions.hpp"
 #include "analysis/symmetry_elements.hpp"
+#include "drawing/label_placement.hpp"
 #include "drawing/svg_writer.hpp"
 
 namespace orv {
@@ -23,12 +25,22 @@ constexpr double kWidth = 360, kHeight = 470;
 constexpr double kCx = 180, kCy = 206, kR = 140;
 constexpr double kMmPerUnit = 0.25;
 constexpr double kLegendTop = 368;
+constexpr double kStatesLegendTop = 378;  // below the room for the labels of poles at the bottom
 constexpr double kSymbolScale = 1.3;
 
 constexpr std::string_view kKept = "#1f5fbf";  // what F keeps
 constexpr std::string_view kLost = "#d0342c";  // what G loses in F
-// A magnetic group's operations that occur only combined with 1', and its time-reversed positions.
-constexpr std::string_view kPrimed = "#c2187a";
+constexpr std::string_view kInk = "#111111";   // G alone
+constexpr std::string_view kFaint = "#b8b8b8";
+// A magnetic group's operations that occur only combined with 1', and its time-reversed
+// positions: a violet apart from the ink, the states' palette and the walls' colours, also for
+// the common colour-vision deficiencies (the magenta of charged walls would be taken for it).
+constexpr std::string_view kPrimed = "#7700ee";
+// W walls: neutral ones solid, charged ones dashed, and those of a pair whose states do not
+// differ in P (no verdict) dotted, so that the line tells them apart without its colour.
+constexpr std::string_view kNeutralWall = "#1b8a3a";
+constexpr std::string_view kChargedWall = "#c2185b";
+constexpr std::string_view kPlainWall = "#555555";
 
 // The two inks of a symmetry element in a descent: what the smaller group keeps, what it lacks
 // (in a magnetic group: the operations alone, those only combined with 1').
@@ -36,13 +48,8 @@ struct Inks {
     std::string_view kept = kKept;
     std::string_view lost = kLost;
 };
-constexpr std::string_view kInk = "#111111";   // G alone
-constexpr std::string_view kFaint = "#b8b8b8";
-constexpr std::string_view kWallInk = "#1b8a3a";
 
-struct Point {
-    double x = 0, y = 0;
-};
+using drawing::Point;
 
 struct Direction {
     double x = 0, y = 0, z = 0;
@@ -132,6 +139,33 @@ void greatCircle(svg::Writer& w, Family f, const Vec3& h, svg::Attributes style)
     w.open("g", style);
     w.element("path", {{"d", d}, {"fill", "none"}});
     w.close();
+}
+
+// The trace of the plane (h k l) on the upper hemisphere as a polyline, for keeping labels off
+// it: the half of the great circle with z >= 0, projected (the whole primitive for (0 0 l)).
+std::vector<Point> greatCirclePoints(Family f, const Vec3& h) {
+    constexpr int kSteps = 72;  // 5 degrees: the chord strays under 0.14 units from the circle
+    const Direction n = h[0] == 0 && h[1] == 0 ? Direction{0, 0, 1} : planeNormal(f, h);
+    const Direction a = std::abs(n.z) > 1 - 1e-12 ? Direction{1, 0, 0} : unit({-n.y, n.x, 0});
+    const Direction b = cross(n, a);
+    static const std::array<std::pair<double, double>, kSteps + 1> kTurn = [] {
+        std::array<std::pair<double, double>, kSteps + 1> c{};
+        for (int i = 0; i <= kSteps; ++i)
+            c[static_cast<std::size_t>(i)] = {std::cos(2 * std::numbers::pi * i / kSteps),
+                                              std::sin(2 * std::numbers::pi * i / kSteps)};
+        return c;
+    }();
+    std::vector<Point> points;
+    for (const auto& [cos, sin] : kTurn) {
+        const Direction d{cos * a.x + sin * b.x, cos * a.y + sin * b.y, cos * a.z + sin * b.z};
+        if (d.z < -1e-9) {
+            if (points.size() > 1) break;  // the upper half is one run
+            points.clear();
+            continue;
+        }
+        points.push_back(screen(d));
+    }
+    return points;
 }
 
 // ---- axis symbols
@@ -231,13 +265,14 @@ double symbolAngle(Family f, const Vec3& end, const SymmetryAxis& axis, const Po
     return angle;
 }
 
-void axisSymbol(svg::Writer& w, Family f, const SymmetryAxis& a, const Vec3& end, bool descent, const Inks& inks) {
+void axisSymbol(svg::Writer& w, Family f, const SymmetryAxis& a, const Vec3& end, bool descent, const Inks& inks,
+                double scale) {
     const Point at = screenOf(f, end);
     const double angle = symbolAngle(f, end, a, at);
     const double squareAngle = atCentre(at) ? 0.0 : degrees(std::atan2(at.y - kCy, at.x - kCx));
     const bool whole = !descent || a.kept == a.symbol;
     const std::string_view outer = !descent ? kInk : whole ? inks.kept : inks.lost;
-    w.open("g", {{"class", "symbol"}, {"transform", translate(at, 0.0, kSymbolScale)}});
+    w.open("g", {{"class", "symbol"}, {"transform", translate(at, 0.0, scale)}});
     symbolShapes(w, a.symbol, outer, angle, squareAngle);
     if (!whole && a.kept != AxisSymbol::None) {
         w.open("g", {{"class", "kept"}, {"transform", "scale(0.62)"}});
@@ -246,7 +281,6 @@ void axisSymbol(svg::Writer& w, Family f, const SymmetryAxis& a, const Vec3& end
     }
     w.close();
 }
-
 
 // ---- the frame: title, primitive, axis labels
 
@@ -310,12 +344,19 @@ struct Names {
     std::string g, f;  // symbols in the chosen notation
 };
 
+// How heavy the symmetry elements are drawn: at page size, or larger for the index's small
+// pictures, where the page's symbols would be specks.
+struct ElementWeights {
+    double symbolScale = kSymbolScale, mirror = 2.6, primitive = 1.0;
+};
+
 // The symmetry elements; their legend is the caller's.
-void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool descent, const Inks& inks = {}) {
+void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool descent, const Inks& inks = {},
+                  const ElementWeights& weights = {}) {
     const bool mz = std::any_of(s.mirrors.begin(), s.mirrors.end(),
                                 [](const SymmetryPlane& m) { return m.plane[0] == 0 && m.plane[1] == 0; });
-    if (!mz) primitive(w, "#222222", 1.0, "primitive");
-    w.open("g", {{"class", "mirrors"}, {"stroke-width", "2.6"}, {"stroke-linecap", "round"}});
+    if (!mz) primitive(w, "#222222", weights.primitive, "primitive");
+    w.open("g", {{"class", "mirrors"}, {"stroke-width", number(weights.mirror)}, {"stroke-linecap", "round"}});
     for (const SymmetryPlane& m : s.mirrors) {
         const std::string_view ink = !descent ? kInk : m.kept ? inks.kept : inks.lost;
         greatCircle(w, f, m.plane,
@@ -332,10 +373,11 @@ void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool desc
                      {"data-kept", std::string(axisSymbolText(a.kept))},
                      {"data-direction", ferroic::displayDirection(f, a.direction)}});
         if (a.direction[2] == 0) {
-            axisSymbol(w, f, a, a.direction, descent, inks);
-            axisSymbol(w, f, a, ferroic::negated(a.direction), descent, inks);
+            axisSymbol(w, f, a, a.direction, descent, inks, weights.symbolScale);
+            axisSymbol(w, f, a, ferroic::negated(a.direction), descent, inks, weights.symbolScale);
         } else {
-            axisSymbol(w, f, a, a.direction[2] > 0 ? a.direction : ferroic::negated(a.direction), descent, inks);
+            axisSymbol(w, f, a, a.direction[2] > 0 ? a.direction : ferroic::negated(a.direction), descent, inks,
+                       weights.symbolScale);
         }
         w.close();
     }
@@ -345,10 +387,10 @@ void drawElements(svg::Writer& w, Family f, const SymmetryElements& s, bool desc
         w.element("circle", {{"class", std::string("centre ") + (s.centreKept || !descent ? "kept" : "lost")},
                              {"cx", number(kCx)},
                              {"cy", number(kCy)},
-                             {"r", "2.8"},
+                             {"r", number(2.8 * weights.symbolScale / kSymbolScale)},
                              {"fill", "#ffffff"},
                              {"stroke", std::string(ink)},
-                             {"stroke-width", "1.3"}});
+                             {"stroke-width", number(1.3 * weights.symbolScale / kSymbolScale)}});
     }
 }
 
@@ -374,55 +416,98 @@ void guides(svg::Writer& w, Family f, const SymmetryElements& s) {
     w.close();
 }
 
-// A general position: a dot above the projection plane, an open circle below it, with its
-// label as a tooltip and one data attribute.
-void positionMark(svg::Writer& w, const Point& at, bool below, const std::string& colour, const svg::Attribute& data,
-                  const std::string& label) {
-    if (below) {
-        w.open("circle", {{"class", "pos below"},
-                          {"cx", number(at.x)},
-                          {"cy", number(at.y)},
-                          {"r", "4.4"},
-                          {"fill", "none"},
-                          {"stroke", colour},
-                          {"stroke-width", "1.3"},
-                          data});
-    } else {
-        w.open(
-            "circle",
-            {{"class", "pos above"}, {"cx", number(at.x)}, {"cy", number(at.y)}, {"r", "3.2"}, {"fill", colour}, data});
+// ---- marks of the states
+
+// The outline of a state's mark about `at`, its size set by `r` (a circle's radius; the other
+// shapes of about the same area), as SVG path data.
+std::string markPath(MarkShape shape, Point at, double r) {
+    struct Corner {
+        double x, y;
+    };
+    static const std::vector<Corner> kSquare = {{-0.88, -0.88}, {0.88, -0.88}, {0.88, 0.88}, {-0.88, 0.88}};
+    static const std::vector<Corner> kTriangle = {{0, -1.25}, {1.08, 0.62}, {-1.08, 0.62}};
+    static const std::vector<Corner> kDiamond = {{0, -1.2}, {1.2, 0}, {0, 1.2}, {-1.2, 0}};
+    static const std::vector<Corner> kInverted = {{0, 1.25}, {1.08, -0.62}, {-1.08, -0.62}};
+    static const std::vector<Corner> kCross = {{-0.4, -1.15}, {0.4, -1.15}, {0.4, -0.4},   {1.15, -0.4},
+                                               {1.15, 0.4},   {0.4, 0.4},   {0.4, 1.15},   {-0.4, 1.15},
+                                               {-0.4, 0.4},   {-1.15, 0.4}, {-1.15, -0.4}, {-0.4, -0.4}};
+    const std::vector<Corner>* corners = nullptr;
+    switch (shape) {
+        case MarkShape::Circle: {
+            return "M " + number(at.x - r) + " " + number(at.y) + " a " + number(r) + " " + number(r) + " 0 1 0 " +
+                   number(2 * r) + " 0 a " + number(r) + " " + number(r) + " 0 1 0 " + number(-2 * r) + " 0 Z";
+        }
+        case MarkShape::Square: corners = &kSquare; break;
+        case MarkShape::Triangle: corners = &kTriangle; break;
+        case MarkShape::Diamond: corners = &kDiamond; break;
+        case MarkShape::InvertedTriangle: corners = &kInverted; break;
+        case MarkShape::Cross: corners = &kCross; break;
     }
-    w.text("title", {}, label);
-    w.close();
+    std::string d;
+    for (const Corner& c : *corners)
+        d += (d.empty() ? "M " : " L ") + number(at.x + r * c.x) + " " + number(at.y + r * c.y);
+    return d + " Z";
 }
 
-// The first line of the positions' legend.
+// Sizes of the marks: one above the plane fits inside one below at the same point, and both
+// inside the ring of a time-reversed position.
+constexpr double kAboveRadius = 4.2, kBelowRadius = 6.4, kBelowStroke = 1.4, kReversedRing = 9.0;
+
+// Opens the element of a mark, filled above the plane and open below it; the caller gives it its
+// title and closes it.
+void stateMarkElement(svg::Writer& w, const StateMark& m, Point at, bool below, std::string_view cls,
+                      const svg::Attribute& data) {
+    const std::string colour(m.colour);
+    const std::string d = markPath(m.shape, at, below ? kBelowRadius : kAboveRadius);
+    const std::string shape(markShapeName(m.shape));
+    if (below) {
+        w.open("path", {{"class", std::string(cls)},
+                        {"d", d},
+                        {"fill", "none"},
+                        {"stroke", colour},
+                        {"stroke-width", number(kBelowStroke)},
+                        data,
+                        {"data-shape", shape}});
+    } else {
+        w.open("path", {{"class", std::string(cls)}, {"d", d}, {"fill", colour}, data, {"data-shape", shape}});
+    }
+}
+
+// The first line of the positions' legend: a mark above the plane, one below, one of each.
 void aboveAndBelowKey(svg::Writer& w) {
-    w.element("circle", {{"cx", "28"}, {"cy", number(kLegendTop - 4)}, {"r", "3.2"}, {"fill", "#444444"}});
-    w.text("text", {{"x", "36"}, {"y", number(kLegendTop)}}, "above the plane");
-    w.element("circle", {{"cx", "138"},
-                         {"cy", number(kLegendTop - 4)},
-                         {"r", "4.4"},
-                         {"fill", "none"},
-                         {"stroke", "#444444"},
-                         {"stroke-width", "1.3"}});
-    w.text("text", {{"x", "146"}, {"y", number(kLegendTop)}}, "below it");
+    const StateMark ink{"#444444", MarkShape::Circle};
+    w.element("path", {{"d", markPath(MarkShape::Circle, {28, kLegendTop - 4}, kAboveRadius)}, {"fill", "#444444"}});
+    w.text("text", {{"x", "37"}, {"y", number(kLegendTop)}}, "above the plane");
+    w.element("path", {{"d", markPath(ink.shape, {128, kLegendTop - 4}, kBelowRadius)},
+                       {"fill", "none"},
+                       {"stroke", std::string(ink.colour)},
+                       {"stroke-width", number(kBelowStroke)}});
+    w.text("text", {{"x", "139"}, {"y", number(kLegendTop)}}, "below it");
+    w.element("path", {{"d", markPath(ink.shape, {218, kLegendTop - 4}, kBelowRadius)},
+                       {"fill", "none"},
+                       {"stroke", std::string(ink.colour)},
+                       {"stroke-width", number(kBelowStroke)}});
+    w.element("path", {{"d", markPath(MarkShape::Circle, {218, kLegendTop - 4}, kAboveRadius)}, {"fill", "#444444"}});
+    w.text("text", {{"x", "229"}, {"y", number(kLegendTop)}}, "one of each");
 }
 
 void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<GeneralPosition>& positions, int states,
                    Notation n, const SymmetryElements& s, bool descent) {
     guides(w, f, s);
     w.open("g", {{"class", "positions"}});
-    // Circles below first, so that a dot above at the same place stays visible inside one.
+    // Marks below first, so that a mark above at the same place stays visible inside one.
     for (int pass = 0; pass < 2; ++pass) {
         for (const GeneralPosition& p : positions) {
             const bool below = p.point[2] < 0;
             if (below != (pass == 0)) continue;
             const Point at = screenOf(f, p.point);
-            const std::string colour = descent ? stateColour(p.state.value(), states) : std::string(kInk);
+            const StateMark mark = descent ? stateMark(p.state.value(), states) : StateMark{kInk, MarkShape::Circle};
             const std::string label = std::string(trimmed(t.symbol(f, n, p.element))) +
                                       (descent ? " in S(" + std::to_string(p.state.value()) + ")" : "");
-            positionMark(w, at, below, colour, {"data-state", std::to_string(p.state.value())}, label);
+            stateMarkElement(w, mark, at, below, below ? "pos below" : "pos above",
+                             {"data-state", std::to_string(p.state.value())});
+            w.text("title", {}, label);
+            w.close();
         }
     }
     w.close();
@@ -430,102 +515,331 @@ void drawPositions(svg::Writer& w, const Tables& t, Family f, const std::vector<
     aboveAndBelowKey(w);
     if (descent) {
         for (int i = 1; i <= states; ++i) {
-            const double x = 24 + 40.0 * ((i - 1) % 8), y = kLegendTop + 20 + 15.0 * ((i - 1) / 8);
-            w.element("circle", {{"class", "key"},
-                                 {"cx", number(x + 4)},
-                                 {"cy", number(y - 4)},
-                                 {"r", "4"},
-                                 {"fill", stateColour(i, states)}});
+            const double x = 24 + 40.0 * ((i - 1) % 8), y = kLegendTop + 21 + 15.0 * ((i - 1) / 8);
+            const StateMark m = stateMark(i, states);
+            w.element("path", {{"class", "key"},
+                               {"d", markPath(m.shape, {x + 4, y - 4}, kAboveRadius)},
+                               {"fill", std::string(m.colour)},
+                               {"data-shape", std::string(markShapeName(m.shape))}});
             w.text("text", {{"x", number(x + 11)}, {"y", number(y)}}, "S(" + std::to_string(i) + ")");
         }
     }
     w.close();
 }
 
+// ---- poles and walls
+
+struct WallStyle {
+    std::string_view cls, ink, dashes, name;
+};
+
+WallStyle wallStyle(const ferroic::Wall& wall) {
+    if (!wall.neutral) return {"wall", kPlainWall, "2 3", ""};
+    if (*wall.neutral) return {"wall neutral", kNeutralWall, "", "neutral"};
+    return {"wall charged", kChargedWall, "7 4", "charged"};
+}
+
+// The states whose pole vector points to one place of the picture: those above the plane
+// (or in it) and those below, at the same point when both are there.
+struct PoleGroup {
+    Vec3 up;  // the direction above the plane (or in it) that projects to this point
+    std::vector<int> above, below;
+};
+
+constexpr double kPoleAbove = 5.0, kPoleBelow = 6.6, kPoleBoth = 7.6, kPoleInner = 3.8;
+
+// The radius of the outer mark of a pole: a dot, a circle, or a circle round a dot.
+double poleRadius(const PoleGroup& g) {
+    if (!g.above.empty() && !g.below.empty()) return kPoleBoth;
+    return g.below.empty() ? kPoleAbove : kPoleBelow;
+}
+
+std::vector<PoleGroup> poleGroups(const std::vector<Vec3>& poles) {
+    std::vector<PoleGroup> groups;
+    for (std::size_t i = 0; i < poles.size(); ++i) {
+        const Vec3& v = poles[i];
+        const bool below = v[2] < 0;
+        const Vec3 up{v[0], v[1], below ? -v[2] : v[2]};
+        // One point when the upper directions are parallel, exactly.
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const PoleGroup& g) {
+            return ferroic::isZero(ferroic::cross(g.up, up)) && ferroic::dot(g.up, up) > 0;
+        });
+        if (it == groups.end()) it = groups.insert(groups.end(), PoleGroup{up, {}, {}});
+        (below ? it->below : it->above).push_back(static_cast<int>(i) + 1);
+    }
+    return groups;
+}
+
+// "S(1)", "S(1,4)", "S(1–3,10–12)": the states in increasing order, a run of three or more
+// written as its ends.
+std::string statesLabel(const std::vector<int>& states) {
+    std::string label;
+    for (std::size_t a = 0; a < states.size();) {
+        std::size_t b = a;
+        while (b + 1 < states.size() && states[b + 1] == states[b] + 1) ++b;
+        if (!label.empty()) label += ',';
+        label += std::to_string(states[a]);
+        if (b >= a + 2) {
+            label += "\u2013" + std::to_string(states[b]);
+        } else if (b == a + 1) {
+            label += "," + std::to_string(states[b]);
+        }
+        a = b + 1;
+    }
+    return "S(" + label + ")";
+}
+
+constexpr double kLabelSize = 10, kLabelHeight = 10, kLabelLead = 11;
+// What a label may cover: a faint guide (G's mirrors, the primitive) costs 1, a wall more than
+// all the guides a label could cross.
+constexpr int kGuideWeight = 1, kMostGuides = 10, kWallWeight = 12;
+
+struct LabelPart {
+    std::string text, colour;
+};
+using LabelLine = std::vector<LabelPart>;
+
+double lineWidth(const LabelLine& line) {
+    std::string spaced;
+    for (const LabelPart& p : line) spaced += (spaced.empty() ? "" : " ") + p.text;
+    return drawing::labelWidth(spaced, kLabelSize);
+}
+
+// The label of the pole at `at`: "S(1)", or for a pole above and one below at that point
+// "S(1) / S(2)" on one line, or where that finds no clear place the two parts one over the
+// other, the one above the plane on top; with the places tried for each form.
+struct PoleLabel {
+    Point at;
+    double radius = 0;
+    std::vector<LabelLine> forms[2];           // one line; stacked (empty unless there are two parts)
+    std::vector<drawing::LabelPlaces> places;  // for each form there is
+
+    PoleLabel(const drawing::LabelObstacles& obstacles, Point p, double r, const LabelPart& above,
+              const LabelPart& below)
+        : at(p), radius(r) {
+        const LabelPart slash{"/", "#444444"};
+        if (above.text.empty() || below.text.empty()) {
+            forms[0] = {{above.text.empty() ? below : above}};
+        } else {
+            forms[0] = {{above, slash, below}};
+            forms[1] = {{above, slash}, {below}};
+        }
+        // Outward from the centre first.
+        const double dx = at.x - kCx, dy = at.y - kCy;
+        const double preferred = std::hypot(dx, dy) < 1e-6 ? 0.0 : std::atan2(dy, dx);
+        for (const std::vector<LabelLine>& form : forms) {
+            if (form.empty()) continue;
+            double width = 0;
+            for (const LabelLine& l : form) width = std::max(width, lineWidth(l));
+            const double height = kLabelHeight + kLabelLead * static_cast<double>(form.size() - 1);
+            places.emplace_back(obstacles, at, radius, width, height, preferred);
+        }
+    }
+    int clearPlaces() const {
+        int n = 0;
+        for (const drawing::LabelPlaces& p : places) n = std::max(n, p.clear());
+        return n;
+    }
+};
+
+struct PlacedLabel {
+    drawing::Box box;
+    int form = 0;
+    int cost = 0;
+};
+
+// The place of the label among those left by the labels placed: on one line where that is
+// clear, else the better of the two forms.
+PlacedLabel placeLabel(const PoleLabel& label, const std::vector<drawing::Box>& placed) {
+    const drawing::LabelOption one = label.places[0].choose(placed);
+    if (one.cost == 0 || label.places.size() < 2) return {one.box, 0, one.cost};
+    const drawing::LabelOption two = label.places[1].choose(placed);
+    return two.cost < one.cost ? PlacedLabel{two.box, 1, two.cost} : PlacedLabel{one.box, 0, one.cost};
+}
+
+// The labels placed one by one as listed and, while that leaves a label over a wall, a pole,
+// another label or the edge, in other orders (those on the primitive first, the reverse, those
+// with the fewest clear places first): the order that leaves the least covered is kept, so that
+// a label that took the room another needed is placed after it. A faint guide crossed is not
+// worth another order.
+std::vector<PlacedLabel> placeLabels(const std::vector<PoleLabel>& labels) {
+    const std::size_t n = labels.size();
+    std::vector<PlacedLabel> best;
+    int bestCost = -1;
+    auto tryOrder = [&](const std::vector<std::size_t>& order) {
+        std::vector<PlacedLabel> placed(n);
+        std::vector<drawing::Box> boxes;
+        int total = 0;
+        bool clearOfAllButGuides = true;
+        for (std::size_t i : order) {
+            placed[i] = placeLabel(labels[i], boxes);
+            boxes.push_back(placed[i].box);
+            total += placed[i].cost;
+            clearOfAllButGuides = clearOfAllButGuides && placed[i].cost < kGuideWeight * kMostGuides;
+        }
+        if (bestCost < 0 || total < bestCost) {
+            best = std::move(placed);
+            bestCost = total;
+        }
+        return clearOfAllButGuides;
+    };
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    if (tryOrder(order)) return best;
+    auto onPrimitive = [&](std::size_t i) {
+        return std::abs(std::hypot(labels[i].at.x - kCx, labels[i].at.y - kCy) - kR) < 1e-6;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return onPrimitive(a) && !onPrimitive(b); });
+    if (tryOrder(order)) return best;
+    for (std::size_t i = 0; i < n; ++i) order[i] = n - 1 - i;
+    if (tryOrder(order)) return best;
+    std::vector<int> clear(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        order[i] = i;
+        clear[i] = labels[i].clearPlaces();
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return clear[a] < clear[b]; });
+    tryOrder(order);
+    return best;
+}
+
+void writeLabel(svg::Writer& w, const PoleLabel& label, const PlacedLabel& placed) {
+    w.open("g", {{"class", "pole-label"}, {"text-anchor", "middle"}});
+    const std::vector<LabelLine>& lines = label.forms[placed.form];
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // The baseline 2.2 units above the bottom of the line's box, for the descent of ( and ).
+        const double base = placed.box.y0 + kLabelHeight - 2.2 + kLabelLead * static_cast<double>(i);
+        w.open("text", {{"x", number((placed.box.x0 + placed.box.x1) / 2)}, {"y", number(base)}});
+        for (const LabelPart& p : lines[i]) w.text("tspan", {{"fill", p.colour}}, p.text);
+        w.close();
+    }
+    w.close();
+}
+
 void drawStates(svg::Writer& w, Family f, const SymmetryElements& s, const StereogramOptions& o, int states) {
     guides(w, f, s);
-    if (!o.walls.empty()) {
-        w.open("g", {{"class", "walls"},
-                     {"stroke", std::string(kWallInk)},
-                     {"stroke-width", "2"},
-                     {"stroke-dasharray", "7 4"}});
-        for (const Vec3& h : o.walls) greatCircle(w, f, h, {{"class", "wall"}, {"data-plane", ferroic::displayPlane(f, h)}});
-        w.close();
-        // Labels at the pole of each wall's normal would be off the picture for vertical walls,
-        // so the labels are listed in the legend.
+    drawing::LabelObstacles labels({3, 40, kWidth - 3, kStatesLegendTop - 11});
+    labels.addLine(greatCirclePoints(f, {0, 0, 1}), kGuideWeight);
+    for (const SymmetryPlane& m : s.mirrors)
+        if (m.plane[0] != 0 || m.plane[1] != 0) labels.addLine(greatCirclePoints(f, m.plane), kGuideWeight);
+    // The names of the axes, outside the primitive (frame()).
+    for (const Vec3& axis : {Vec3{1, 0, 0}, Vec3{0, 1, 0}}) {
+        const Direction c = cartesian(f, axis);
+        const Point p{kCx + (kR + 18) * c.x, kCy - (kR + 18) * c.y};
+        labels.addBox({p.x - 7, p.y - 7, p.x + 7, p.y + 7});
     }
-    // The poles: states with the same direction share one, labelled with all their numbers.
-    std::vector<std::pair<Vec3, std::vector<int>>> poles;
-    for (std::size_t i = 0; i < o.polarization.size(); ++i) {
-        const Vec3& v = o.polarization[i];
-        auto it = std::find_if(poles.begin(), poles.end(), [&](const auto& p) { return p.first == v; });
-        if (it == poles.end()) it = poles.insert(poles.end(), {v, {}});
-        it->second.push_back(static_cast<int>(i) + 1);
+    if (!o.walls.empty()) {
+        w.open("g", {{"class", "walls"}, {"stroke-width", "2.2"}});
+        for (const ferroic::Wall& wall : o.walls) {
+            const WallStyle style = wallStyle(wall);
+            greatCircle(w, f, wall.normal,
+                        {{"class", std::string(style.cls)},
+                         {"data-plane", ferroic::displayPlane(f, wall.normal)},
+                         {"data-neutral", !wall.neutral   ? ""
+                                          : *wall.neutral ? "true"
+                                                          : "false"},
+                         {"stroke", std::string(style.ink)},
+                         {"stroke-dasharray", std::string(style.dashes)}});
+            labels.addLine(greatCirclePoints(f, wall.normal), kWallWeight);
+        }
+        w.close();
+    }
+    const std::vector<PoleGroup> groups = poleGroups(o.poles);
+    bool coinciding = false;
+    for (const PoleGroup& g : groups) {
+        coinciding = coinciding || (!g.above.empty() && !g.below.empty());
+        labels.addDisc(screenOf(f, g.up), poleRadius(g) + 1.5);
     }
     w.open("g", {{"class", "poles"}, {"font-family", "sans-serif"}, {"font-size", "10"}});
-    for (const auto& [v, which] : poles) {
-        const Point at = screenOf(f, v);
-        const bool below = v[2] < 0;
-        const std::string colour = stateColour(which.front(), states);
-        std::string label;
-        for (int i : which) {
-            if (!label.empty()) label += ',';
-            label += std::to_string(i);
+    for (const PoleGroup& g : groups) {
+        const Point at = screenOf(f, g.up);
+        const bool both = !g.above.empty() && !g.below.empty();
+        // Below first: a dot above at the same point is drawn inside its circle.
+        if (!g.below.empty()) {
+            const std::string colour(stateMark(g.below.front(), states).colour);
+            w.open("g", {{"class", "pole below"},
+                         {"data-direction", ferroic::displayDirection(f, o.poles[g.below.front() - 1])},
+                         {"data-states", statesLabel(g.below)}});
+            w.element("circle", {{"cx", number(at.x)},
+                                 {"cy", number(at.y)},
+                                 {"r", number(poleRadius(g))},
+                                 {"fill", "#ffffff"},
+                                 {"stroke", colour},
+                                 {"stroke-width", "1.8"}});
+            w.close();
         }
-        w.open("g", {{"class", std::string("pole ") + (below ? "below" : "above")},
-                     {"data-direction", ferroic::displayDirection(f, v)}});
-        w.element("path", {{"d", "M 0 -6 L 6 0 L 0 6 L -6 0 Z"},
-                           {"transform", translate(at)},
-                           {"fill", below ? "#ffffff" : colour},
-                           {"stroke", colour},
-                           {"stroke-width", "1.6"}});
-        // The label outward from the centre, inward for a pole on the primitive; at the centre
-        // the pole above is labelled to the right, the one below to the left.
-        double dx = at.x - kCx, dy = at.y - kCy;
-        const double len = std::sqrt(dx * dx + dy * dy);
-        if (len < 1e-6) {
-            dx = below ? -1.0 : 1.0;
-            dy = 0.0;
-        } else {
-            const double sense = len > 0.95 * kR ? -1.0 : 1.0;
-            dx = sense * dx / len;
-            dy = sense * dy / len;
+        if (!g.above.empty()) {
+            const std::string colour(stateMark(g.above.front(), states).colour);
+            w.open("g", {{"class", "pole above"},
+                         {"data-direction", ferroic::displayDirection(f, o.poles[g.above.front() - 1])},
+                         {"data-states", statesLabel(g.above)}});
+            w.element("circle", {{"cx", number(at.x)},
+                                 {"cy", number(at.y)},
+                                 {"r", number(both ? kPoleInner : kPoleAbove)},
+                                 {"fill", colour}});
+            w.close();
         }
-        const Point l{at.x + 10 * dx, at.y + 10 * dy + 3.5};
-        const std::string anchor = dx > 0.3 ? "start" : dx < -0.3 ? "end" : "middle";
-        w.text("text",
-               {{"x", number(l.x)},
-                {"y", number(l.y + (anchor == "middle" ? 4 * dy : 0))},
-                {"text-anchor", anchor},
-                {"fill", colour}},
-               "S(" + label + ")");
-        w.close();
     }
+    // The labels over the marks.
+    std::vector<PoleLabel> poleLabels;
+    for (const PoleGroup& g : groups) {
+        poleLabels.emplace_back(
+            labels, screenOf(f, g.up), poleRadius(g),
+            LabelPart{g.above.empty() ? "" : statesLabel(g.above),
+                      std::string(g.above.empty() ? "" : stateMark(g.above.front(), states).colour)},
+            LabelPart{g.below.empty() ? "" : statesLabel(g.below),
+                      std::string(g.below.empty() ? "" : stateMark(g.below.front(), states).colour)});
+    }
+    const std::vector<PlacedLabel> placed = placeLabels(poleLabels);
+    for (std::size_t i = 0; i < poleLabels.size(); ++i) writeLabel(w, poleLabels[i], placed[i]);
     w.close();
+
     w.open("g", {{"class", "legend"}, {"font-family", "sans-serif"}, {"font-size", "11"}});
-    double y = kLegendTop;
-    if (!o.polarization.empty()) {
-        w.text("text", {{"x", "24"}, {"y", number(y)}},
-               "poles: polarization of each state (filled above, open below the plane)");
-        y += 18;
+    double y = kStatesLegendTop;
+    auto line = [&](const std::string& text, double x = 24) {
+        w.text("text", {{"x", number(x)}, {"y", number(y)}}, text);
+        y += 16;
+    };
+    const bool magnetization = o.poleVector == PoleVector::Magnetization;
+    if (o.poles.empty()) {
+        // A magnetic descent draws M's poles, else P's: it has neither.
+        line(magnetization ? "no single direction of M or P: no poles" : "no single polar direction: no poles");
     } else {
-        w.text("text", {{"x", "24"}, {"y", number(y)}}, "no single polar direction: no poles");
-        y += 18;
+        line(std::string("poles: the ") + (magnetization ? "magnetization" : "polarization") +
+             " of each state, a dot above the plane,");
+        line(coinciding ? "a circle below, a dot in a circle both (labelled above / below)" : "a circle below it");
     }
     if (!o.walls.empty()) {
-        std::string planes;
-        for (const Vec3& h : o.walls) {
-            if (!planes.empty()) planes += ", ";
-            planes += ferroic::displayPlane(f, h);
+        line("W walls of {S(1),S(" + std::to_string(o.wallPair.value()) + ")}:");
+        // One line for each kind of wall, its sample beside the planes of that kind.
+        for (const std::string_view kind : {"neutral", "charged", ""}) {
+            std::string planes;
+            WallStyle style{};
+            for (const ferroic::Wall& wall : o.walls) {
+                if (wallStyle(wall).name != kind) continue;
+                style = wallStyle(wall);
+                planes += (planes.empty() ? "" : ", ") + ferroic::displayPlane(f, wall.normal);
+            }
+            if (planes.empty()) continue;
+            w.element("path", {{"class", "key"},
+                               {"data-wall", kind.empty() ? "plain" : std::string(kind)},
+                               {"d", "M 30 " + number(y - 4) + " H 52"},
+                               {"stroke", std::string(style.ink)},
+                               {"stroke-width", "2.2"},
+                               {"stroke-dasharray", std::string(style.dashes)}});
+            line(kind.empty()
+                     ? planes + " (the states alike in P)"
+                     : std::string(kind) + (kind == "neutral" ? ", n\u00b7(P(j) - P(1)) = 0: " : ": ") + planes,
+                 58);
         }
-        w.element("path", {{"d", "M 24 " + number(y - 4) + " H 40"},
-                           {"stroke", std::string(kWallInk)},
-                           {"stroke-width", "2"},
-                           {"stroke-dasharray", "7 4"}});
-        w.text("text", {{"x", "46"}, {"y", number(y)}},
-               "W walls of {S(1),S(" + std::to_string(o.wallPair.value()) + ")}: " + planes);
     }
     w.close();
+}
+
+std::string statesSubtitle(const StereogramOptions& o) {
+    if (o.poleVector == PoleVector::Polarization) return "domain states: polarization and walls";
+    return o.poles.empty() ? "domain states and walls" : "domain states: magnetization and walls";
 }
 
 std::string render(const Tables& t, PointGroupNo g, const Descent* d, StereogramKind kind, const StereogramOptions& o) {
@@ -545,7 +859,7 @@ std::string render(const Tables& t, PointGroupNo g, const Descent* d, Stereogram
             subtitle = d ? "general positions by domain state, " + std::to_string(d->stateCount) + " states"
                          : "general positions, " + std::to_string(t.order(g));
             break;
-        case StereogramKind::DomainStates: subtitle = "domain states: polarization and walls"; break;
+        case StereogramKind::DomainStates: subtitle = statesSubtitle(o); break;
     }
     svg::Writer w(kWidth * kMmPerUnit, kHeight * kMmPerUnit, kWidth, kHeight,
                   {{"class", "stereogram " + std::string(stereogramKindName(kind))},
@@ -567,29 +881,21 @@ std::string render(const Tables& t, PointGroupNo g, const Descent* d, Stereogram
     return w.finish();
 }
 
-// HSL to #rrggbb, for the palette beyond its first colours.
-std::string hsl(double h, double s, double l) {
-    const double c = (1 - std::abs(2 * l - 1)) * s;
-    const double hp = std::fmod(h, 360.0) / 60.0;
-    const double x = c * (1 - std::abs(std::fmod(hp, 2.0) - 1));
-    double r = 0, g = 0, b = 0;
-    if (hp < 1)
-        r = c, g = x;
-    else if (hp < 2)
-        r = x, g = c;
-    else if (hp < 3)
-        g = c, b = x;
-    else if (hp < 4)
-        g = x, b = c;
-    else if (hp < 5)
-        r = x, b = c;
-    else
-        r = c, b = x;
-    const double m = l - c / 2;
-    char out[8];
-    std::snprintf(out, sizeof out, "#%02x%02x%02x", static_cast<int>(std::lround((r + m) * 255)),
-                  static_cast<int>(std::lround((g + m) * 255)), static_cast<int>(std::lround((b + m) * 255)));
-    return out;
+}  // namespace
+
+namespace {
+
+// The W walls of the representative pair {S(1),S(wallPair)} among `pairs`, into `o`.
+template <class Pair>
+void addWalls(StereogramOptions& o, const std::vector<Pair>& pairs, StateNo wallPair) {
+    if (!wallPair.valid()) return;
+    for (const Pair& p : pairs) {
+        if (p.j != wallPair) continue;
+        for (const ferroic::Wall& wall : p.walls.walls) {
+            if (wall.kind == ferroic::WallKind::W) o.walls.push_back(wall);
+        }
+        o.wallPair = wallPair;
+    }
 }
 
 }  // namespace
@@ -597,16 +903,34 @@ std::string hsl(double h, double s, double l) {
 StereogramOptions stereogramOptions(const FerroicProperties& a, Notation n, StateNo wallPair) {
     StereogramOptions o;
     o.notation = n;
-    o.polarization = a.polarization;
-    if (!wallPair.valid()) return o;
-    for (const FerroicPair& p : a.pairs) {
-        if (p.j != wallPair) continue;
-        for (const ferroic::Wall& wall : p.walls.walls) {
-            if (wall.kind == ferroic::WallKind::W) o.walls.push_back(wall.normal);
-        }
-        o.wallPair = wallPair;
-    }
+    o.poles = a.polarization;
+    addWalls(o, a.pairs, wallPair);
     return o;
+}
+
+StereogramOptions magneticStereogramOptions(const MagneticFerroicProperties& p, Notation n, StateNo wallPair) {
+    StereogramOptions o;
+    o.notation = n;
+    const bool polarOnly = p.magnetization.empty() && !p.polarization.empty();
+    o.poleVector = polarOnly ? PoleVector::Polarization : PoleVector::Magnetization;
+    o.poles = polarOnly ? p.polarization : p.magnetization;
+    addWalls(o, p.pairs, wallPair);
+    return o;
+}
+
+std::string magneticStatesStereogram(const Tables& t, const MagneticDescent& d, std::string_view title,
+                                     const StereogramOptions& o) {
+    const Family f = d.family;
+    const ElementSet gSet = t.elements(d.g);
+    const SymmetryElements s = symmetryElements(f, gSet, gSet);
+    svg::Writer w(kWidth * kMmPerUnit, kHeight * kMmPerUnit, kWidth, kHeight,
+                  {{"class", "stereogram magnetic " + std::string(stereogramKindName(StereogramKind::DomainStates))},
+                   {"data-group", std::string(title)},
+                   {"data-order", std::to_string(2 * t.order(d.g))},
+                   {"data-states", std::to_string(d.stateCount)}});
+    frame(w, f, title, statesSubtitle(o));
+    drawStates(w, f, s, o, d.stateCount);
+    return w.finish();
 }
 
 std::string magneticStereogram(const Tables& t, Family f, MagneticSet group, StereogramKind kind,
@@ -654,20 +978,22 @@ std::string magneticStereogram(const Tables& t, Family f, MagneticSet group, Ste
             const std::string label = std::string(trimmed(t.symbol(f, n, x.e))) + (x.timeReversed() ? " with 1'" : "");
             const svg::Attribute theta{"data-time-reversal", x.timeReversed() ? "-1" : "1"};
             if (grey && x.timeReversed()) {
-                // The same point as the operation alone: a ring around its mark.
+                // The same point as the operation alone: a ring around its mark, clear of the
+                // mark of a position below.
                 w.open("circle", {{"class", "pos reversed"},
                                   {"cx", number(at.x)},
                                   {"cy", number(at.y)},
-                                  {"r", "6.6"},
+                                  {"r", number(kReversedRing)},
                                   {"fill", "none"},
                                   {"stroke", std::string(kPrimed)},
-                                  {"stroke-width", "1.3"},
+                                  {"stroke-width", number(kBelowStroke)},
                                   theta});
-                w.text("title", {}, label);
-                w.close();
-                continue;
+            } else {
+                stateMarkElement(w, {x.timeReversed() ? kPrimed : kInk, MarkShape::Circle}, at, below,
+                                 below ? "pos below" : "pos above", theta);
             }
-            positionMark(w, at, below, std::string(x.timeReversed() ? kPrimed : kInk), theta, label);
+            w.text("title", {}, label);
+            w.close();
         }
     }
     w.close();
@@ -689,14 +1015,29 @@ std::string_view stereogramKindName(StereogramKind k) {
     return "";
 }
 
-std::string stateColour(int i, int n) {
-    // Up to ten states: colours that stay apart in print; beyond, hues spread round the
-    // circle with three lightnesses, so that neighbours differ in both.
-    static constexpr std::string_view kPalette[10] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd",
-                                                      "#8c564b", "#e377c2", "#17becf", "#bcbd22", "#7f7f7f"};
-    if (n <= 10) return std::string(kPalette[i - 1]);
-    static constexpr double kLightness[3] = {0.38, 0.55, 0.46};
-    return hsl(360.0 * (i - 1) / n, 0.75, kLightness[(i - 1) % 3]);
+std::string_view markShapeName(MarkShape s) {
+    switch (s) {
+        case MarkShape::Circle: return "circle";
+        case MarkShape::Square: return "square";
+        case MarkShape::Triangle: return "triangle";
+        case MarkShape::Diamond: return "diamond";
+        case MarkShape::InvertedTriangle: return "inverted-triangle";
+        case MarkShape::Cross: return "cross";
+    }
+    return "";
+}
+
+StateMark stateMark(int i, int n) {
+    // Okabe and Ito's palette for colour-blind readers, its yellow (too faint on white for a
+    // small mark) replaced by a dark brown; neighbours in the order differ in hue and lightness.
+    static constexpr std::string_view kPalette[kStateColours] = {"#0072b2", "#e69f00", "#009e73", "#cc79a7",
+                                                                 "#000000", "#56b4e9", "#d55e00", "#8c510a"};
+    static constexpr MarkShape kShapes[kMarkShapes] = {MarkShape::Circle,           MarkShape::Square,
+                                                       MarkShape::Triangle,         MarkShape::Diamond,
+                                                       MarkShape::InvertedTriangle, MarkShape::Cross};
+    const int k = i - 1;
+    return {kPalette[k % kStateColours],
+            n <= kStateColours ? MarkShape::Circle : kShapes[(k / kStateColours) % kMarkShapes]};
 }
 
 std::string stereogram(const Tables& t, const Descent& d, StereogramKind kind, const StereogramOptions& options) {
@@ -707,6 +1048,38 @@ std::string groupStereogram(const Tables& t, PointGroupNo g, StereogramKind kind
     StereogramOptions o;
     o.notation = n;
     return render(t, g, nullptr, kind, o);
+}
+
+namespace {
+
+// Symmetry elements in a small square picture: the primitive and the symbols on it, which reach
+// about 18 units beyond it, drawn heavier.
+std::string thumbnail(Family f, const SymmetryElements& s, bool descent, const Inks& inks, const std::string& group,
+                      std::string_view title) {
+    constexpr double kPad = 22, kSide = 2 * (kR + kPad);
+    svg::Writer w(40, 40, kSide, kSide, {{"class", "stereogram thumbnail"}, {"data-group", group}});
+    w.text("title", {}, title);
+    w.open("g", {{"transform", "translate(" + number(kPad + kR - kCx) + " " + number(kPad + kR - kCy) + ")"}});
+    drawElements(w, f, s, descent, inks, {.symbolScale = 2.2, .mirror = 4.5, .primitive = 2.0});
+    w.close();
+    return w.finish();
+}
+
+}  // namespace
+
+std::string groupThumbnail(const Tables& t, PointGroupNo g, Notation n) {
+    const Family f = t.family(g);
+    const std::string name(trimmed(t.symbol(n, g)));
+    const ElementSet gSet = t.elements(g);
+    return thumbnail(f, symmetryElements(f, gSet, gSet), false, {}, name, name + ", symmetry elements");
+}
+
+std::string magneticThumbnail(Family f, MagneticSet group, std::string_view title) {
+    const bool blackWhite = !group.primed().empty() && group.primed() != group.plain();
+    const ElementSet operations = group.operations();
+    const SymmetryElements s = symmetryElements(f, operations, blackWhite ? group.plain() : operations);
+    return thumbnail(f, s, blackWhite, {kInk, kPrimed}, std::string(title),
+                     std::string(title) + ", symmetry elements" + (blackWhite ? ", the primed ones in violet" : ""));
 }
 
 }  // namespace orv

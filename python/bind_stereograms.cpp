@@ -1,5 +1,7 @@
 // The stereograms of a point group and of a descent, as SVG text.
+#include "analysis/crystal_directions.hpp"
 #include "drawing/stereogram.hpp"
+#include "frontend/ferroic_text.hpp"
 #include "python/bindings.hpp"
 
 namespace orv::python {
@@ -21,6 +23,23 @@ std::string ofPointGroup(const PointGroup& g, const std::string& kind, const std
     return groupStereogram(g.t(), g.number,
                            kind == "elements" ? StereogramKind::SymmetryElements : StereogramKind::GeneralPositions,
                            notationNamed(notation));
+}
+
+// Why walls_of = j draws nothing, and the classes whose pairs do have W walls.
+std::string noWallsToDraw(const DescentValue& v, StateNo j) {
+    std::string with, walls;
+    for (const FerroicPair& p : v.ferroic().pairs) {
+        if (p.j == j)
+            walls = frontend::wallsText(
+                p, "; ", [&](const ferroic::Vec3& h) { return ferroic::displayPlane(v.descent().family, h); });
+        if (!stereogramOptions(v.ferroic(), Notation::International, p.j).walls.empty())
+            with += (with.empty() ? "" : ", ") + std::to_string(p.j.value());
+    }
+    const std::string pair = "{S(1),S(" + std::to_string(j.value()) + ")}";
+    return "walls_of = " + std::to_string(j.value()) + ": the pair " + pair +
+           " has no W walls to draw (its walls: " + walls + "); " +
+           (with.empty() ? std::string("no pair of this descent has W walls")
+                         : "give walls_of = j for a pair with W walls, j among " + with);
 }
 
 std::string ofDescent(const DescentValue& v, const std::string& kind, const std::string& notation, long wallsOf) {
@@ -49,6 +68,9 @@ std::string ofDescent(const DescentValue& v, const std::string& kind, const std:
                                   (js.empty() ? std::string("none (one state)") : js));
         }
         pair = StateNo{static_cast<int>(wallsOf)};
+        const StereogramOptions o = stereogramOptions(v.ferroic(), n, pair);
+        if (o.walls.empty()) throw py::value_error(noWallsToDraw(v, pair));
+        return stereogram(v.t(), v.descent(), k, o);
     }
     return stereogram(v.t(), v.descent(), k, stereogramOptions(v.ferroic(), n, pair));
 }
@@ -70,7 +92,8 @@ void bindStereograms(PointGroupClass& pointGroup, DescentClass& descent) {
              py::arg("walls_of") = 0,
              "The stereogram as SVG text: 'elements' (the symmetry elements of G, those F keeps in one colour), "
              "'positions' (the general positions of G coloured by domain state) or 'states' (the poles of the "
-             "states' polarization; walls_of=j adds the W walls of the class of {S(1),S(j)}).")
+             "states' polarization; walls_of=j adds the W walls of the class of {S(1),S(j)}, neutral ones solid, "
+             "charged ones dashed; ValueError when that pair has none).")
         .def(
             "_repr_svg_",
             [](const DescentValue& v) {

@@ -18,12 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string freshDir(const std::string& name) {
-    const std::string dir = ::testing::TempDir() + "atlas-" + std::to_string(::getpid()) + "-" + name;
-    fs::remove_all(dir);
-    return dir;
-}
-
 int filesUnder(const std::string& dir) {
     int n = 0;
     for (const auto& e : fs::recursive_directory_iterator(dir)) n += e.is_regular_file();
@@ -52,7 +46,8 @@ std::vector<std::vector<std::string>> tableRows(const XmlElement& page, std::str
 }
 
 TEST(Atlas, WritesEveryPageOnceAndTheSameBytesEveryTime) {
-    const std::string dir = freshDir("whole");
+    const TempDir tmp;
+    const std::string dir = tmp / "whole";
     const CatalogueRun run = runCatalogue({"--atlas", dir});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find(dir + "/index.html"), std::string::npos) << run.out;
@@ -70,7 +65,6 @@ TEST(Atlas, WritesEveryPageOnceAndTheSameBytesEveryTime) {
     EXPECT_EQ(filesUnder(dir), expected);
     EXPECT_EQ(readFile(dir + "/descents/32-22.html"), page);
     EXPECT_EQ(readFile(dir + "/index-s.html"), index);
-    fs::remove_all(dir);
 }
 
 // BaTiO3, m-3m > 4z mx mxy (the guide's example): six polar states along +-x, +-y, +-z; the
@@ -78,7 +72,8 @@ TEST(Atlas, WritesEveryPageOnceAndTheSameBytesEveryTime) {
 // F(1,j) = my, J = 2zx mz-x my, K = m-3m, a pseudo-merohedral twin (the strains differ), and
 // its two {101} walls, the head-to-tail one (1 0 1) neutral.
 TEST(Atlas, DescentPageShowsTheTetragonalBariumTitanateDescent) {
-    const std::string dir = freshDir("batio3");
+    const TempDir tmp;
+    const std::string dir = tmp / "batio3";
     ASSERT_EQ(runCatalogue({"--atlas", dir}).exitCode, 0);
     const XmlDocument doc = parseXml(readFile(dir + "/descents/32-22.html"));
     ASSERT_TRUE(doc.ok()) << doc.error;
@@ -108,17 +103,27 @@ TEST(Atlas, DescentPageShowsTheTetragonalBariumTitanateDescent) {
     const auto tensors = tableRows(doc.root, "ferroic");
     ASSERT_EQ(tensors.size(), 4u);
     EXPECT_EQ(tensors[3], (std::vector<std::string>{"g optical activity", "0", "m-3m", "0", "non"}));
+    // The species' number is the catalogue's own, and the page says so.
+    const std::string html = readFile(dir + "/descents/32-22.html");
+    EXPECT_NE(html.find("Aizu species m-3mF4mm (No. 191 in <a "), std::string::npos);
+    EXPECT_NE(html.find(">this catalogue's own order</a>, not Aizu's)"), std::string::npos);
+    // The index counts in words that agree with the number: -1 lists one subgroup, 1 none.
+    const std::string index = readFile(dir + "/index.html");
+    EXPECT_NE(index.find("No. 2, order 2, 1 subgroup</span>"), std::string::npos);
+    EXPECT_NE(index.find("No. 1, order 1, 0 subgroups</span>"), std::string::npos);
+    EXPECT_NE(index.find("No. 32, order 48, 97 subgroups</span>"), std::string::npos);
+    EXPECT_NE(readFile(dir + "/groups/2.html").find("order 2, 1 subgroup listed"), std::string::npos);
     // The Schoenflies page is its counterpart.
     const XmlDocument s = parseXml(readFile(dir + "/descents/32-22-s.html"));
     ASSERT_TRUE(s.ok()) << s.error;
     EXPECT_EQ(tableRows(s.root, "states")[0][2], "C4v(z,x)");
-    fs::remove_all(dir);
 }
 
 // Cr2O3, -3m1' > -3'z m'x: two states exchanged by 1' that differ in the magnetoelectric
 // tensor alone; and the page of its type with the elements' magCIF forms.
 TEST(Atlas, MagneticPagesShowCr2O3AndItsType) {
-    const std::string dir = freshDir("cr2o3");
+    const TempDir tmp;
+    const std::string dir = tmp / "cr2o3";
     ASSERT_EQ(runCatalogue({"--atlas", dir}).exitCode, 0);
     const XmlDocument doc = parseXml(readFile(dir + "/magnetic/20-2.html"));
     ASSERT_TRUE(doc.ok()) << doc.error;
@@ -131,20 +136,38 @@ TEST(Atlas, MagneticPagesShowCr2O3AndItsType) {
     const auto tensors = tableRows(doc.root, "tensors");
     ASSERT_EQ(tensors.size(), 6u);
     EXPECT_EQ(tensors[4], (std::vector<std::string>{"magnetoelectric", "2", "2", "full", "-3'z m'x"}));
+    // F's stereograms; no domain states drawn, with neither poles nor W walls. Iron's descent,
+    // m-3m1' > 4z/mz m'x m'xy, draws its six poles of M with the walls of its 90-degree pair.
+    EXPECT_EQ(doc.root.find("svg").size(), 2u);
+    const XmlDocument iron = parseXml(readFile(dir + "/magnetic/32-17.html"));
+    ASSERT_TRUE(iron.ok()) << iron.error;
+    ASSERT_EQ(iron.root.find("svg", "states").size(), 1u);
+    EXPECT_EQ(iron.root.find("svg", "states")[0]->find("g", "pole").size(), 6u);
+    EXPECT_EQ(*iron.root.find("svg", "states")[0]->attribute("data-group"), "m-3m1' > 4z/mz m'x m'xy");
     // The type -3'm' (20.5.75): -1 and the mirrors combined with 1'.
     const XmlDocument type = parseXml(readFile(dir + "/magnetic/type-75.html"));
     ASSERT_TRUE(type.ok()) << type.error;
     const auto elements = tableRows(type.root, "elements");
     ASSERT_EQ(elements.size(), 12u);
     EXPECT_EQ(elements[6], (std::vector<std::string>{"13", "-1'", "-1", "-x,-y,-z,-1"}));
+    // The species' number is the catalogue's own, as on the point-group pages; 11'F1 alone is
+    // not among Aizu's 773; and 11' has one proper subgroup, 1.
+    EXPECT_NE(readFile(dir + "/magnetic/20-2.html")
+                  .find("species -3m1&#39;F-3&#39;m&#39; (No. 284 in <a href=\"../physics.html#magnetic-aizu-species\">"
+                        "this catalogue's own order</a>, not Aizu's)"),
+              std::string::npos);
+    EXPECT_NE(readFile(dir + "/magnetic/1-1.html").find("own order</a>, not Aizu's; not among Aizu's 773)"),
+              std::string::npos);
+    EXPECT_NE(readFile(dir + "/magnetic/grey-1.html").find("order 2, 1 proper subgroup;"), std::string::npos);
+    EXPECT_NE(readFile(dir + "/magnetic/grey-2.html").find("order 4, 4 proper subgroups;"), std::string::npos);
     // Linked from the group page and the index.
     EXPECT_NE(readFile(dir + "/groups/20.html").find("../magnetic/grey-20.html"), std::string::npos);
     EXPECT_NE(readFile(dir + "/index.html").find("magnetic/index.html"), std::string::npos);
-    fs::remove_all(dir);
 }
 
 TEST(Atlas, CommandLineErrors) {
-    const std::string dir = freshDir("usage");
+    const TempDir tmp;
+    const std::string dir = tmp / "usage";
     const std::vector<std::vector<std::string>> wrong = {
         {"--atlas"},
         {"--atlas="},
@@ -165,12 +188,15 @@ TEST(Atlas, CommandLineErrors) {
 }
 
 TEST(Atlas, AFolderThatCannotBeWrittenEndsWithError160) {
-    const std::string file = freshDir("plain-file");
+    const TempDir tmp;
+    const std::string file = tmp / "plain-file";
     { std::ofstream(file) << "x"; }
     const CatalogueRun run = runCatalogue({"--atlas", file + "/site"});
     EXPECT_EQ(run.exitCode, 160);
-    EXPECT_NE(run.err.find("error 160: cannot write the atlas: " + file + "/site"), std::string::npos) << run.err;
-    fs::remove(file);
+    EXPECT_NE(run.err.find("orvantis-catalogue: error 160: cannot write the atlas: " + file + "/site: "),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("error 160: error 160"), std::string::npos) << run.err;
 }
 
 // ---- the reference pages

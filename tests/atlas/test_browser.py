@@ -21,7 +21,19 @@ PAGES = [
     (27, "2z"),         # 6/mmm > 2
     (2, "1"),           # -1 > 1
     (15, "mx my mz"),   # 4/mmm > mmm
-    (32, "1"),          # m-3m > 1
+    (32, "1"),          # m-3m > 1: 48 states, marks of 8 colours and 6 shapes
+    (14, "mxy mx-y 2z"),  # -42m > mm2: two poles at the centre, the label beside both walls
+    (32, "2xy mx-y mz"),  # m-3m > mm2 (orthorhombic BaTiO3): poles above and below, charged walls
+]
+
+# The magnetic pages: (G's number, F's International symbol) of a descent G1' > F; (None, None)
+# their index; (None, a type symbol) the page of that type.
+MAGNETIC_PAGES = [
+    (None, None),
+    (32, "4z/mz m'x m'xy"),  # m-3m1' > 4/mm'm' (iron): poles of M, a dot in a circle, walls
+    (20, "-3'z m'x"),        # -3m1' > -3'm' (Cr2O3): the second colour only
+    (32, "2'xy m'x-y mz"),   # m-3m1' > m'm2': 24 states, labels of four states a pole
+    (None, "4/mm'm'"),       # a magnetic point group's page
 ]
 
 
@@ -37,16 +49,16 @@ def chromium():
                 "(scripts/ensure-tools --tests installs Debian's chromium)")
 
 
-class DescentLinks(html.parser.HTMLParser):
-    """The links of a G page's subgroup table: F's symbol -> page."""
+class Links(html.parser.HTMLParser):
+    """The links of a page whose href starts with `prefix`: the link's text -> href."""
 
-    def __init__(self):
+    def __init__(self, prefix):
         super().__init__()
-        self.href, self.found = None, {}
+        self.prefix, self.href, self.found = prefix, None, {}
 
     def handle_starttag(self, tag, attrs):
         a = dict(attrs)
-        if tag == "a" and a.get("href", "").startswith("../descents/"):
+        if tag == "a" and a.get("href", "").startswith(self.prefix):
             self.href = a["href"]
 
     def handle_data(self, data):
@@ -58,10 +70,20 @@ class DescentLinks(html.parser.HTMLParser):
 def page_of(atlas, g, f):
     if g is None:
         return atlas / "index.html"
-    p = DescentLinks()
+    p = Links("../descents/")
     p.feed((atlas / "groups" / f"{g}.html").read_text(encoding="utf-8"))
     assert f in p.found, f"G = {g} lists no {f}"
     return ((atlas / "groups") / p.found[f]).resolve()
+
+
+def magnetic_page_of(atlas, g, f):
+    folder = atlas / "magnetic"
+    if g is None and f is None:
+        return folder / "index.html"
+    p = Links("type-" if g is None else f"{g}-")
+    p.feed((folder / ("index.html" if g is None else f"grey-{g}.html")).read_text(encoding="utf-8"))
+    assert f in p.found, f"no page for {f}"
+    return folder / p.found[f]
 
 
 def run_chromium(browser, profile, *args):
@@ -109,12 +131,22 @@ def png_pixels(data):
 
 @pytest.mark.parametrize("g,f", PAGES, ids=[f"{g}>{f}" if g else "index" for g, f in PAGES])
 def test_page_loads_in_chromium_with_its_stereograms(atlas, g, f):
+    name = "index" if g is None else f"{g}-{f.replace(' ', '_')}"
+    check_page(page_of(atlas, g, f), name, 32 if g is None else 2)
+
+
+@pytest.mark.parametrize("g,f", MAGNETIC_PAGES,
+                         ids=[f"{g}1'>{f}" if g else f or "index" for g, f in MAGNETIC_PAGES])
+def test_magnetic_page_loads_in_chromium_with_its_stereograms(atlas, g, f):
+    name = "magnetic-" + ("index" if f is None else f"{g or 'type'}-{f.replace(' ', '_')}")
+    check_page(magnetic_page_of(atlas, g, f), name.replace("'", "p").replace("/", "_"), 0 if f is None else 2)
+
+
+def check_page(page, name, least_svgs):
     browser = chromium()
-    page = page_of(atlas, g, f)
     url = page.resolve().as_uri()
     shots = pathlib.Path(os.environ.get("ORVANTIS_SCREENSHOTS") or tempfile.mkdtemp())
     shots.mkdir(parents=True, exist_ok=True)
-    name = "index" if g is None else f"{g}-{f.replace(' ', '_')}"
     with tempfile.TemporaryDirectory() as profile:
         dom = run_chromium(browser, profile, "--dump-dom", url)
         assert dom.returncode == 0, dom.stderr.decode(errors="replace")[-2000:]
@@ -122,8 +154,8 @@ def test_page_loads_in_chromium_with_its_stereograms(atlas, g, f):
         # The browser built the whole page: its heading, its stereograms, its footer.
         assert "<h1>" in text and "</footer>" in text, text[:500]
         svgs = text.count("<svg")
-        assert svgs >= (32 if g is None else 2), svgs
-        assert 'class="pos ' in text or g is None
+        assert svgs >= least_svgs, svgs
+        assert 'class="pos ' in text or least_svgs != 2
         png = shots / f"{name}.png"
         shot = run_chromium(browser, profile, f"--screenshot={png}", "--window-size=1280,1400", url)
         assert shot.returncode == 0 and png.is_file(), shot.stderr.decode(errors="replace")[-2000:]

@@ -86,9 +86,17 @@ def test_every_page_is_well_formed_xml_with_its_stereograms(atlas):
             assert len(svgs) >= 2, source
         if source.parent.name == "groups":
             assert len(svgs) == 2, source
+        if source.name.startswith("index") and source.parent in (atlas, atlas / "magnetic"):
+            # The 32 or 122 thumbnails: symbols only, no text too small to read.
+            assert len(svgs) == (32 if source.parent == atlas else 122), source
+            for s in svgs:
+                assert s.get("width") == "40mm" and s.get("height") == "40mm", source
+                assert s.findall(f".//{SVG}text") == [], source
+            continue
         if source.parent.name == "magnetic" and not source.name.startswith(("index", "grey-")):
-            # A magnetic group's symmetry elements and general positions.
-            assert len(svgs) == 2, source
+            # A magnetic group's symmetry elements and general positions; a descent's domain
+            # states after them where it has poles or walls to draw.
+            assert len(svgs) == 2 if source.name.startswith("type-") else len(svgs) >= 2, source
             assert all("magnetic" in s.get("class") for s in svgs), source
         for s in svgs:
             assert s.get("width") == "90mm" and s.get("height") == "117.5mm", source

@@ -30,12 +30,17 @@ def test_positions_one_mark_per_element_coloured_by_state(g, f, order, states):
 
 
 def test_poles_and_walls_of_tetragonal_batio3():
-    # Six poles along +-x, +-y, +-z; the 90-degree pair {S(1),S(3)} meets along (1 0 1) and (1 0 -1).
+    # Six poles along +-x, +-y, +-z; the 90-degree pair {S(1),S(3)} meets along (1 0 1) and (1 0 -1),
+    # the head-to-tail wall (1 0 1) neutral, the head-to-head one charged.
     d = orvantis.descent("m-3m", "4mm")
     svg = d.stereogram("states", walls_of=3)
     assert len(marks(svg, "pole")) == 6
     assert sorted(w.get("data-plane") for w in marks(svg, "wall")) == ["(1 0 -1)", "(1 0 1)"]
-    assert marks(d.stereogram("states", walls_of=2), "wall") == []  # 180 degrees: no W wall
+    assert [w.get("data-plane") for w in marks(svg, "neutral")] == ["(1 0 1)"]
+    assert [w.get("data-plane") for w in marks(svg, "charged")] == ["(1 0 -1)"]
+    # S(1) up and S(2) down meet at the centre: one label for both, the state above first.
+    labels = ["".join(t.itertext()).split() for t in marks(svg, "pole-label")]
+    assert ["S(1)", "/", "S(2)"] in labels
     assert marks(d.stereogram("states"), "wall") == []
 
 
@@ -54,6 +59,15 @@ def test_point_group_stereograms_and_notation():
     (lambda d: d.stereogram("states", walls_of=4), ["walls_of = 4", "2, 3"]),
     (lambda d: d.stereogram("positions", walls_of=3), ["'states' only"]),
     (lambda d: orvantis.point_group("m-3m").stereogram("states"), ["'states'", "'elements' or 'positions'"]),
+    # A pair without W walls draws none: the 180-degree pair, the pairs of 4 > 2 (two S walls),
+    # and -1 > 1, whose one pair has the same strain (4 and 2 by their Schoenflies symbols: digits
+    # are point-group numbers).
+    (lambda d: d.stereogram("states", walls_of=2),
+     ["walls_of = 2", "{S(1),S(2)} has no W walls", "its walls: any", "j among 3"]),
+    (lambda d: orvantis.descent("C4", "C2").stereogram("states", walls_of=2),
+     ["its walls: S; S", "no pair of this descent has W walls"]),
+    (lambda d: orvantis.descent("-1", "1").stereogram("states", walls_of=2),
+     ["its walls: any", "no pair of this descent has W walls"]),
 ])
 def test_bad_requests_raise_value_error(call, fragments):
     with pytest.raises(ValueError) as e:
