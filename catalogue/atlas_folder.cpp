@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/command_line.hpp"
+#include "platform/escaped_text.hpp"
 #include "platform/fatal.hpp"
 #include "platform/stream_console.hpp"
 
@@ -78,7 +79,7 @@ AtlasFolder::AtlasFolder(std::string dir) : dir_(std::move(dir)) {
     if (!isEmpty(fd) && !holdsAtlas(fd)) {
         ::close(fd);
         folders_.clear();
-        throw platform::UsageError("--atlas " + dir_ +
+        throw platform::UsageError("--atlas " + platform::escapedBytes(dir_) +
                                    ": the folder holds files but no atlas written before (no atlas.css of "
                                    "orvantis-catalogue): give a new or an empty folder");
     }
@@ -148,7 +149,7 @@ void AtlasFolder::write(std::string_view relative, std::string_view content) {
 
 void AtlasFolder::fail(std::string_view relative, const std::string& why) const {
     const std::string path = relative.empty() ? dir_ : dir_ + "/" + std::string(relative);
-    platform::fatal(platform::kExitDeviceWriteFault, "cannot write the atlas: ", path, ": ", why);
+    platform::fatal(platform::kExitDeviceWriteFault, "cannot write the atlas: ", platform::escapedBytes(path), ": ", why);
 }
 
 }  // namespace orv::catalogue

@@ -175,7 +175,8 @@ std::string greyPage(const Tables& t, PointGroupNo g, const std::vector<Magnetic
     {
         Table table(s, "subgroups", "Subgroups F of G1'",
                     definition("In the catalogue's order. Index [G1':F]: the number of domain states. Species: G1' F "
-                               "and F's type, with its number among the 774 species in this catalogue's own order "
+                               "and F's type (F in G's symmetry directions where species of one type are several), "
+                               "with its number among the 774 species in this catalogue's own order "
                                "(that of their first descent, not Aizu's nor a published list's); M, P, e: how the "
                                "states differ in magnetization, polarization and strain, with the number of different "
                                "values; ",

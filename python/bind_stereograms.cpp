@@ -2,6 +2,7 @@
 #include "analysis/crystal_directions.hpp"
 #include "drawing/stereogram.hpp"
 #include "frontend/ferroic_text.hpp"
+#include "python/arguments.hpp"
 #include "python/bindings.hpp"
 
 namespace orv::python {
@@ -42,7 +43,14 @@ std::string noWallsToDraw(const DescentValue& v, StateNo j) {
                          : "give walls_of = j for a pair with W walls, j among " + with);
 }
 
-std::string ofDescent(const DescentValue& v, const std::string& kind, const std::string& notation, long wallsOf) {
+std::string ofDescent(const DescentValue& v, const std::string& kind, const std::string& notation,
+                      const py::object& wallsOfArgument) {
+    if (py::isinstance<py::bool_>(wallsOfArgument) || !py::isinstance<py::int_>(wallsOfArgument)) {
+        throw py::type_error("walls_of is a state number j, an int, not " +
+                             std::string(py::str(py::type::of(wallsOfArgument).attr("__name__"))));
+    }
+    // An int beyond long's range is no state of any descent: the check below names the states.
+    const long wallsOf = longOf(wallsOfArgument).value_or(-1);
     StereogramKind k;
     if (kind == "elements") {
         k = StereogramKind::SymmetryElements;
@@ -63,7 +71,7 @@ std::string ofDescent(const DescentValue& v, const std::string& kind, const std:
         if (!representative) {
             std::string js;
             for (const PairClass& c : v.descent().classes) js += (js.empty() ? "" : ", ") + std::to_string(c.j.value());
-            throw py::value_error("walls_of = " + std::to_string(wallsOf) +
+            throw py::value_error("walls_of = " + intText(wallsOfArgument) +
                                   " is no representative pair {S(1),S(j)}: give j among " +
                                   (js.empty() ? std::string("none (one state)") : js));
         }

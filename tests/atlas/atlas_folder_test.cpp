@@ -180,6 +180,27 @@ TEST(AtlasFolder, RefusesAFolderOfTheUsersOwnUnlessItHoldsAnAtlas) {
     }
 }
 
+// The folder's name is quoted in the messages as the user's other values are: a control byte in
+// it reaches the terminal escaped.
+TEST(AtlasFolder, ItsNameIsEscapedInTheMessages) {
+    TempDir tmp;
+    const fs::path site = tmp.path() / "site\x1b[31m";
+    fs::create_directory(site);
+    writeText(site / "index.html", kOwn);
+    const CatalogueRun refused = runCatalogue({"--atlas", site.string()});
+    EXPECT_EQ(refused.exitCode, 64);
+    EXPECT_NE(refused.err.find((tmp.path() / "site\\x1b[31m").string()), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.err.find('\x1b'), std::string::npos) << refused.err;
+
+    fs::remove(site / "index.html");
+    markAsAtlas(site);
+    ::mkfifo((site / "physics.html").c_str(), 0600);
+    const CatalogueRun planted = runCatalogue({"--atlas", site.string()});
+    EXPECT_EQ(planted.exitCode, 160);
+    EXPECT_NE(planted.err.find("site\\x1b[31m/physics.html"), std::string::npos) << planted.err;
+    EXPECT_EQ(planted.err.find('\x1b'), std::string::npos) << planted.err;
+}
+
 // A page is written beside the old one and renamed over it: a run that fails in the middle of
 // a page (here the file-size limit, reached inside the first large page) leaves the old page
 // whole, and no part of the new one.

@@ -57,6 +57,7 @@ def test_point_group_stereograms_and_notation():
     (lambda d: d.stereogram("pictures"), ["'pictures'", "'elements', 'positions' or 'states'"]),
     (lambda d: d.stereogram(notation="hm"), ["'hm'", "'international' or 'schoenflies'"]),
     (lambda d: d.stereogram("states", walls_of=4), ["walls_of = 4", "2, 3"]),
+    (lambda d: d.stereogram("states", walls_of=2**64), ["walls_of = 18446744073709551616", "2, 3"]),
     (lambda d: d.stereogram("positions", walls_of=3), ["'states' only"]),
     (lambda d: orvantis.point_group("m-3m").stereogram("states"), ["'states'", "'elements' or 'positions'"]),
     # A pair without W walls draws none: the 180-degree pair, the pairs of 4 > 2 (two S walls),
@@ -74,3 +75,10 @@ def test_bad_requests_raise_value_error(call, fragments):
         call(orvantis.descent("m-3m", "4mm"))
     for text in fragments:
         assert text in str(e.value)
+
+
+@pytest.mark.parametrize("walls_of", [2.0, True, "2", None])
+def test_walls_of_is_an_int(walls_of):
+    with pytest.raises(TypeError) as e:
+        orvantis.descent("m-3m", "4mm").stereogram("states", walls_of=walls_of)
+    assert "walls_of is a state number j, an int" in str(e.value)
