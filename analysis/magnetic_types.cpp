@@ -203,8 +203,13 @@ std::string magneticSymbol(const Tables& t, PointGroupNo g, const MagneticSubgro
 }
 
 std::string magneticElementSymbol(const Tables& t, Family f, MagneticElement x) {
-    std::string s(trimmed(t.symbol(f, Notation::International, x.e)));
-    if (x.timeReversed()) s.insert(kindLength(s), "'");
+    const std::string_view plain = trimmed(t.symbol(f, Notation::International, x.e));
+    if (!x.timeReversed()) return std::string(plain);
+    // Built by appending: GCC 12 at -O3 misreads an insert into the string as an overlapping copy.
+    const std::size_t kind = kindLength(plain);
+    std::string s(plain.substr(0, kind));
+    s += '\'';
+    s += plain.substr(kind);
     return s;
 }
 

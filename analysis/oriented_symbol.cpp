@@ -73,10 +73,17 @@ std::string symbolAlong(Family f, MagneticSet fSet, const Vec3& d, PointGroupNo 
         primed[i] = primed[i] || !fSet.plain().contains(e);
     }
     auto holds = [&](Kind k) { return has[static_cast<std::size_t>(k)]; };
+    // Built by appending: GCC 12 at -O3 misreads "/" + std::string as an overlapping copy.
     auto write = [&](Kind k, std::string_view symbol) {
-        return std::string(symbol) + (primed[static_cast<std::size_t>(k)] ? "'" : "");
+        std::string s(symbol);
+        if (primed[static_cast<std::size_t>(k)]) s += '\'';
+        return s;
     };
-    const std::string overM = holds(Kind::Mirror) ? "/" + write(Kind::Mirror, "m") : "";
+    std::string overM;
+    if (holds(Kind::Mirror)) {
+        overM += '/';
+        overM += write(Kind::Mirror, "m");
+    }
     if (holds(Kind::Six)) return write(Kind::Six, "6") + overM;
     // m-3m writes its 4/m along the cube axes m, as the short symbols do.
     if (holds(Kind::Four)) {

@@ -125,7 +125,10 @@ void appendDelimitedFerroic(const Tables& t, const DescentAnalysis& a, Notation 
             }
             operations += trimmed(t.symbol(d.family, n, e));
             const OperationDescription& op = describe(d.family, e);
-            for (std::size_t r = 0; r < 3; ++r) matrices += (r > 0 ? " " : "") + vectorText(op.hklMatrix[r]);
+            for (std::size_t r = 0; r < 3; ++r) {
+                if (r > 0) matrices += ' ';
+                matrices += vectorText(op.hklMatrix[r]);
+            }
             cards += op.shelxlTwin;
         }
         const bool polar = !p.polarization.empty();

@@ -8,12 +8,18 @@ namespace orv::twins {
 
 namespace {
 
-std::string directionText(const twin::Vec3& v) {
-    return "[" + std::to_string(v[0]) + " " + std::to_string(v[1]) + " " + std::to_string(v[2]) + "]";
+// Built by appending: GCC 12 at -O3 misreads "[" + std::string as an overlapping copy.
+std::string bracketed(char open, const twin::Vec3& v, char close) {
+    std::string s(1, open);
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (k > 0) s += ' ';
+        s += std::to_string(v[k]);
+    }
+    s += close;
+    return s;
 }
-std::string planeText(const twin::Vec3& v) {
-    return "(" + std::to_string(v[0]) + " " + std::to_string(v[1]) + " " + std::to_string(v[2]) + ")";
-}
+std::string directionText(const twin::Vec3& v) { return bracketed('[', v, ']'); }
+std::string planeText(const twin::Vec3& v) { return bracketed('(', v, ')'); }
 std::string degrees2(double x) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", x);
