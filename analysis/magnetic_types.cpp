@@ -1,6 +1,7 @@
 #include "analysis/magnetic_types.hpp"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "analysis/aizu_classification.hpp"
@@ -179,10 +180,31 @@ MagneticSubgroup representativeOf(const Tables& t, const MagneticType& m) {
     const ElementSet all = t.elements(g);
     if (m.kind == MagneticKind::Ordinary) return magneticSubgroup(t, g, MagneticSet{all, {}});
     if (m.kind == MagneticKind::Grey) return magneticSubgroup(t, g, greyOf(all));
-    for (const MagneticSubgroup& s : magneticSubgroups(t, g))
-        if (s.k.isG && s.kind == MagneticKind::BlackWhite && magneticTypeOf(t, g, s).number == m.number) return s;
+    const std::string typeSymbol = magneticTypeSymbol(t, m, Notation::International);
+    std::optional<MagneticSubgroup> first;
+    for (const MagneticSubgroup& s : magneticSubgroups(t, g)) {
+        if (!s.k.isG || s.kind != MagneticKind::BlackWhite || magneticTypeOf(t, g, s).number != m.number) continue;
+        if (withoutDirections(magneticSymbol(t, g, s, Notation::International)) == typeSymbol) return s;
+        if (!first) first = s;
+    }
+    if (first) return *first;
     fail(ErrorKind::Data, "G = ", typeName(t, g, Notation::International), " has no subgroup of index 2 of the type ",
          typeName(t, m.unprimed, Notation::International));
+}
+
+std::string withoutDirections(std::string_view oriented) {
+    std::string out;
+    bool inDirection = false;
+    for (char c : oriented) {
+        // A prime right after a direction letter is part of it (x', y'').
+        if (std::string_view("xyzpqrs").find(c) != std::string_view::npos || (c == '\'' && inDirection)) {
+            inDirection = true;
+            continue;
+        }
+        inDirection = false;
+        if (c != ' ') out += c;
+    }
+    return out;
 }
 
 std::string orientedSymbol(const Tables& t, PointGroupNo g, const GroupOfG& k, Notation n) {

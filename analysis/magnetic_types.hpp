@@ -52,8 +52,12 @@ std::string magneticTypeSymbol(const Tables& t, const MagneticType& m, Notation 
 const MagneticType& magneticTypeOf(const Tables& t, PointGroupNo g, const MagneticSubgroup& s);
 
 // The group of a type in the standard orientation of its point group N1: G, G1', or G(H)
-// with H the first subgroup of G's list of the type of H.
+// with H the first subgroup of G's list whose G(H) reads, without its directions, as the type
+// symbol ("m'x my mz" for m'mm, not "mx my m'z"), so that a drawing of it follows the symbol.
 MagneticSubgroup representativeOf(const Tables& t, const MagneticType& m);
+// An oriented International symbol without its directions: "4z/mz m'x m'xy" -> "4/mm'm'",
+// "2'x'/mx'" -> "2'/m".
+std::string withoutDirections(std::string_view oriented);
 
 // The oriented symbols of G itself (International "6z/mz mx my", Schoenflies "D6h(z,x)") and
 // of a group of G's list, as G's standard orientation writes them.

@@ -211,21 +211,6 @@ TEST(MagneticSpeciesSymbols, SharedOnesByTheOrientationOfFTheOthersByTheirType) 
     }
 }
 
-// The symbol without its directions: "4z/mz m'x m'xy" -> "4/mm'm'", "2'x'/mx'" -> "2'/m".
-std::string stripped(std::string_view oriented) {
-    std::string out;
-    bool inDirection = false;
-    for (char c : oriented) {
-        if (std::string_view("xyzpqrs").find(c) != std::string_view::npos || (c == '\'' && inDirection)) {
-            inDirection = true;
-            continue;
-        }
-        inDirection = false;
-        if (c != ' ') out += c;
-    }
-    return out;
-}
-
 TEST(MagneticTypes, TheNumbersOfMagCifAndTheOrderOfLitvinsTables) {
     const std::span<const MagneticType> types = magneticTypes();
     ASSERT_EQ(types.size(), 122u);
@@ -286,12 +271,32 @@ TEST(MagneticTypes, EachTypeSymbolIsThePrimedSymbolOfOneOfItsGroups) {
         bool seen = false;
         for (const MagneticSubgroup& s : magneticSubgroups(tables(), g)) {
             if (!s.k.isG || magneticTypeOf(tables(), g, s).number != m.number) continue;
-            seen = seen || stripped(magneticSymbol(tables(), g, s, Notation::International)) ==
+            seen = seen || withoutDirections(magneticSymbol(tables(), g, s, Notation::International)) ==
                                magneticTypeSymbol(tables(), m, Notation::International);
         }
         if (m.kind == MagneticKind::BlackWhite) {
             EXPECT_TRUE(seen) << magneticTypeSymbol(tables(), m, Notation::International);
+            // The representative is such a group, so that its drawing follows its symbol.
+            EXPECT_EQ(withoutDirections(magneticSymbol(tables(), g, r, Notation::International)),
+                      magneticTypeSymbol(tables(), m, Notation::International));
         }
+    }
+    // By hand: the primed positions of the type symbol are those of the representative.
+    const struct {
+        const char* type;
+        const char* oriented;
+    } cases[] = {
+        {"m'mm", "m'x my mz"},       {"m'm2'", "m'x my 2'z"},        {"2'2'2", "2'x 2'y 2z"},
+        {"4'22'", "4'z 2x 2'xy"},    {"-4'2m'", "-4'z 2x m'xy"},     {"6'mm'", "6'z mx m'y"},
+        {"4/m'mm", "4z/m'z mx mxy"}, {"-6'm'2", "-6'z m'x 2y"},      {"m'-3'm", "m'-3'm"},
+    };
+    for (const auto& c : cases) {
+        const MagneticType* m = nullptr;
+        for (const MagneticType& x : magneticTypes())
+            if (magneticTypeSymbol(tables(), x, Notation::International) == c.type) m = &x;
+        ASSERT_NE(m, nullptr) << c.type;
+        EXPECT_EQ(magneticSymbol(tables(), m->pointGroup, representativeOf(tables(), *m), Notation::International),
+                  c.oriented);
     }
 }
 
