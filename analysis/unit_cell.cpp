@@ -111,6 +111,12 @@ long long writtenObliquity(double degrees) {
     return static_cast<long long>(degrees * 1e4 + 0.5);
 }
 
-bool withinLimit(double degrees, double limit) { return static_cast<double>(writtenObliquity(degrees)) <= limit * 1e4; }
+bool withinLimit(double degrees, double limit) {
+    // The written decimal n / 10^4, rounded once to the nearest double, against the limit as it
+    // was read (the nearest double to what the user typed): rounding keeps the order, so this is
+    // the comparison of the two decimals. Scaling the limit instead rounds 0.57 * 10^4 down to
+    // 5699.999..., and a twofold written 0.57 would fall outside a limit of 0.57.
+    return static_cast<double>(writtenObliquity(degrees)) / 1e4 <= limit;
+}
 
 }  // namespace orv::twin

@@ -152,6 +152,18 @@ TEST(Limit, ATwofoldExactlyAtTheLimitIsWithinItOnEitherSide) {
     }
 }
 
+// A limit typed with decimals whose double times 10^4 falls below the whole number (0.57,
+// 1.13, 2.01) still holds a twofold written at that limit; a ten-thousandth less does not.
+TEST(Limit, ATwofoldWrittenAtALimitWithDecimalsIsWithinIt) {
+    for (const auto& [beta, limit] : std::vector<std::pair<double, double>>{
+             {90.1, 0.1}, {90.29, 0.29}, {90.57, 0.57}, {91.13, 1.13}, {92.01, 2.01}, {87.99, 2.01}}) {
+        const TwinLaws at = lawsOf("P 1 21 1", {40, 50, 60, 90, beta, 90}, limit);
+        ASSERT_EQ(at.laws.size(), 1u) << beta;
+        EXPECT_EQ(writtenObliquity(at.laws[0].obliquity), std::llround(limit * 1e4)) << beta;
+        EXPECT_TRUE(lawsOf("P 1 21 1", {40, 50, 60, 90, beta, 90}, limit - 1e-4).laws.empty()) << beta;
+    }
+}
+
 TEST(Limit, ZeroKeepsExactSymmetriesOnly) {
     EXPECT_EQ(lawsOf("P 1", {50, 60, 70, 90, 100, 90}, 0).laws.size(), 1u);
     EXPECT_EQ(lawsOf("P 31", {50, 50, 70, 90, 90, 120}, 0).laws.size(), 3u);
