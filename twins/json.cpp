@@ -27,7 +27,7 @@ void appendInt(std::string& out, long long x) {
 
 void appendNumber(std::string& out, double x) {
     // A whole number (90, 120) is written as to_chars writes it, without its longer search.
-    if (x == static_cast<double>(static_cast<long long>(x)) && x > -1e15 && x < 1e15 && !(x == 0 && std::signbit(x))) {
+    if (x > -1e15 && x < 1e15 && x == std::trunc(x) && !(x == 0 && std::signbit(x))) {
         appendInt(out, static_cast<long long>(x));
         return;
     }

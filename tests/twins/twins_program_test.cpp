@@ -1,6 +1,10 @@
 // orvantis-twins as a user runs it: the outputs, the batch of JSON Lines, the exit codes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/support/command.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -31,6 +35,23 @@ TEST(TwinsProgram, WritesFractionsOfACentredCellExactly) {
     EXPECT_NE(r.out.find(R"("hkl":"-h/2+k/2,3h/2+k/2,-l")"), std::string::npos);
     EXPECT_NE(r.out.find(R"("matrix":[["-1/2","1/2",0],["3/2","1/2",0],[0,0,-1]])"), std::string::npos);
     EXPECT_NE(r.out.find(R"("shelx":"TWIN -0.5 0.5 0 1.5 0.5 0 0 0 -1 2")"), std::string::npos);
+}
+
+// A length beyond the range of a 64-bit integer is written as a number, not through an
+// integer (the fuzzer's cell row 8.1e107 overflowed that conversion).
+TEST(TwinsProgram, WritesLengthsBeyondTheIntegersAsNumbers) {
+    for (const auto& [cell, written] : std::vector<std::pair<std::string, std::string>>{
+             {"1e20 50 70 90 90 90", R"("cell":[1e+20,50,70,90,90,90])"},
+             {"9.3e18 50 70 90 90 90", R"("cell":[9.3e+18,50,70,90,90,90])"},
+             {"-0 50 70 90 90 90", ""}}) {
+        const CommandResult r = twins({"--cell", cell, "--space-group", "P 1", "--json"});
+        if (written.empty()) {
+            EXPECT_EQ(r.exitCode, 64) << cell;
+            continue;
+        }
+        ASSERT_EQ(r.exitCode, 0) << cell << r.err;
+        EXPECT_NE(r.out.find(written), std::string::npos) << r.out;
+    }
 }
 
 TEST(TwinsProgram, ReportsTheLatticeItsTwofoldsTheDescentAndTheLaws) {
