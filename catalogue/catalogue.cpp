@@ -10,7 +10,7 @@
 #include "catalogue/space_groups.hpp"
 #include "frontend/json.hpp"
 #include "platform/fatal.hpp"
-#include "platform/standard_descriptors.hpp"
+#include "platform/program_main.hpp"
 #include "platform/stream_console.hpp"
 #include "tables/loader.hpp"
 
@@ -178,16 +178,6 @@ int run(const std::vector<std::string>& args, bool outputClosed) {
     }
 }
 
-int main(int argc, char** argv) {
-    // Before any file is opened, so that none takes the number of a closed standard stream.
-    const bool outputClosed = platform::reserveStandardDescriptors().output;
-    platform::prepareForOutOfMemory("orvantis-catalogue");
-    try {
-        return run(std::vector<std::string>(argv + 1, argv + argc), outputClosed);
-    } catch (const std::bad_alloc&) {
-        platform::reportFatal("error 203: out of memory");
-        return platform::kExitOutOfMemory;
-    }
-}
+int main(int argc, char** argv) { return platform::programMain("orvantis-catalogue", argc, argv, run); }
 
 }  // namespace orv::catalogue

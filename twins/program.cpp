@@ -10,7 +10,7 @@
 
 #include "analysis/analysis_error.hpp"
 #include "platform/fatal.hpp"
-#include "platform/standard_descriptors.hpp"
+#include "platform/program_main.hpp"
 #include "tables/loader.hpp"
 
 namespace orv::twins {
@@ -271,15 +271,6 @@ int run(const std::vector<std::string>& args, bool outputClosed) {
     }
 }
 
-int main(int argc, char** argv) {
-    const bool outputClosed = platform::reserveStandardDescriptors().output;
-    platform::prepareForOutOfMemory("orvantis-twins");
-    try {
-        return run(std::vector<std::string>(argv + 1, argv + argc), outputClosed);
-    } catch (const std::bad_alloc&) {
-        platform::reportFatal("error 203: out of memory");
-        return platform::kExitOutOfMemory;
-    }
-}
+int main(int argc, char** argv) { return platform::programMain("orvantis-twins", argc, argv, run); }
 
 }  // namespace orv::twins

@@ -7,6 +7,7 @@
 
 #include "analysis/affine_text.hpp"
 #include "analysis/analysis_error.hpp"
+#include "platform/utf8_text.hpp"
 
 namespace orv::twins {
 
@@ -92,7 +93,7 @@ public:
                 case 'n': out += '\n'; break;
                 case 'r': out += '\r'; break;
                 case 't': out += '\t'; break;
-                case 'u': appendUtf8(out, codePoint()); break;
+                case 'u': platform::appendUtf8(out, codePoint()); break;
                 default: fail(ErrorKind::Input, "JSON: an unknown escape in a string", at());
             }
         }
@@ -132,23 +133,6 @@ private:
         }
         if (v >= 0xDC00 && v < 0xE000) fail(ErrorKind::Input, "JSON: an unpaired surrogate in a string", at());
         return v;
-    }
-    static void appendUtf8(std::string& out, unsigned c) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
     }
 
     std::string_view s_;

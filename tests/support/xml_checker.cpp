@@ -2,27 +2,11 @@
 
 #include <cctype>
 
+#include "platform/utf8_text.hpp"
+
 namespace orv::testing {
 
 namespace {
-
-void appendUtf8(std::string& out, unsigned long c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 class Reader {
 public:
@@ -126,7 +110,7 @@ private:
                                                                                : (std::tolower(c) - 'a' + 10));
             }
             if (code == 0 || code > 0x10FFFF) fail("character reference out of range");
-            appendUtf8(out, code);
+            platform::appendUtf8(out, code);
         } else {
             fail("undefined entity &" + std::string(r) + ";");
         }
