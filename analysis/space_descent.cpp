@@ -206,7 +206,9 @@ SpaceDescent spaceDescent(const AnalysisContext& c, const SpaceGroupSource& db, 
         }
     }
 
-    d.intermediate = identifySpaceGroup(db, withLattice(f, g.lattice));
+    // Z = F T_G is F itself when T_F = T_G: written as F is, not in another of its settings.
+    d.intermediate = d.latticeIndex == 1 ? SettingMatch{subgroupHall, transformation}
+                                         : identifySpaceGroup(db, withLattice(f, g.lattice));
 
     // The classes of pairs: the orbits of F on the states other than S(1), by the operations of
     // F (one for each rotation) and the translations of its cell.

@@ -159,6 +159,11 @@ void expectStructure(const SpaceDescent& d) {
         EXPECT_EQ(s.orientationState == 1, f.withRotation(s.representative.rotation) != nullptr) << s.number;
     }
     EXPECT_TRUE(rebuilds(source(), d.intermediate.hall, d.intermediate.transformation, withLattice(f, g.lattice)));
+    // With the lattice of G, Z is F and is written as F is (quartz: not at an origin 1/2 along c).
+    if (d.latticeIndex == 1) {
+        EXPECT_EQ(d.intermediate.hall, d.subgroupHall);
+        EXPECT_TRUE(d.intermediate.transformation == d.transformation);
+    }
     int total = 0;
     int previous = 1;
     for (const SpacePairClass& c : d.pairClasses) {
