@@ -22,14 +22,13 @@ using ferroic::Int;
 
 // The point groups and Laue classes as names of their primitive symmorphic space groups.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 40> kPointGroupNames = {{
-    {"1", "P1"},         {"-1", "P-1"},       {"2", "P2"},         {"m", "Pm"},        {"2/m", "P2/m"},
-    {"222", "P222"},     {"mm2", "Pmm2"},     {"mmm", "Pmmm"},     {"4", "P4"},        {"-4", "P-4"},
-    {"4/m", "P4/m"},     {"422", "P422"},     {"4mm", "P4mm"},     {"-42m", "P-42m"},  {"-4m2", "P-4m2"},
-    {"4/mmm", "P4/mmm"}, {"3", "P3"},         {"-3", "P-3"},       {"32", "P321"},     {"321", "P321"},
-    {"312", "P312"},     {"3m", "P3m1"},      {"3m1", "P3m1"},     {"31m", "P31m"},    {"-3m", "P-3m1"},
-    {"-3m1", "P-3m1"},   {"-31m", "P-31m"},   {"6", "P6"},         {"-6", "P-6"},      {"6/m", "P6/m"},
-    {"622", "P622"},     {"6mm", "P6mm"},     {"-6m2", "P-6m2"},   {"-62m", "P-62m"},  {"6/mmm", "P6/mmm"},
-    {"23", "P23"},       {"m-3", "Pm-3"},     {"432", "P432"},     {"-43m", "P-43m"},  {"m-3m", "Pm-3m"},
+    {"1", "P1"},      {"-1", "P-1"},     {"2", "P2"},       {"m", "Pm"},         {"2/m", "P2/m"},     {"222", "P222"},
+    {"mm2", "Pmm2"},  {"mmm", "Pmmm"},   {"4", "P4"},       {"-4", "P-4"},       {"4/m", "P4/m"},     {"422", "P422"},
+    {"4mm", "P4mm"},  {"-42m", "P-42m"}, {"-4m2", "P-4m2"}, {"4/mmm", "P4/mmm"}, {"3", "P3"},         {"-3", "P-3"},
+    {"32", "P321"},   {"321", "P321"},   {"312", "P312"},   {"3m", "P3m1"},      {"3m1", "P3m1"},     {"31m", "P31m"},
+    {"-3m", "P-3m1"}, {"-3m1", "P-3m1"}, {"-31m", "P-31m"}, {"6", "P6"},         {"-6", "P-6"},       {"6/m", "P6/m"},
+    {"622", "P622"},  {"6mm", "P6mm"},   {"-6m2", "P-6m2"}, {"-62m", "P-62m"},   {"6/mmm", "P6/mmm"}, {"23", "P23"},
+    {"m-3", "Pm-3"},  {"432", "P432"},   {"-43m", "P-43m"}, {"m-3m", "Pm-3m"},
 }};
 
 std::string withoutBlanks(std::string_view s) {
@@ -66,12 +65,12 @@ std::vector<Mat3> closure(std::initializer_list<Mat3> generators) {
 // cubic types where the standard one has them); the monoclinic and orthorhombic holohedries
 // are the Laue classes' own rotations, in whichever axes the setting chose.
 std::vector<Mat3> holohedryOf(space::LatticeSystem system, const SpaceGroupSetting& s, const std::vector<Mat3>& laue) {
-    const Mat3 four = matrix({{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}});          // -y,x,z
-    const Mat3 twoX = matrix({{{1, 0, 0}, {0, -1, 0}, {0, 0, -1}}});         // x,-y,-z
-    const Mat3 twoXY = matrix({{{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}});         // y,x,-z
-    const Mat3 three = matrix({{{0, -1, 0}, {1, -1, 0}, {0, 0, 1}}});        // -y,x-y,z
-    const Mat3 six = matrix({{{1, -1, 0}, {1, 0, 0}, {0, 0, 1}}});           // x-y,x,z
-    const Mat3 threeXYZ = matrix({{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}});       // z,x,y
+    const Mat3 four = matrix({{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}});               // -y,x,z
+    const Mat3 twoX = matrix({{{1, 0, 0}, {0, -1, 0}, {0, 0, -1}}});              // x,-y,-z
+    const Mat3 twoXY = matrix({{{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}});              // y,x,-z
+    const Mat3 three = matrix({{{0, -1, 0}, {1, -1, 0}, {0, 0, 1}}});             // -y,x-y,z
+    const Mat3 six = matrix({{{1, -1, 0}, {1, 0, 0}, {0, 0, 1}}});                // x-y,x,z
+    const Mat3 threeXYZ = matrix({{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}});            // z,x,y
     const Mat3 twoRhombohedral = matrix({{{0, -1, 0}, {-1, 0, 0}, {0, 0, -1}}});  // -y,-x,-z
     switch (system) {
         case space::LatticeSystem::Triclinic: return {ferroic::kIdentity3};
@@ -250,11 +249,11 @@ CosetTable cosetTable(const CrystalSymmetry& crystal, const LatticeSymmetry& lat
         for (const CosetEntry& e : entries)
             if (e.op.order == 2) twofolds.push_back(e.geometry);
         table.twofolds.push_back(std::move(twofolds));
-        table.kinds.push_back(ferroic::isIntegral(direct) && std::binary_search(crystal.holohedry.begin(),
-                                                                                crystal.holohedry.end(),
-                                                                                ferroic::toIntegral(direct))
-                                  ? TwinKind::Merohedral
-                                  : TwinKind::PseudoMerohedral);
+        table.kinds.push_back(
+            ferroic::isIntegral(direct) &&
+                    std::binary_search(crystal.holohedry.begin(), crystal.holohedry.end(), ferroic::toIntegral(direct))
+                ? TwinKind::Merohedral
+                : TwinKind::PseudoMerohedral);
         table.cosets.push_back(std::make_shared<const std::vector<CosetEntry>>(std::move(entries)));
     }
     return table;
@@ -325,31 +324,36 @@ TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double m
 }
 
 TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double maxObliquity) {
-    const Metric metric = metricOf(cell);
-    LatticeSymmetry lattice = latticeSymmetry(metric, crystal.primitiveBasis, maxObliquity);
-    const CosetTable table = cosetTable(crystal, lattice, maxObliquity);
-    return twinLaws(crystal, cell, maxObliquity, metric, std::move(lattice), table);
+    return withinExactRange([&] {
+        const Metric metric = metricOf(cell);
+        LatticeSymmetry lattice = latticeSymmetry(metric, crystal.primitiveBasis, maxObliquity);
+        const CosetTable table = cosetTable(crystal, lattice, maxObliquity);
+        return twinLaws(crystal, cell, maxObliquity, metric, std::move(lattice), table);
+    });
 }
 
 CatalogueDescent catalogueDescent(const Tables& t, const TwinLaws& laws) {
-    auto withInversion = [](const std::vector<Mat3>& rotations) {
-        std::vector<Mat3> g = rotations;
-        for (const Mat3& r : rotations) g.push_back(ferroic::scale(-1, r));
-        return g;
-    };
-    const std::vector<Mat3> lattice = withInversion(laws.lattice.group);
-    std::vector<Mat3> reducedLaue;
-    for (const Mat3& w : laws.laue) reducedLaue.push_back(inReducedBasis(laws.lattice, w));
-    const std::vector<Mat3> laue = withInversion(reducedLaue);
-    const space::PointGroupOrientation o = space::catalogueOrientation(t, lattice);
-    CatalogueDescent d;
-    d.group = o.group;
-    d.groupSymbol = std::string(trimmed(t.symbol(Notation::International, o.group)));
-    const ElementSet f = space::elementsOf(o.family, o.basisChange, laue);
-    d.subgroup = t.findListed(o.group, f);
-    if (d.subgroup.valid())
-        d.subgroupSymbol = std::string(trimmed(t.symbol(o.family, Notation::International, t.listed(o.group, d.subgroup))));
-    return d;
+    return withinExactRange([&] {
+        auto withInversion = [](const std::vector<Mat3>& rotations) {
+            std::vector<Mat3> g = rotations;
+            for (const Mat3& r : rotations) g.push_back(ferroic::scale(-1, r));
+            return g;
+        };
+        const std::vector<Mat3> lattice = withInversion(laws.lattice.group);
+        std::vector<Mat3> reducedLaue;
+        for (const Mat3& w : laws.laue) reducedLaue.push_back(inReducedBasis(laws.lattice, w));
+        const std::vector<Mat3> laue = withInversion(reducedLaue);
+        const space::PointGroupOrientation o = space::catalogueOrientation(t, lattice);
+        CatalogueDescent d;
+        d.group = o.group;
+        d.groupSymbol = std::string(trimmed(t.symbol(Notation::International, o.group)));
+        const ElementSet f = space::elementsOf(o.family, o.basisChange, laue);
+        d.subgroup = t.findListed(o.group, f);
+        if (d.subgroup.valid())
+            d.subgroupSymbol =
+                std::string(trimmed(t.symbol(o.family, Notation::International, t.listed(o.group, d.subgroup))));
+        return d;
+    });
 }
 
 }  // namespace orv::twin

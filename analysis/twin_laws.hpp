@@ -15,10 +15,12 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/analysis_error.hpp"
 #include "analysis/lattice_symmetry.hpp"
 #include "analysis/space_group_symbols.hpp"
 #include "tables/space_group_source.hpp"
@@ -30,9 +32,9 @@ namespace orv::twin {
 struct CrystalSymmetry {
     int hall = 0;
     int number = 0;
-    std::string symbol;       // the setting's symbol, "P 1 21 1"
-    std::string pointGroup;   // "2"
-    std::string laueClass;    // "2/m"
+    std::string symbol;      // the setting's symbol, "P 1 21 1"
+    std::string pointGroup;  // "2"
+    std::string laueClass;   // "2/m"
     space::LatticeSystem system = space::LatticeSystem::Triclinic;
     // A primitive basis of the lattice (with its centring), the vectors as columns in the
     // cell's coordinates.
@@ -162,6 +164,17 @@ struct TwinLaws {
     std::vector<TwinLaw> laws;
 };
 
+// The analysis of a cell so flat that an integer of its bases passes 64 bits, where the exact
+// arithmetic stops with std::overflow_error: the user's error (Input), not the program's.
+template <class Analysis>
+decltype(auto) withinExactRange(Analysis&& analysis) {
+    try {
+        return analysis();
+    } catch (const std::overflow_error&) {
+        fail(ErrorKind::Input, "the cell is too flat to be analysed exactly: its bases need integers beyond 64 bits");
+    }
+}
+
 // Throws orv::AnalysisError (Input) for a cell that is not one, a limit below 0, and a cell
 // whose lattice lacks an operation of the crystal's Laue class within the limit (a hexagonal
 // space group with gamma = 90).
@@ -200,7 +213,7 @@ TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double m
 // > the Laue class, in the catalogue's orientation of the former.
 struct CatalogueDescent {
     PointGroupNo group;
-    ListPosition subgroup;  // invalid when the catalogue lists no such subgroup (G = F)
+    ListPosition subgroup;       // invalid when the catalogue lists no such subgroup (G = F)
     std::string groupSymbol;     // "6/mmm"
     std::string subgroupSymbol;  // the oriented symbol, "-3z"
 };

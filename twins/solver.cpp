@@ -52,35 +52,37 @@ std::size_t TwinLawSolver::CellKeyHash::operator()(const CellKey& k) const {
 }
 
 twin::TwinLaws TwinLawSolver::solve(const std::string& spaceGroup, const twin::UnitCell& cell, double maxObliquity) {
-    const twin::CrystalSymmetry& crystal = crystals_.get(spaceGroup);
-    const twin::Metric metric = twin::metricOf(cell);
-    twin::LatticeSymmetry lattice = twin::latticeTwofolds(metric, crystal.primitiveBasis, maxObliquity);
-    std::vector<twin::Mat3> generators;
-    for (const twin::LatticeTwofold& t : lattice.twofolds) generators.push_back(t.rotation);
-    std::sort(generators.begin(), generators.end());
-    auto known = groups_.find(generators);
-    if (known == groups_.end()) {
-        std::vector<twin::Mat3> group = twin::generatedGroup(lattice.twofolds);
-        if (groups_.size() == kMaxTables) groups_.clear();
-        known = groups_.emplace(generators, std::move(group)).first;
-    }
-    lattice.group = known->second;
-    Key key{crystal.hall, lattice.scaledBasis, lattice.toReduced, std::move(generators)};
-    auto it = tables_.find(key);
-    if (it == tables_.end()) {
-        CellKey cellKey{crystal.hall, twin::cellBasisTwofolds(lattice)};
-        auto same = cellTables_.find(cellKey);
-        if (same == cellTables_.end()) {
-            if (cellTables_.size() == kMaxTables) cellTables_.clear();
-            same = cellTables_
-                       .emplace(std::move(cellKey),
-                                std::make_shared<const twin::CosetTable>(twin::cosetTable(crystal, lattice, maxObliquity)))
-                       .first;
+    return twin::withinExactRange([&] {
+        const twin::CrystalSymmetry& crystal = crystals_.get(spaceGroup);
+        const twin::Metric metric = twin::metricOf(cell);
+        twin::LatticeSymmetry lattice = twin::latticeTwofolds(metric, crystal.primitiveBasis, maxObliquity);
+        std::vector<twin::Mat3> generators;
+        for (const twin::LatticeTwofold& t : lattice.twofolds) generators.push_back(t.rotation);
+        std::sort(generators.begin(), generators.end());
+        auto known = groups_.find(generators);
+        if (known == groups_.end()) {
+            std::vector<twin::Mat3> group = twin::generatedGroup(lattice.twofolds);
+            if (groups_.size() == kMaxTables) groups_.clear();
+            known = groups_.emplace(generators, std::move(group)).first;
         }
-        if (tables_.size() == kMaxTables) tables_.clear();
-        it = tables_.emplace(std::move(key), same->second).first;
-    }
-    return twin::twinLaws(crystal, cell, maxObliquity, metric, std::move(lattice), *it->second);
+        lattice.group = known->second;
+        Key key{crystal.hall, lattice.scaledBasis, lattice.toReduced, std::move(generators)};
+        auto it = tables_.find(key);
+        if (it == tables_.end()) {
+            CellKey cellKey{crystal.hall, twin::cellBasisTwofolds(lattice)};
+            auto same = cellTables_.find(cellKey);
+            if (same == cellTables_.end()) {
+                if (cellTables_.size() == kMaxTables) cellTables_.clear();
+                same = cellTables_
+                           .emplace(std::move(cellKey), std::make_shared<const twin::CosetTable>(
+                                                            twin::cosetTable(crystal, lattice, maxObliquity)))
+                           .first;
+            }
+            if (tables_.size() == kMaxTables) tables_.clear();
+            it = tables_.emplace(std::move(key), same->second).first;
+        }
+        return twin::twinLaws(crystal, cell, maxObliquity, metric, std::move(lattice), *it->second);
+    });
 }
 
 }  // namespace orv::twins

@@ -126,7 +126,9 @@ TEST(TwinsProgram, EndsWith64ForACrystalItCannotAnalyse) {
              {{"--cell", "-5 50 60 90 90 90", "--space-group", "P 1"}, "positive"},
              {{"--cell", "50 50 60 90 90 90", "--space-group", "Q 4"}, "unknown space group"},
              {{"--cell", "50 50 60 90 90", "--space-group", "P 4"}, "six numbers"},
-             {{"--cell", "50 50 60 90 90 90", "--space-group", "P 4", "--max-obliquity", "-1"}, ">= 0"}}) {
+             {{"--cell", "50 50 60 90 90 90", "--space-group", "P 4", "--max-obliquity", "-1"}, ">= 0"},
+             // Found by the fuzzer: the reduced basis of this cell needs integers beyond 64 bits.
+             {{"--cell", "9216486896150 50 70 90 90 100", "--space-group", "R 3:H", "--max-obliquity", "0.5"}, "too flat"}}) {
         const CommandResult r = twins(args);
         EXPECT_EQ(r.exitCode, 64) << fragment;
         EXPECT_EQ(r.out, "");
