@@ -274,15 +274,11 @@ const Characters& characters(Tensor t, Family f) {
     using All = std::array<Characters, 4>;
     auto build = [](Family f) {
         All c{};
-        for (int n = 1; n <= elementCount(f); ++n) {
-            const Mat3& w = matrixOf(f, ElementNo{n});
-            const Int t1 = trace(w), t2 = trace(multiply(w, w));
-            const Int sym = (t1 * t1 + t2) / 2;
-            const std::size_t k = static_cast<std::size_t>(n - 1);
-            c[static_cast<std::size_t>(Tensor::Polarization)][k] = static_cast<std::int8_t>(t1);
-            c[static_cast<std::size_t>(Tensor::Strain)][k] = static_cast<std::int8_t>(sym);
-            c[static_cast<std::size_t>(Tensor::Piezoelectric)][k] = static_cast<std::int8_t>(t1 * sym);
-            c[static_cast<std::size_t>(Tensor::OpticalActivity)][k] = static_cast<std::int8_t>(determinant(w) * sym);
+        for (Tensor t : kTensors) {
+            for (int n = 1; n <= elementCount(f); ++n) {
+                c[static_cast<std::size_t>(t)][static_cast<std::size_t>(n - 1)] =
+                    static_cast<std::int8_t>(character(actionOf(t), f, ElementNo{n}));
+            }
         }
         return c;
     };
