@@ -7,6 +7,7 @@
 // the screen is dropped.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -59,9 +60,9 @@ public:
 class StreamPrinter : public platform::Printer {
 public:
     explicit StreamPrinter(OutputBuffer& out) : out_(out) {}
-    bool append(std::string_view wholeLines) override {
-        out_.write(wholeLines);
-        return true;
+    std::size_t print(std::string_view text, std::span<const std::size_t>) override {
+        out_.write(text);
+        return text.size();
     }
     std::string lastFailure() const override { return {}; }
 

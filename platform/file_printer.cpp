@@ -96,11 +96,6 @@ std::size_t FilePrinter::fail(const std::string& what, int error, std::size_t re
     return reached;
 }
 
-bool FilePrinter::append(std::string_view text) {
-    const std::size_t end[1] = {text.size()};
-    return print(text, end) == text.size();
-}
-
 std::size_t FilePrinter::print(std::string_view text, std::span<const std::size_t> pageEnds) {
     if (text.empty()) return 0;
     if (!openAndLock()) return fail("cannot open ", errno, 0);

@@ -24,8 +24,6 @@ public:
     FilePrinter(const FilePrinter&) = delete;
     FilePrinter& operator=(const FilePrinter&) = delete;
 
-    // One report of one page.
-    bool append(std::string_view wholeLines) override;
     std::size_t print(std::string_view text, std::span<const std::size_t> pageEnds) override;
     std::string lastFailure() const override { return failure_; }
 

@@ -8,10 +8,6 @@ namespace {
 Printer* installed = nullptr;
 }
 
-std::size_t Printer::print(std::string_view text, std::span<const std::size_t>) {
-    return append(text) ? text.size() : 0;
-}
-
 Printer& printer() {
     if (installed == nullptr) {
         static FilePrinter printerFile;

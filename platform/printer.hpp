@@ -15,16 +15,18 @@ namespace orv::platform {
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Sends whole lines untranslated, all of them or none: false when they could not be
-    // printed, and then nothing of them was.
-    virtual bool append(std::string_view wholeLines) = 0;
     // Sends a report untranslated: `text` is its pages one after the other, page i ending at
     // byte pageEnds[i] of it (the last at text.size()). Returns how far into `text` the printer
     // got before it failed, text.size() when all of it was printed. After a failure the
     // printer holds the pages that ended at or before that point and nothing of the page it
     // failed in (a printer that cannot take back what it received, a FIFO, keeps that too).
-    // The base implementation prints the report as one append: all of it, or nothing (0).
-    virtual std::size_t print(std::string_view text, std::span<const std::size_t> pageEnds);
+    virtual std::size_t print(std::string_view text, std::span<const std::size_t> pageEnds) = 0;
+    // A report of one page: all of its whole lines, or none (false) when they could not be
+    // printed.
+    bool append(std::string_view wholeLines) {
+        const std::size_t end[1] = {wholeLines.size()};
+        return print(wholeLines, end) == wholeLines.size();
+    }
     // What the last failure was, for the message that ends the program.
     virtual std::string lastFailure() const = 0;
 };

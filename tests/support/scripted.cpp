@@ -51,13 +51,6 @@ std::vector<std::string> ScriptedConsole::lines(const std::string& screen) {
     return result;
 }
 
-bool FakePrinter::append(std::string_view wholeLines) {
-    ++appends;
-    if (offline || std::find(failing_.begin(), failing_.end(), appends) != failing_.end()) return false;
-    printed += wholeLines;
-    return true;
-}
-
 std::size_t FakePrinter::print(std::string_view text, std::span<const std::size_t> pageEnds) {
     ++appends;
     std::size_t reached = text.size();

@@ -51,7 +51,6 @@ private:
 // keeps the pages that ended before the point of failure.
 class FakePrinter : public platform::Printer {
 public:
-    bool append(std::string_view wholeLines) override;
     std::size_t print(std::string_view text, std::span<const std::size_t> pageEnds) override;
     std::string lastFailure() const override { return "test printer off line"; }
 
