@@ -31,6 +31,17 @@ void advance(const Tables& t, Descent& d, Stage upTo) {
     }
 }
 
+std::vector<std::vector<StateNo>> doubleCosets(const Descent& d) {
+    std::vector<std::vector<StateNo>> out;
+    bool open = false;
+    for (int c = 1; c <= d.stateCount; ++c) {
+        if (!open) out.emplace_back();
+        out.back().push_back(StateNo{c});
+        open = d.separatorAfter(StateNo{c}) == CosetSeparator::SameDoubleCoset;
+    }
+    return out;
+}
+
 bool firstOfItsClass(const Tables& t, const Descent& d) {
     for (FamilySubgroupNo s : d.stabiliser) {
         const ListPosition k = t.listPosition(d.g, s);

@@ -110,6 +110,9 @@ void advance(const Tables& t, Descent& d, Stage upTo);
 // True when no subgroup listed before F in G's list is conjugate to F in G; the conjugates of
 // F are the stabilisers of its domain states (Stage::DomainStates).
 bool firstOfItsClass(const Tables& t, const Descent& d);
+// The double cosets F g F, each as the left cosets it is made of (by their numbers in the
+// listing), in the order of the listing: a double coset ends at a coset followed by a rule.
+std::vector<std::vector<StateNo>> doubleCosets(const Descent& d);
 // The number of domain states whose stabiliser is F itself, [N_G(F):F] (Stage::DomainStates).
 int statesWithSymmetryOfF(const Descent& d);
 

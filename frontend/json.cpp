@@ -234,24 +234,13 @@ void appendJsonLine(const Tables& t, const DescentAnalysis& a, std::string& out)
     appendList(out, 1, d.stateCount,
                [&](int c) { appendList(out, 1, d.orderF, [&](int k) { number(d.coset(StateNo{c}, k).value()); }); });
 
-    // A double coset ends at a coset followed by a rule.
-    out += ",\"doubleCosets\":[";
-    bool open = false;
-    for (int c = 1; c <= d.stateCount; ++c) {
-        if (!open) {
-            if (c > 1) out += ',';
-            out += '[';
-            open = true;
-        } else {
-            out += ',';
-        }
-        number(c);
-        if (d.separatorAfter(StateNo{c}) != CosetSeparator::SameDoubleCoset || c == d.stateCount) {
-            out += ']';
-            open = false;
-        }
-    }
-    out += ']';
+    out += ",\"doubleCosets\":";
+    const std::vector<std::vector<StateNo>> doubles = doubleCosets(d);
+    appendList(out, 0, static_cast<int>(doubles.size()) - 1, [&](int k) {
+        const std::vector<StateNo>& cosets = doubles[static_cast<std::size_t>(k)];
+        appendList(out, 0, static_cast<int>(cosets.size()) - 1,
+                   [&](int c) { number(cosets[static_cast<std::size_t>(c)].value()); });
+    });
 
     out += ",\"states\":";
     appendList(out, 1, d.stateCount, [&](int i) {

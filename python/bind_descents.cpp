@@ -24,13 +24,10 @@ std::vector<std::vector<Element>> cosetsOf(const DescentValue& v) {
 }
 
 std::vector<std::vector<int>> doubleCosetsOf(const DescentValue& v) {
-    const Descent& d = v.descent();
     std::vector<std::vector<int>> out;
-    bool open = false;
-    for (int c = 1; c <= d.stateCount; ++c) {
-        if (!open) out.emplace_back();
-        out.back().push_back(c);
-        open = d.separatorAfter(StateNo{c}) == CosetSeparator::SameDoubleCoset;
+    for (const std::vector<StateNo>& cosets : doubleCosets(v.descent())) {
+        auto& row = out.emplace_back();
+        for (StateNo c : cosets) row.push_back(c.value());
     }
     return out;
 }
