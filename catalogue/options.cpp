@@ -229,7 +229,6 @@ std::vector<frontend::Pair> namedPairs(const Tables& t, const Options& o) {
 }
 
 std::vector<frontend::MagneticPair> namedMagneticPairs(const Tables& t, const Options& o) {
-    auto groupSymbol = [&](PointGroupNo g) { return std::string(trimmed(t.symbol(Notation::International, g))); };
     int firstG = 1, lastG = kPointGroups;
     if (const PointGroupNo g = namedGroup(t, o); g.valid()) firstG = lastG = g.value();
     std::vector<frontend::MagneticPair> pairs;
@@ -243,7 +242,7 @@ std::vector<frontend::MagneticPair> namedMagneticPairs(const Tables& t, const Op
         if (const frontend::NumberText k = frontend::numberText(o.subgroup);
             k.present && (k.marked || (k.value >= 1 && k.value <= n))) {
             if (k.value < 1 || k.value > n) {
-                throw UsageError("--subgroup: " + groupSymbol(g) + "1' has no subgroup at position " +
+                throw UsageError("--subgroup: " + groupSymbol(t, g) + "1' has no subgroup at position " +
                                  std::to_string(k.value) + " (1 to " + std::to_string(n) + ")");
             }
             pairs.push_back({g, MagneticListPosition{static_cast<int>(k.value)}});
@@ -251,12 +250,12 @@ std::vector<frontend::MagneticPair> namedMagneticPairs(const Tables& t, const Op
         }
         const frontend::MagneticChoice choice = frontend::magneticSubgroupsNamed(t, g, o.subgroup);
         if (choice.by == frontend::MagneticChoice::By::Nothing) {
-            throw UsageError("--subgroup: " + groupSymbol(g) + "1' has no subgroup '" + o.subgroup +
+            throw UsageError("--subgroup: " + groupSymbol(t, g) + "1' has no subgroup '" + o.subgroup +
                              "' (a position 1 to " + std::to_string(n) +
                              ", an oriented symbol such as 4z/mz m'x m'xy or a type such as 4/mm'm' or 15.6.58)");
         }
         if (choice.positions.empty()) {
-            throw UsageError("--subgroup: " + groupSymbol(g) + "1' has no subgroup of type " + o.subgroup);
+            throw UsageError("--subgroup: " + groupSymbol(t, g) + "1' has no subgroup of type " + o.subgroup);
         }
         for (MagneticListPosition k : choice.positions) pairs.push_back({g, k});
     }
