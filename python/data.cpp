@@ -54,16 +54,12 @@ Signature signatureOf(const std::string& folder) {
     return s;
 }
 
-// The folders read last, the most recent first: each as long as its files are as they were
-// read. A handle keeps its own data whatever leaves the cache.
-struct Cached {
-    std::string folder;
-    Signature signature;
-    DataRef data;
-};
+// The data of the folders read last, the most recent first: each as long as its files are as
+// they were read (its folder and stamp say which). A handle keeps its own data whatever leaves
+// the cache.
 constexpr std::size_t kCachedFolders = 8;
-std::list<Cached>& cache() {
-    static std::list<Cached> entries;
+std::list<DataRef>& cache() {
+    static std::list<DataRef> entries;
     return entries;
 }
 
@@ -100,19 +96,19 @@ DataRef loadData(const std::optional<std::string>& dataDir) {
 
     // Stamped before reading, so that a file changed while it is read is read again next time.
     const Signature signature = signatureOf(key);
-    std::list<Cached>& entries = cache();
-    const auto same = std::find_if(entries.begin(), entries.end(), [&](const Cached& c) { return c.folder == key; });
+    std::list<DataRef>& entries = cache();
+    const auto same = std::find_if(entries.begin(), entries.end(), [&](const DataRef& d) { return d->folder == key; });
     if (same != entries.end()) {
-        if (same->signature == signature) {
+        if ((*same)->stamp == signature) {
             entries.splice(entries.begin(), entries, same);
-            return same->data;
+            return *same;
         }
         entries.erase(same);
     }
     Tables tables;
     loadTablesFrom(DataFolder{key, folder.why}, tables);
     auto data = std::make_shared<const Data>(key, signature, std::move(tables));
-    entries.push_front({key, signature, data});
+    entries.push_front(data);
     if (entries.size() > kCachedFolders) entries.pop_back();
     return data;
 }
