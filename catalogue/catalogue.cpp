@@ -4,11 +4,11 @@
 
 #include <new>
 
-#include "analysis/analysis_error.hpp"
 #include "catalogue/atlas.hpp"
 #include "catalogue/magnetic.hpp"
 #include "catalogue/space_groups.hpp"
 #include "frontend/json.hpp"
+#include "output/analysis_failure.hpp"
 #include "platform/fatal.hpp"
 #include "platform/program_main.hpp"
 #include "platform/stream_console.hpp"
@@ -136,13 +136,6 @@ int runCatalogue(const Options& o, OutputBuffer& out) {
     return platform::kExitOk;
 }
 
-// An analysis that fails ends the run as a fault of the data (error 201) or, for a request that
-// it cannot answer, as a command line that cannot be run (64).
-platform::FatalExit exitFor(const AnalysisError& e) {
-    if (e.kind() == ErrorKind::Input) return platform::FatalExit(platform::kExitUsage, e.what());
-    return platform::fatalExit(platform::kExitRangeError, std::string_view(e.what()));
-}
-
 // The output written before a failure goes out; a failure to write it is no longer reported.
 void flushWhatWasWritten(OutputBuffer& out) {
     try {
@@ -172,7 +165,7 @@ int run(const std::vector<std::string>& args, bool outputClosed) {
         return e.code();
     } catch (const AnalysisError& e) {
         flushWhatWasWritten(out);
-        const platform::FatalExit exit = exitFor(e);
+        const platform::FatalExit exit = output::exitFor(e);
         platform::reportFatal(exit.what());
         return exit.code();
     }

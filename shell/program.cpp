@@ -3,7 +3,7 @@
 #include <new>
 #include <string>
 
-#include "analysis/analysis_error.hpp"
+#include "output/analysis_failure.hpp"
 #include "output/writer.hpp"
 #include "platform/command_line.hpp"
 #include "platform/fatal.hpp"
@@ -37,13 +37,6 @@ int writeAndEnd(std::string_view text) {
     return platform::kExitDeviceWriteFault;
 }
 
-// An analysis that fails ends the program as a fault of the data (error 201) or, for a request
-// that it cannot answer, as a command line that cannot be run (64).
-platform::FatalExit exitFor(const AnalysisError& e) {
-    if (e.kind() == ErrorKind::Input) return platform::FatalExit(platform::kExitUsage, e.what());
-    return platform::fatalExit(platform::kExitRangeError, std::string_view(e.what()));
-}
-
 int runInteractive(const ProgramOptions& options) {
     // A closed standard output is a screen that cannot be written (error 160), whatever
     // stands in for it since reserveStandardDescriptors().
@@ -70,7 +63,7 @@ int runInteractive(const ProgramOptions& options) {
         return e.code();
     } catch (const AnalysisError& e) {
         session.restore();
-        const platform::FatalExit exit = exitFor(e);
+        const platform::FatalExit exit = output::exitFor(e);
         platform::reportFatal(exit);
         return exit.code();
     } catch (const std::bad_alloc&) {
