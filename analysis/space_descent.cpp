@@ -34,9 +34,7 @@ SpaceGroup subgroupInG(const SpaceGroupSource& db, const SpaceGroup& g, int grou
         }
     }
     for (const DatabaseOperation& d : f.operations) {
-        AffineOperation w;
-        w.rotation = ferroic::toMat3(d.rotation);
-        for (int i = 0; i < 3; ++i) w.translation[static_cast<std::size_t>(i)] = Rational(d.translation[static_cast<std::size_t>(i)], kTranslationDenominator);
+        const AffineOperation w = affineOf(d);
         const RationalOperation c = conjugateExactly(t, w);
         if (!ferroic::isIntegral(c.rotation))
             refuse(tripletText(w), tripletText(c.rotation, c.translation), "which is no operation of G's lattice");
@@ -51,11 +49,10 @@ SpaceGroup subgroupInG(const SpaceGroupSource& db, const SpaceGroup& g, int grou
 // The translation of G's operation with rotation r as the database first writes it, in [0, 1).
 RVec3 shownTranslation(const SpaceGroupSetting& g, const Mat3& r) {
     for (const DatabaseOperation& d : g.operations) {
-        if (ferroic::toMat3(d.rotation) != r) continue;
-        RVec3 t;
-        for (int i = 0; i < 3; ++i)
-            t[static_cast<std::size_t>(i)] = ferroic::fractionalPart(Rational(d.translation[static_cast<std::size_t>(i)], kTranslationDenominator));
-        return t;
+        const AffineOperation w = affineOf(d);
+        if (w.rotation != r) continue;
+        return {ferroic::fractionalPart(w.translation[0]), ferroic::fractionalPart(w.translation[1]),
+                ferroic::fractionalPart(w.translation[2])};
     }
     fail(ErrorKind::Data, "the database's group ", g.shortSymbol, " lacks an operation of its own point group");
 }

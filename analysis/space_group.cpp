@@ -205,15 +205,17 @@ SpaceGroup makeSpaceGroup(std::span<const AffineOperation> operations, std::span
     return g;
 }
 
+AffineOperation affineOf(const DatabaseOperation& d) {
+    AffineOperation w;
+    w.rotation = ferroic::toMat3(d.rotation);
+    for (int i = 0; i < 3; ++i) w.translation[i] = Rational(d.translation[i], kTranslationDenominator);
+    return w;
+}
+
 SpaceGroup spaceGroupOf(const SpaceGroupSetting& setting) {
     std::vector<AffineOperation> ops;
     ops.reserve(setting.operations.size());
-    for (const DatabaseOperation& d : setting.operations) {
-        AffineOperation w;
-        w.rotation = ferroic::toMat3(d.rotation);
-        for (int i = 0; i < 3; ++i) w.translation[i] = Rational(d.translation[i], kTranslationDenominator);
-        ops.push_back(w);
-    }
+    for (const DatabaseOperation& d : setting.operations) ops.push_back(affineOf(d));
     const RVec3 units[3] = {{Rational(1), Rational(0), Rational(0)},
                             {Rational(0), Rational(1), Rational(0)},
                             {Rational(0), Rational(0), Rational(1)}};

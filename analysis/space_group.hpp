@@ -116,6 +116,8 @@ struct SpaceGroup {
 // translations among `operations`; throws std::domain_error when the operations do not close
 // into a group modulo that lattice.
 SpaceGroup makeSpaceGroup(std::span<const AffineOperation> operations, std::span<const RVec3> lattice);
+// An operation of the database, exact: its translation in 24ths as a rational.
+AffineOperation affineOf(const DatabaseOperation& d);
 // A setting of the database as a space group in its own basis.
 SpaceGroup spaceGroupOf(const SpaceGroupSetting& setting);
 // The group (P, p) H (P, p)^-1, in the old basis, of a group H given in the new one; throws

@@ -210,11 +210,7 @@ void bindSpaceGroups(py::module_& m) {
             "translations",
             [](const SpaceGroupView& g) {
                 py::list out;
-                for (const DatabaseOperation& op : g.s().operations) {
-                    ferroic::RVec3 t;
-                    for (int i = 0; i < 3; ++i) t[i] = ferroic::Rational(op.translation[i], kTranslationDenominator);
-                    out.append(fractions(t));
-                }
+                for (const DatabaseOperation& op : g.s().operations) out.append(fractions(space::affineOf(op).translation));
                 return out;
             },
             "The translations, exact: a list of (Fraction, Fraction, Fraction).")
@@ -234,12 +230,7 @@ void bindSpaceGroups(py::module_& m) {
             "operations",
             [](const SpaceGroupView& g) {
                 std::vector<std::string> out;
-                for (const DatabaseOperation& op : g.s().operations) {
-                    space::AffineOperation w;
-                    w.rotation = ferroic::toMat3(op.rotation);
-                    for (int i = 0; i < 3; ++i) w.translation[i] = ferroic::Rational(op.translation[i], kTranslationDenominator);
-                    out.push_back(space::tripletText(w));
-                }
+                for (const DatabaseOperation& op : g.s().operations) out.push_back(space::tripletText(space::affineOf(op)));
                 return out;
             },
             "The operations as coordinate triplets, \"-y,x,z+1/2\".")
