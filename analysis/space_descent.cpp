@@ -13,10 +13,10 @@ namespace orv::space {
 
 namespace {
 
-// F in G's basis, refused with the first operation of F's setting (in the database's order)
-// that G does not hold.
+// F in G's basis (fdb, F's setting as a group, carried by t), refused with the first
+// operation of F's setting (in the database's order) that G does not hold.
 SpaceGroup subgroupInG(const SpaceGroupSource& db, const SpaceGroup& g, int groupHall, int subgroupHall,
-                       const Transformation& t) {
+                       const SpaceGroup& fdb, const Transformation& t) {
     const SpaceGroupSetting& f = db.setting(subgroupHall);
     auto refuse = [&](const std::string& own, const std::string& inG, const char* why) {
         fail(ErrorKind::Input, settingSymbol(db, subgroupHall), " is not a subgroup of ", settingSymbol(db, groupHall),
@@ -43,7 +43,7 @@ SpaceGroup subgroupInG(const SpaceGroupSource& db, const SpaceGroup& g, int grou
             refuse(tripletText(w), tripletText(inG), "whose rotation is not in G's point group");
         if (!g.contains(inG)) refuse(tripletText(w), tripletText(inG), "which G does not hold (its translation is not G's)");
     }
-    return transformed(t, spaceGroupOf(f));
+    return transformed(t, fdb);
 }
 
 // The translation of G's operation with rotation r as the database first writes it, in [0, 1).
@@ -79,8 +79,7 @@ Transformation simplestBasis(const Transformation& t, const SpaceGroup& setting)
 // Where an element of G sends the states: the state r_k tau_j F that holds g.
 class StateIndex {
 public:
-    StateIndex(const SpaceGroup& f, const std::vector<AffineOperation>& reps, const std::vector<RVec3>& taus)
-        : f_(f), reps_(reps), taus_(taus.size()) {
+    StateIndex(const SpaceGroup& f, const std::vector<AffineOperation>& reps, const std::vector<RVec3>& taus) : f_(f) {
         for (std::size_t k = 0; k < reps.size(); ++k) {
             repInverse_.push_back(inverse(reps[k]));
             for (const AffineOperation& w : f.operations) orientationOf_[ferroic::multiply(reps[k].rotation, w.rotation)] = static_cast<int>(k);
@@ -99,7 +98,6 @@ public:
         if (j == translationOf_.end()) fail(ErrorKind::Data, "a translation of G outside every coset of T_F");
         return {k->second, j->second};
     }
-    int count() const { return static_cast<int>(reps_.size() * taus_); }
 
 private:
     using Key = std::array<std::pair<Int, Int>, 3>;
@@ -108,8 +106,6 @@ private:
                  {v[2].numerator(), v[2].denominator()}}};
     }
     const SpaceGroup& f_;
-    const std::vector<AffineOperation>& reps_;
-    std::size_t taus_;
     std::vector<AffineOperation> repInverse_;
     std::map<Mat3, int> orientationOf_;
     std::map<Key, int> translationOf_;
@@ -135,7 +131,7 @@ SpaceDescent spaceDescent(const AnalysisContext& c, const SpaceGroupSource& db, 
     const SpaceGroupSetting& gs = db.setting(groupHall);
     const SpaceGroup g = spaceGroupOf(gs);
     const SpaceGroup fdb = spaceGroupOf(db.setting(subgroupHall));
-    d.subgroup = subgroupInG(db, g, groupHall, subgroupHall, transformation);
+    d.subgroup = subgroupInG(db, g, groupHall, subgroupHall, fdb, transformation);
     const SpaceGroup& f = d.subgroup;
 
     const Int latticeIdx = latticeIndex(g.lattice, f.lattice);
