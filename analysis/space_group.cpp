@@ -244,14 +244,6 @@ SpaceGroup withLattice(const SpaceGroup& h, const Lattice& lattice) {
     return g;
 }
 
-std::vector<Mat3> sortedRotations(std::span<const AffineOperation> operations) {
-    std::vector<Mat3> r;
-    r.reserve(operations.size());
-    for (const AffineOperation& w : operations) r.push_back(w.rotation);
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
 Mat3 properPart(const Mat3& w) { return ferroic::determinant(w) < 0 ? ferroic::scale(-1, w) : w; }
 
 int operationKind(const Mat3& w) {

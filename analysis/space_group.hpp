@@ -126,8 +126,6 @@ SpaceGroup transformed(const Transformation& t, const SpaceGroup& h);
 // The same group with a larger lattice (L contained in `lattice`): G L' for G with lattice L.
 SpaceGroup withLattice(const SpaceGroup& h, const Lattice& lattice);
 
-// The point group of a group of operations: the matrices in a fixed order (sorted).
-std::vector<Mat3> sortedRotations(std::span<const AffineOperation> operations);
 // The rotation part det(W) W of an integer matrix of determinant +-1.
 Mat3 properPart(const Mat3& w);
 // The number of the kind of a point operation by det and trace: 0..9 for 1, 2, 3, 4, 6, -1,
