@@ -1,8 +1,6 @@
 #include "analysis/space_descent.hpp"
 
-#include <algorithm>
 #include <map>
-#include <stdexcept>
 
 #include "analysis/affine_text.hpp"
 #include "analysis/analysis_error.hpp"
