@@ -55,11 +55,11 @@ RVec3 shownTranslation(const SpaceGroupSetting& g, const Mat3& r) {
     fail(ErrorKind::Data, "the database's group ", g.shortSymbol, " lacks an operation of its own point group");
 }
 
-// The first improper operation of a setting, which conjugates its group onto itself.
-std::optional<AffineOperation> improperOperation(const SpaceGroup& f) {
+// Whether a setting has an improper operation, which conjugates its group onto itself.
+bool hasImproperOperation(const SpaceGroup& f) {
     for (const AffineOperation& w : f.operations)
-        if (ferroic::determinant(w.rotation) < 0) return w;
-    return std::nullopt;
+        if (ferroic::determinant(w.rotation) < 0) return true;
+    return false;
 }
 
 // Among t s for the operations s of the group t carries, the right-handed one of the
@@ -167,7 +167,7 @@ SpaceDescent spaceDescent(const AnalysisContext& c, const SpaceGroupSource& db, 
     d.translations = cosetRepresentatives(g.lattice, f.lattice);
 
     // The states and their stabilisers g F g^-1, from the transformation g (P, p).
-    const std::optional<AffineOperation> improper = improperOperation(fdb);
+    const bool improper = hasImproperOperation(fdb);
     d.states.reserve(static_cast<std::size_t>(d.index));
     for (int k = 0; k < d.orientationStates; ++k) {
         const AffineOperation& r = reps[static_cast<std::size_t>(k)];
