@@ -99,16 +99,13 @@ void appendSpaceDescentRecords(const SpaceGroupSource& db, const SpaceDescent& d
                   "stabiliserHall", "stabiliserSymbol", "stabiliserTransformation"},
                  out);
     for (const space::SpaceDomainState& s : d.states) {
-        const std::string cells[] = {std::to_string(s.number),
-                                     space::tripletText(s.representative),
-                                     std::to_string(s.orientationState),
-                                     std::to_string(s.translationState),
-                                     std::to_string(db.setting(s.stabiliser.hall).number),
-                                     std::to_string(s.stabiliser.hall),
-                                     db.setting(s.stabiliser.hall).international,
-                                     space::transformationText(s.stabiliser.transformation)};
-        const std::string_view views[] = {cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7]};
-        appendRecord(f, views, out);
+        appendRecord(f,
+                     {std::to_string(s.number), space::tripletText(s.representative),
+                      std::to_string(s.orientationState), std::to_string(s.translationState),
+                      std::to_string(db.setting(s.stabiliser.hall).number), std::to_string(s.stabiliser.hall),
+                      db.setting(s.stabiliser.hall).international,
+                      space::transformationText(s.stabiliser.transformation)},
+                     out);
     }
 }
 
@@ -131,19 +128,13 @@ void appendTSubgroupsTable(const Tables& t, const SpaceGroupSource& db, const TS
                          out);
         for (const TSubgroup& s : ts.subgroups) {
             if (classesOnly && !s.firstOfClass) continue;
-            const std::string cells[] = {db.setting(ts.groupHall).international,
-                                         std::to_string(ts.groupHall),
-                                         tSubgroupSymbol(t, ts, s, n),
-                                         std::to_string(s.conjugacyClass),
-                                         s.firstOfClass ? "true" : "false",
-                                         std::to_string(s.index),
-                                         std::to_string(db.setting(s.setting.hall).number),
-                                         std::to_string(s.setting.hall),
-                                         db.setting(s.setting.hall).international,
-                                         space::transformationText(s.setting.transformation)};
-            std::string_view views[10];
-            for (int k = 0; k < 10; ++k) views[k] = cells[k];
-            appendRecord(f, views, out);
+            appendRecord(f,
+                         {db.setting(ts.groupHall).international, std::to_string(ts.groupHall),
+                          tSubgroupSymbol(t, ts, s, n), std::to_string(s.conjugacyClass),
+                          s.firstOfClass ? "true" : "false", std::to_string(s.index),
+                          std::to_string(db.setting(s.setting.hall).number), std::to_string(s.setting.hall),
+                          db.setting(s.setting.hall).international, space::transformationText(s.setting.transformation)},
+                         out);
         }
         return;
     }
