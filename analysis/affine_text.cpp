@@ -20,11 +20,6 @@ public:
         skipBlanks();
         return pos_ >= text_.size();
     }
-    char peek() {
-        skipBlanks();
-        return pos_ < text_.size() ? text_[pos_] : '\0';
-    }
-    void advance() { ++pos_; }
 
     // One term: adds its coefficient to coef[letter] or to constant. False when the text at
     // this point is not a term.
@@ -101,18 +96,6 @@ struct Linear {
     Rational constant;
 };
 
-bool readLinearFormsUnchecked(std::string_view text, std::string_view letters, std::array<Linear, 3>& out);
-
-// Three comma-separated linear forms in the letters; false when the text is not that, or
-// when its numbers grow beyond the checked integers.
-bool readLinearForms(std::string_view text, std::string_view letters, std::array<Linear, 3>& out) {
-    try {
-        return readLinearFormsUnchecked(text, letters, out);
-    } catch (const std::overflow_error&) {
-        return false;
-    }
-}
-
 bool readLinearFormsUnchecked(std::string_view text, std::string_view letters, std::array<Linear, 3>& out) {
     std::size_t start = 0;
     for (int i = 0; i < 3; ++i) {
@@ -132,6 +115,16 @@ bool readLinearFormsUnchecked(std::string_view text, std::string_view letters, s
         start = comma + 1;
     }
     return true;
+}
+
+// Three comma-separated linear forms in the letters; false when the text is not that, or
+// when its numbers grow beyond the checked integers.
+bool readLinearForms(std::string_view text, std::string_view letters, std::array<Linear, 3>& out) {
+    try {
+        return readLinearFormsUnchecked(text, letters, out);
+    } catch (const std::overflow_error&) {
+        return false;
+    }
 }
 
 std::string coefficientText(const Rational& c, bool first, char letter) {

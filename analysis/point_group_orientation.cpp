@@ -1,9 +1,9 @@
 #include "analysis/point_group_orientation.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "analysis/analysis_error.hpp"
+#include "analysis/element_products.hpp"
 #include "analysis/space_group.hpp"
 #include "analysis/space_group_identification.hpp"
 #include "analysis/symmetry_frames.hpp"
@@ -41,33 +41,25 @@ void requireGroup(std::span<const Mat3> group) {
 std::vector<Mat3> catalogueMatrices(const Tables& t, PointGroupNo g) {
     std::vector<Mat3> m;
     const Family f = t.family(g);
-    for (ElementNo e : t.elements(g)) m.push_back(ferroic::toMat3(operationMatrix(f, e)));
+    for (ElementNo e : t.elements(g)) m.push_back(ferroic::matrixOf(f, e));
     return m;
 }
 
-// Q^-1 W Q when it is integral.
-bool conjugateInto(const RMat3& q, const RMat3& qinv, const Mat3& w, Mat3& out) {
+// The catalogue element that is Q^-1 W Q; invalid when that is not integral or no matrix of
+// the family.
+ElementNo catalogueElement(Family f, const RMat3& q, const RMat3& qinv, const Mat3& w) {
     const RMat3 c = ferroic::multiply(ferroic::multiply(qinv, w), q);
-    if (!ferroic::isIntegral(c)) return false;
-    out = ferroic::toIntegral(c);
-    return true;
+    return ferroic::isIntegral(c) ? ferroic::elementWithMatrix(f, ferroic::toIntegral(c)) : ElementNo{};
 }
 
 }  // namespace
-
-ElementNo familyElement(Family f, const Mat3& m) {
-    for (int e = 1; e <= elementCount(f); ++e)
-        if (ferroic::toMat3(operationMatrix(f, ElementNo{e})) == m) return ElementNo{e};
-    return ElementNo{};
-}
 
 ElementSet elementsOf(Family f, const RMat3& q, std::span<const Mat3> matrices) {
     const RMat3 qinv = ferroic::inverse(q);
     ElementSet s;
     for (const Mat3& w : matrices) {
-        Mat3 c;
-        ElementNo e;
-        if (!conjugateInto(q, qinv, w, c) || !(e = familyElement(f, c)).valid())
+        const ElementNo e = catalogueElement(f, q, qinv, w);
+        if (!e.valid())
             fail(ErrorKind::Data, "a basis change does not carry a matrix onto the catalogue's ", familyName(f),
                  " family");
         s.insert(e);
@@ -76,7 +68,7 @@ ElementSet elementsOf(Family f, const RMat3& q, std::span<const Mat3> matrices) 
 }
 
 Mat3 matrixOf(Family f, ElementNo e, const RMat3& q) {
-    const RMat3 m = ferroic::multiply(ferroic::multiply(q, ferroic::toMat3(operationMatrix(f, e))), ferroic::inverse(q));
+    const RMat3 m = ferroic::multiply(ferroic::multiply(q, ferroic::matrixOf(f, e)), ferroic::inverse(q));
     if (!ferroic::isIntegral(m)) fail(ErrorKind::Data, "a catalogue element is not integral in the given basis");
     return ferroic::toIntegral(m);
 }
@@ -120,9 +112,8 @@ PointGroupOrientation catalogueOrientation(const Tables& t, std::span<const Mat3
         ElementSet image;
         bool ok = true;
         for (const Mat3& w : group) {
-            Mat3 c;
-            ElementNo e;
-            if (!conjugateInto(q, qinv, w, c) || !(e = familyElement(o.family, c)).valid()) {
+            const ElementNo e = catalogueElement(o.family, q, qinv, w);
+            if (!e.valid()) {
                 ok = false;
                 break;
             }

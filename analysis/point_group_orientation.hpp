@@ -36,8 +36,6 @@ struct PointGroupOrientation {
 // determinant +-1 matrices, and (Data) when the tables lack the group of their type.
 PointGroupOrientation catalogueOrientation(const Tables& t, std::span<const ferroic::Mat3> group);
 
-// The catalogue element whose family matrix is m; invalid when none is.
-ElementNo familyElement(Family f, const ferroic::Mat3& m);
 // The elements of the family that the matrices become under Q (x = Q x'): each Q^-1 W Q must
 // be a family matrix (orv::AnalysisError of kind Data otherwise, a fault of the caller's Q).
 ElementSet elementsOf(Family f, const ferroic::RMat3& q, std::span<const ferroic::Mat3> matrices);

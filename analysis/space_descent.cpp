@@ -1,8 +1,6 @@
 #include "analysis/space_descent.hpp"
 
-#include <algorithm>
 #include <map>
-#include <stdexcept>
 
 #include "analysis/affine_text.hpp"
 #include "analysis/analysis_error.hpp"
@@ -13,10 +11,10 @@ namespace orv::space {
 
 namespace {
 
-// F in G's basis, refused with the first operation of F's setting (in the database's order)
-// that G does not hold.
+// F in G's basis (fdb, F's setting as a group, carried by t), refused with the first
+// operation of F's setting (in the database's order) that G does not hold.
 SpaceGroup subgroupInG(const SpaceGroupSource& db, const SpaceGroup& g, int groupHall, int subgroupHall,
-                       const Transformation& t) {
+                       const SpaceGroup& fdb, const Transformation& t) {
     const SpaceGroupSetting& f = db.setting(subgroupHall);
     auto refuse = [&](const std::string& own, const std::string& inG, const char* why) {
         fail(ErrorKind::Input, settingSymbol(db, subgroupHall), " is not a subgroup of ", settingSymbol(db, groupHall),
@@ -34,9 +32,7 @@ SpaceGroup subgroupInG(const SpaceGroupSource& db, const SpaceGroup& g, int grou
         }
     }
     for (const DatabaseOperation& d : f.operations) {
-        AffineOperation w;
-        w.rotation = ferroic::toMat3(d.rotation);
-        for (int i = 0; i < 3; ++i) w.translation[static_cast<std::size_t>(i)] = Rational(d.translation[static_cast<std::size_t>(i)], kTranslationDenominator);
+        const AffineOperation w = affineOf(d);
         const RationalOperation c = conjugateExactly(t, w);
         if (!ferroic::isIntegral(c.rotation))
             refuse(tripletText(w), tripletText(c.rotation, c.translation), "which is no operation of G's lattice");
@@ -45,26 +41,25 @@ SpaceGroup subgroupInG(const SpaceGroupSource& db, const SpaceGroup& g, int grou
             refuse(tripletText(w), tripletText(inG), "whose rotation is not in G's point group");
         if (!g.contains(inG)) refuse(tripletText(w), tripletText(inG), "which G does not hold (its translation is not G's)");
     }
-    return transformed(t, spaceGroupOf(f));
+    return transformed(t, fdb);
 }
 
 // The translation of G's operation with rotation r as the database first writes it, in [0, 1).
 RVec3 shownTranslation(const SpaceGroupSetting& g, const Mat3& r) {
     for (const DatabaseOperation& d : g.operations) {
-        if (ferroic::toMat3(d.rotation) != r) continue;
-        RVec3 t;
-        for (int i = 0; i < 3; ++i)
-            t[static_cast<std::size_t>(i)] = ferroic::fractionalPart(Rational(d.translation[static_cast<std::size_t>(i)], kTranslationDenominator));
-        return t;
+        const AffineOperation w = affineOf(d);
+        if (w.rotation != r) continue;
+        return {ferroic::fractionalPart(w.translation[0]), ferroic::fractionalPart(w.translation[1]),
+                ferroic::fractionalPart(w.translation[2])};
     }
     fail(ErrorKind::Data, "the database's group ", g.shortSymbol, " lacks an operation of its own point group");
 }
 
-// The first improper operation of a setting, which conjugates its group onto itself.
-std::optional<AffineOperation> improperOperation(const SpaceGroup& f) {
+// Whether a setting has an improper operation, which conjugates its group onto itself.
+bool hasImproperOperation(const SpaceGroup& f) {
     for (const AffineOperation& w : f.operations)
-        if (ferroic::determinant(w.rotation) < 0) return w;
-    return std::nullopt;
+        if (ferroic::determinant(w.rotation) < 0) return true;
+    return false;
 }
 
 // Among t s for the operations s of the group t carries, the right-handed one of the
@@ -82,8 +77,7 @@ Transformation simplestBasis(const Transformation& t, const SpaceGroup& setting)
 // Where an element of G sends the states: the state r_k tau_j F that holds g.
 class StateIndex {
 public:
-    StateIndex(const SpaceGroup& f, const std::vector<AffineOperation>& reps, const std::vector<RVec3>& taus)
-        : f_(f), reps_(reps), taus_(taus.size()) {
+    StateIndex(const SpaceGroup& f, const std::vector<AffineOperation>& reps, const std::vector<RVec3>& taus) : f_(f) {
         for (std::size_t k = 0; k < reps.size(); ++k) {
             repInverse_.push_back(inverse(reps[k]));
             for (const AffineOperation& w : f.operations) orientationOf_[ferroic::multiply(reps[k].rotation, w.rotation)] = static_cast<int>(k);
@@ -102,7 +96,6 @@ public:
         if (j == translationOf_.end()) fail(ErrorKind::Data, "a translation of G outside every coset of T_F");
         return {k->second, j->second};
     }
-    int count() const { return static_cast<int>(reps_.size() * taus_); }
 
 private:
     using Key = std::array<std::pair<Int, Int>, 3>;
@@ -111,8 +104,6 @@ private:
                  {v[2].numerator(), v[2].denominator()}}};
     }
     const SpaceGroup& f_;
-    const std::vector<AffineOperation>& reps_;
-    std::size_t taus_;
     std::vector<AffineOperation> repInverse_;
     std::map<Mat3, int> orientationOf_;
     std::map<Key, int> translationOf_;
@@ -138,7 +129,7 @@ SpaceDescent spaceDescent(const AnalysisContext& c, const SpaceGroupSource& db, 
     const SpaceGroupSetting& gs = db.setting(groupHall);
     const SpaceGroup g = spaceGroupOf(gs);
     const SpaceGroup fdb = spaceGroupOf(db.setting(subgroupHall));
-    d.subgroup = subgroupInG(db, g, groupHall, subgroupHall, transformation);
+    d.subgroup = subgroupInG(db, g, groupHall, subgroupHall, fdb, transformation);
     const SpaceGroup& f = d.subgroup;
 
     const Int latticeIdx = latticeIndex(g.lattice, f.lattice);
@@ -176,7 +167,7 @@ SpaceDescent spaceDescent(const AnalysisContext& c, const SpaceGroupSource& db, 
     d.translations = cosetRepresentatives(g.lattice, f.lattice);
 
     // The states and their stabilisers g F g^-1, from the transformation g (P, p).
-    const std::optional<AffineOperation> improper = improperOperation(fdb);
+    const bool improper = hasImproperOperation(fdb);
     d.states.reserve(static_cast<std::size_t>(d.index));
     for (int k = 0; k < d.orientationStates; ++k) {
         const AffineOperation& r = reps[static_cast<std::size_t>(k)];

@@ -205,15 +205,17 @@ SpaceGroup makeSpaceGroup(std::span<const AffineOperation> operations, std::span
     return g;
 }
 
+AffineOperation affineOf(const DatabaseOperation& d) {
+    AffineOperation w;
+    w.rotation = ferroic::toMat3(d.rotation);
+    for (int i = 0; i < 3; ++i) w.translation[i] = Rational(d.translation[i], kTranslationDenominator);
+    return w;
+}
+
 SpaceGroup spaceGroupOf(const SpaceGroupSetting& setting) {
     std::vector<AffineOperation> ops;
     ops.reserve(setting.operations.size());
-    for (const DatabaseOperation& d : setting.operations) {
-        AffineOperation w;
-        w.rotation = ferroic::toMat3(d.rotation);
-        for (int i = 0; i < 3; ++i) w.translation[i] = Rational(d.translation[i], kTranslationDenominator);
-        ops.push_back(w);
-    }
+    for (const DatabaseOperation& d : setting.operations) ops.push_back(affineOf(d));
     const RVec3 units[3] = {{Rational(1), Rational(0), Rational(0)},
                             {Rational(0), Rational(1), Rational(0)},
                             {Rational(0), Rational(0), Rational(1)}};
@@ -240,14 +242,6 @@ SpaceGroup withLattice(const SpaceGroup& h, const Lattice& lattice) {
     g.operations.reserve(h.operations.size());
     for (const AffineOperation& w : h.operations) g.operations.push_back({w.rotation, lattice.reduce(w.translation)});
     return g;
-}
-
-std::vector<Mat3> sortedRotations(std::span<const AffineOperation> operations) {
-    std::vector<Mat3> r;
-    r.reserve(operations.size());
-    for (const AffineOperation& w : operations) r.push_back(w.rotation);
-    std::sort(r.begin(), r.end());
-    return r;
 }
 
 Mat3 properPart(const Mat3& w) { return ferroic::determinant(w) < 0 ? ferroic::scale(-1, w) : w; }

@@ -116,6 +116,8 @@ struct SpaceGroup {
 // translations among `operations`; throws std::domain_error when the operations do not close
 // into a group modulo that lattice.
 SpaceGroup makeSpaceGroup(std::span<const AffineOperation> operations, std::span<const RVec3> lattice);
+// An operation of the database, exact: its translation in 24ths as a rational.
+AffineOperation affineOf(const DatabaseOperation& d);
 // A setting of the database as a space group in its own basis.
 SpaceGroup spaceGroupOf(const SpaceGroupSetting& setting);
 // The group (P, p) H (P, p)^-1, in the old basis, of a group H given in the new one; throws
@@ -124,8 +126,6 @@ SpaceGroup transformed(const Transformation& t, const SpaceGroup& h);
 // The same group with a larger lattice (L contained in `lattice`): G L' for G with lattice L.
 SpaceGroup withLattice(const SpaceGroup& h, const Lattice& lattice);
 
-// The point group of a group of operations: the matrices in a fixed order (sorted).
-std::vector<Mat3> sortedRotations(std::span<const AffineOperation> operations);
 // The rotation part det(W) W of an integer matrix of determinant +-1.
 Mat3 properPart(const Mat3& w);
 // The number of the kind of a point operation by det and trace: 0..9 for 1, 2, 3, 4, 6, -1,

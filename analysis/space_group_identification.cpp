@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -173,7 +174,7 @@ std::optional<RVec3> solveCongruences(std::vector<Vec3> c, std::vector<Rational>
 struct Setting {
     int hall = 0;
     SpaceGroup group;
-    std::vector<Mat3> rotations;  // sorted
+    std::vector<Mat3> rotations;  // sorted, as the group's operations are
     std::vector<Mat3> generators;
     RMat3 basisInverse;            // of S's lattice basis
 };
@@ -182,7 +183,7 @@ Setting settingOf(const SpaceGroupSource& db, int hall) {
     Setting s;
     s.hall = hall;
     s.group = spaceGroupOf(db.setting(hall));
-    s.rotations = sortedRotations(s.group.operations);
+    s.rotations = s.group.rotations();
     s.generators = generatorsOf(s.rotations);
     s.basisInverse = ferroic::inverse(s.group.lattice.basis());
     return s;
@@ -290,15 +291,6 @@ bool rebuilds(const SpaceGroupSource& db, int hall, const Transformation& t, con
     } catch (const std::domain_error&) {
         return false;  // a rotation that does not come out integral
     }
-}
-
-std::optional<Transformation> matchSetting(const SpaceGroupSource& db, const SpaceGroup& h, int hall) {
-    const LatticeCoordinates c = latticeCoordinates(h);
-    const std::vector<Frame> frames = framesOf(c);
-    const Setting s = settingOf(db, hall);
-    for (const Frame& f : frames)
-        if (auto t = originIn(s, f, c, h)) return t;
-    return std::nullopt;
 }
 
 SettingMatch identifySpaceGroup(const SpaceGroupSource& db, const SpaceGroup& h, int candidateHall) {

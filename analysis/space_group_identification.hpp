@@ -12,7 +12,6 @@
 // group from the setting.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -33,9 +32,6 @@ SettingMatch identifySpaceGroup(const SpaceGroupSource& db, const SpaceGroup& h,
 // spglib's guess at H's Hall number (candidateHallNumber of tables/space_group_source.hpp on
 // H's operations in a primitive basis of its lattice, with a metric H keeps); 0 for none.
 int spglibCandidate(const SpaceGroup& h);
-
-// A transformation that rebuilds H from the setting `hall`, when one exists.
-std::optional<Transformation> matchSetting(const SpaceGroupSource& db, const SpaceGroup& h, int hall);
 
 // True when (P, p) rebuilds H exactly from the setting `hall`.
 bool rebuilds(const SpaceGroupSource& db, int hall, const Transformation& t, const SpaceGroup& h);

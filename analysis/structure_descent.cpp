@@ -6,7 +6,6 @@
 
 #include "analysis/affine_text.hpp"
 #include "analysis/analysis_error.hpp"
-#include "analysis/space_group_symbols.hpp"
 
 namespace orv::space {
 
@@ -139,6 +138,7 @@ StructureDescent spaceDescentOfCells(const AnalysisContext& c, const SpaceGroupS
     const RealMat aReal = realOf(a);
     const Real3 origin = ps.originShift;
     const RMat3& gBasis = g.lattice.basis();
+    const RealMat gBasisReal = realOf(gBasis);
     const RealMat gBasisInverse = realOf(ferroic::inverse(gBasis));
     const RealMat standardToInput = realOf(fromStandard);
     std::vector<AffineOperation> ops;
@@ -165,7 +165,7 @@ StructureDescent spaceDescentOfCells(const AnalysisContext& c, const SpaceGroupS
             n[i] = static_cast<Int>(std::llround(y[i]));
             rest[i] = y[i] - static_cast<double>(n[i]);
         }
-        const Real3 restStandard = times(realOf(gBasis), rest);
+        const Real3 restStandard = times(gBasisReal, rest);
         const double off = length(cartesian(times(standardToInput, restStandard), parent.lattice));
         if (!std::isfinite(off) || off > tolerance) {
             fail(ErrorKind::Input, "the child's operation ", approximateTriplet(ferroic::toMat3(cs.rotations[k]), tc),

@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "analysis/rational_matrix.hpp"
+#include "analysis/space_group.hpp"
 
 namespace orv::space {
 
@@ -14,8 +14,6 @@ using ferroic::checkedSub;
 using ferroic::Int;
 
 namespace {
-
-Mat3 rotationPart(const Mat3& w) { return ferroic::determinant(w) < 0 ? ferroic::scale(-1, w) : w; }
 
 Vec3 signNormalized(Vec3 v) {
     for (Int x : v) {
@@ -53,7 +51,7 @@ void addAxis(std::vector<Axis>& axes, const Vec3& a, const Mat3& r) {
 Rotations rotationsOf(std::span<const Mat3> group) {
     Rotations r;
     for (const Mat3& w : group) {
-        const Mat3 p = rotationPart(w);
+        const Mat3 p = properPart(w);
         const Int tr = ferroic::trace(p);
         if (tr == 3) continue;
         const Vec3 axis = rotationAxis(w);
@@ -110,13 +108,17 @@ Vec3 shortestInPlane(const Mat3& r) {
     return combination(m[0][0], p.k1, m[1][0], p.k2);
 }
 
+void addDistinct(std::vector<Mat3>& frames, const Mat3& f) {
+    if (std::find(frames.begin(), frames.end(), f) == frames.end()) frames.push_back(f);
+}
+
 // A right-handed frame from three vectors: with c reversed when they are left-handed.
 void addFrame(std::vector<Mat3>& frames, const Vec3& a, const Vec3& b, const Vec3& c) {
     Mat3 f = ferroic::fromColumns(a, b, c);
     const Int det = ferroic::determinant(f);
     if (det == 0) return;
     if (det < 0) f = ferroic::fromColumns(a, b, ferroic::negated(c));
-    if (std::find(frames.begin(), frames.end(), f) == frames.end()) frames.push_back(f);
+    addDistinct(frames, f);
 }
 
 void monoclinicFrames(const Axis& two, FrameConvention convention, std::vector<Mat3>& frames) {
@@ -137,7 +139,7 @@ void monoclinicFrames(const Axis& two, FrameConvention convention, std::vector<M
             const Vec3 b = combination(s, two.axis, 0, two.axis);
             Mat3 f = ferroic::fromColumns(a, b, c);
             if (ferroic::determinant(f) < 0) f = ferroic::fromColumns(ferroic::negated(a), b, c);
-            if (std::find(frames.begin(), frames.end(), f) == frames.end()) frames.push_back(f);
+            addDistinct(frames, f);
         }
     }
 }
@@ -192,32 +194,14 @@ void cubicFrames(const Rotations& r, std::vector<Mat3>& frames) {
                 const Vec3 b = ferroic::multiply(three, a);
                 const Vec3 c = ferroic::multiply(three, b);
                 const Mat3 f = ferroic::fromColumns(a, b, c);
-                if (ferroic::determinant(f) > 0 && std::find(frames.begin(), frames.end(), f) == frames.end())
-                    frames.push_back(f);
+                if (ferroic::determinant(f) > 0) addDistinct(frames, f);
             }
 }
 
-}  // namespace
+// The crystal system of a point group (trigonal and hexagonal both Hexagonal).
+enum class CrystalSystem : std::int8_t { Triclinic, Monoclinic, Orthorhombic, Tetragonal, Hexagonal, Cubic };
 
-const char* crystalSystemName(CrystalSystem s) {
-    switch (s) {
-        case CrystalSystem::Triclinic: return "triclinic";
-        case CrystalSystem::Monoclinic: return "monoclinic";
-        case CrystalSystem::Orthorhombic: return "orthorhombic";
-        case CrystalSystem::Tetragonal: return "tetragonal";
-        case CrystalSystem::Hexagonal: return "hexagonal";
-        case CrystalSystem::Cubic: return "cubic";
-    }
-    return "";
-}
-
-Vec3 rotationAxis(const Mat3& w) {
-    const Mat3 p = rotationPart(w);
-    return signNormalized(ferroic::primitive(ferroic::kernelLine(ferroic::subtract(p, ferroic::kIdentity3))));
-}
-
-CrystalSystem crystalSystemOf(std::span<const Mat3> group) {
-    const Rotations r = rotationsOf(group);
+CrystalSystem crystalSystemOf(const Rotations& r) {
     if (r.axes3.size() > 1) return CrystalSystem::Cubic;
     if (r.axes3.size() == 1) return CrystalSystem::Hexagonal;
     if (!r.axes4.empty()) return CrystalSystem::Tetragonal;
@@ -226,10 +210,17 @@ CrystalSystem crystalSystemOf(std::span<const Mat3> group) {
     return CrystalSystem::Triclinic;
 }
 
+}  // namespace
+
+Vec3 rotationAxis(const Mat3& w) {
+    const Mat3 p = properPart(w);
+    return signNormalized(ferroic::primitive(ferroic::kernelLine(ferroic::subtract(p, ferroic::kIdentity3))));
+}
+
 std::vector<Mat3> symmetryFrames(std::span<const Mat3> group, FrameConvention convention) {
     const Rotations r = rotationsOf(group);
     std::vector<Mat3> frames;
-    switch (crystalSystemOf(group)) {
+    switch (crystalSystemOf(r)) {
         case CrystalSystem::Triclinic: frames.push_back(ferroic::kIdentity3); break;
         case CrystalSystem::Monoclinic: monoclinicFrames(r.axes2.front(), convention, frames); break;
         case CrystalSystem::Orthorhombic: orthorhombicFrames(r, frames); break;

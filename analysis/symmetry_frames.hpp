@@ -30,13 +30,6 @@ using ferroic::Mat3;
 using ferroic::Vec3;
 
 enum class FrameConvention : std::int8_t { Conventional, Catalogue };
-enum class CrystalSystem : std::int8_t { Triclinic, Monoclinic, Orthorhombic, Tetragonal, Hexagonal, Cubic };
-// "triclinic", ..., "hexagonal" (the hexagonal family: trigonal and hexagonal).
-const char* crystalSystemName(CrystalSystem s);
-
-// The crystal system of a point group (trigonal and hexagonal both Hexagonal). The matrices
-// must be those of a finite group.
-CrystalSystem crystalSystemOf(std::span<const Mat3> group);
 
 std::vector<Mat3> symmetryFrames(std::span<const Mat3> group, FrameConvention convention);
 

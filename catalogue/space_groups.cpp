@@ -2,15 +2,15 @@
 #include "catalogue/space_groups.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "analysis/affine_text.hpp"
 #include "analysis/analysis_error.hpp"
 #include "analysis/space_group_symbols.hpp"
-#include "frontend/space_group_json.hpp"
+#include "catalogue/columns.hpp"
 #include "catalogue/structure_file.hpp"
 #include "platform/fatal.hpp"
-#include "tables/fixed_string.hpp"
 
 namespace orv::catalogue {
 
@@ -33,15 +33,6 @@ std::string settingLabel(const SpaceGroupSource& db, int hall) {
 
 std::string matchLabel(const SpaceGroupSource& db, const SettingMatch& m) {
     return settingLabel(db, m.hall) + ", " + space::transformationText(m.transformation);
-}
-
-std::string padded(std::string s, std::size_t width) {
-    if (s.size() < width) s.append(width - s.size(), ' ');
-    return s;
-}
-
-std::string rightAligned(const std::string& s, std::size_t width) {
-    return s.size() < width ? std::string(width - s.size(), ' ') + s : s;
 }
 
 int classCount(const TSubgroups& ts) {
@@ -79,17 +70,26 @@ void appendSpaceDescentReport(const Tables& t, const SpaceGroupSource& db, const
             orientation = s.orientationState;
             out += "  orientation state " + std::to_string(orientation) + "\n";
         }
-        out += "    " + padded("S(" + std::to_string(s.number) + ")", labelWidth) + "  " +
-               padded(space::tripletText(s.representative), width) + "  stabiliser " + matchLabel(db, s.stabiliser) + "\n";
+        out += "    ";
+        appendPadded(out, "S(" + std::to_string(s.number) + ")", labelWidth);
+        out += "  ";
+        appendPadded(out, space::tripletText(s.representative), width);
+        out += "  stabiliser " + matchLabel(db, s.stabiliser) + "\n";
     }
     if (d.pairClasses.empty()) return;
     out += "  pair classes\n";
-    out += "    " + padded("S(j)", labelWidth) + "  kind       size  translation\n";
+    out += "    ";
+    appendPadded(out, "S(j)", labelWidth);
+    out += "  kind       size  translation\n";
     for (const space::SpacePairClass& c : d.pairClasses) {
-        std::string line = "    " + padded("S(" + std::to_string(c.representative) + ")", labelWidth) + "  " +
-                           padded(space::pairKindName(c.kind), 9) + "  " + rightAligned(std::to_string(c.size), 4);
-        if (c.translation) line += "  " + space::vectorText(*c.translation);
-        out += line + "\n";
+        out += "    ";
+        appendPadded(out, "S(" + std::to_string(c.representative) + ")", labelWidth);
+        out += "  ";
+        appendPadded(out, space::pairKindName(c.kind), 9);
+        out += "  ";
+        appendRight(out, std::to_string(c.size), 4);
+        if (c.translation) out += "  " + space::vectorText(*c.translation);
+        out += "\n";
     }
 }
 
@@ -99,16 +99,13 @@ void appendSpaceDescentRecords(const SpaceGroupSource& db, const SpaceDescent& d
                   "stabiliserHall", "stabiliserSymbol", "stabiliserTransformation"},
                  out);
     for (const space::SpaceDomainState& s : d.states) {
-        const std::string cells[] = {std::to_string(s.number),
-                                     space::tripletText(s.representative),
-                                     std::to_string(s.orientationState),
-                                     std::to_string(s.translationState),
-                                     std::to_string(db.setting(s.stabiliser.hall).number),
-                                     std::to_string(s.stabiliser.hall),
-                                     db.setting(s.stabiliser.hall).international,
-                                     space::transformationText(s.stabiliser.transformation)};
-        const std::string_view views[] = {cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7]};
-        appendRecord(f, views, out);
+        appendRecord(f,
+                     {std::to_string(s.number), space::tripletText(s.representative),
+                      std::to_string(s.orientationState), std::to_string(s.translationState),
+                      std::to_string(db.setting(s.stabiliser.hall).number), std::to_string(s.stabiliser.hall),
+                      db.setting(s.stabiliser.hall).international,
+                      space::transformationText(s.stabiliser.transformation)},
+                     out);
     }
 }
 
@@ -131,19 +128,13 @@ void appendTSubgroupsTable(const Tables& t, const SpaceGroupSource& db, const TS
                          out);
         for (const TSubgroup& s : ts.subgroups) {
             if (classesOnly && !s.firstOfClass) continue;
-            const std::string cells[] = {db.setting(ts.groupHall).international,
-                                         std::to_string(ts.groupHall),
-                                         tSubgroupSymbol(t, ts, s, n),
-                                         std::to_string(s.conjugacyClass),
-                                         s.firstOfClass ? "true" : "false",
-                                         std::to_string(s.index),
-                                         std::to_string(db.setting(s.setting.hall).number),
-                                         std::to_string(s.setting.hall),
-                                         db.setting(s.setting.hall).international,
-                                         space::transformationText(s.setting.transformation)};
-            std::string_view views[10];
-            for (int k = 0; k < 10; ++k) views[k] = cells[k];
-            appendRecord(f, views, out);
+            appendRecord(f,
+                         {db.setting(ts.groupHall).international, std::to_string(ts.groupHall),
+                          tSubgroupSymbol(t, ts, s, n), std::to_string(s.conjugacyClass),
+                          s.firstOfClass ? "true" : "false", std::to_string(s.index),
+                          std::to_string(db.setting(s.setting.hall).number), std::to_string(s.setting.hall),
+                          db.setting(s.setting.hall).international, space::transformationText(s.setting.transformation)},
+                         out);
         }
         return;
     }
@@ -158,16 +149,26 @@ void appendTSubgroupsTable(const Tables& t, const SpaceGroupSource& db, const TS
         kWidth = std::max(kWidth, tSubgroupSymbol(t, ts, s, n).size());
         symbolWidth = std::max(symbolWidth, space::settingSymbol(db, s.setting.hall).size());
     }
-    out += "  " + padded("K", kWidth) + "  class  index  type  hall  " + padded("symbol", symbolWidth) + "  transformation\n";
+    out += "  ";
+    appendPadded(out, "K", kWidth);
+    out += "  class  index  type  hall  ";
+    appendPadded(out, "symbol", symbolWidth);
+    out += "  transformation\n";
     for (const TSubgroup& s : ts.subgroups) {
         if (classesOnly && !s.firstOfClass) continue;
-        out += "  " + padded(tSubgroupSymbol(t, ts, s, n), kWidth) + "  " +
-               padded(std::to_string(s.conjugacyClass) + (s.firstOfClass ? "*" : ""), 5) + "  " +
-               rightAligned(std::to_string(s.index), 5) + "  " +
-               rightAligned(std::to_string(db.setting(s.setting.hall).number), 4) + "  " +
-               rightAligned(std::to_string(s.setting.hall), 4) + "  " +
-               padded(space::settingSymbol(db, s.setting.hall), symbolWidth) + "  " +
-               space::transformationText(s.setting.transformation) + "\n";
+        out += "  ";
+        appendPadded(out, tSubgroupSymbol(t, ts, s, n), kWidth);
+        out += "  ";
+        appendPadded(out, std::to_string(s.conjugacyClass) + (s.firstOfClass ? "*" : ""), 5);
+        out += "  ";
+        appendRight(out, std::to_string(s.index), 5);
+        out += "  ";
+        appendRight(out, std::to_string(db.setting(s.setting.hall).number), 4);
+        out += "  ";
+        appendRight(out, std::to_string(s.setting.hall), 4);
+        out += "  ";
+        appendPadded(out, space::settingSymbol(db, s.setting.hall), symbolWidth);
+        out += "  " + space::transformationText(s.setting.transformation) + "\n";
     }
 }
 

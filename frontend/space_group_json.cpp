@@ -46,8 +46,12 @@ std::string axesText(const ferroic::RMat3& q) {
     return t.substr(0, t.find(';'));
 }
 
-void appendSpaceDescentJson(const Tables& t, const SpaceGroupSource& db, const space::SpaceDescent& d, std::string& out) {
-    out += "{\"group\":";
+namespace {
+
+// The descent's fields after the opening brace, the closing brace included.
+void appendSpaceDescentFields(const Tables& t, const SpaceGroupSource& db, const space::SpaceDescent& d,
+                              std::string& out) {
+    out += "\"group\":";
     appendSetting(out, db, d.groupHall, nullptr);
     out += ",\"subgroup\":";
     appendSetting(out, db, d.subgroupHall, &d.transformation);
@@ -88,15 +92,20 @@ void appendSpaceDescentJson(const Tables& t, const SpaceGroupSource& db, const s
         out += ",\"axes\":";
         json::appendString(out, axesText(d.pointBasisChange));
         out += ",\"analysis\":";
-        std::string analysis;
-        appendJsonLine(t, *d.pointDescent, analysis);
-        while (!analysis.empty() && analysis.back() == '\n') analysis.pop_back();
-        out += analysis;
+        appendJsonLine(t, *d.pointDescent, out);
+        while (out.back() == '\n') out.pop_back();
         out += '}';
     } else {
         out += "null";
     }
     out += '}';
+}
+
+}  // namespace
+
+void appendSpaceDescentJson(const Tables& t, const SpaceGroupSource& db, const space::SpaceDescent& d, std::string& out) {
+    out += '{';
+    appendSpaceDescentFields(t, db, d, out);
 }
 
 void appendStructureDescentJson(const Tables& t, const SpaceGroupSource& db, const space::StructureDescent& s,
@@ -108,13 +117,10 @@ void appendStructureDescentJson(const Tables& t, const SpaceGroupSource& db, con
     out += ",\"supercell\":[";
     for (int i = 0; i < 3; ++i) {
         if (i > 0) out += ',';
-        out += '[' + std::to_string(s.supercell[i][0]) + ',' + std::to_string(s.supercell[i][1]) + ',' +
-               std::to_string(s.supercell[i][2]) + ']';
+        json::appendVector(out, s.supercell[i]);
     }
     out += "],";
-    std::string descent;
-    appendSpaceDescentJson(t, db, s.descent, descent);
-    out += descent.substr(1);  // the descent's fields after these two
+    appendSpaceDescentFields(t, db, s.descent, out);
 }
 
 void appendTSubgroupJson(const Tables& t, const SpaceGroupSource& db, const space::TSubgroups& ts,

@@ -73,9 +73,7 @@ struct SettingView {
 struct SpaceDescentView {
     std::shared_ptr<const space::SpaceDescent> d;
     DataRef data;
-    std::optional<double> symprec;  // for a descent of two structures
-    std::optional<ferroic::Mat3> supercell;
-    std::shared_ptr<const space::StructureDescent> structures;
+    std::shared_ptr<const space::StructureDescent> structures;  // for a descent of two structures
 };
 
 struct SpaceStateView {
@@ -95,11 +93,7 @@ struct TSubgroupView {
     std::size_t k = 0;
     DataRef data;
     const space::TSubgroup& s() const { return ts->subgroups[k]; }
-    std::string pointSubgroup() const {
-        const Tables& t = data->tables;
-        if (s().isG) return symbolText(t.symbol(Notation::International, ts->pointGroup));
-        return symbolText(t.symbol(t.family(ts->pointGroup), Notation::International, t.listed(ts->pointGroup, s().position)));
-    }
+    std::string pointSubgroup() const { return frontend::tSubgroupSymbol(data->tables, *ts, s(), Notation::International); }
 };
 
 int hallOf(const py::object& x) {
@@ -210,11 +204,7 @@ void bindSpaceGroups(py::module_& m) {
             "translations",
             [](const SpaceGroupView& g) {
                 py::list out;
-                for (const DatabaseOperation& op : g.s().operations) {
-                    ferroic::RVec3 t;
-                    for (int i = 0; i < 3; ++i) t[i] = ferroic::Rational(op.translation[i], kTranslationDenominator);
-                    out.append(fractions(t));
-                }
+                for (const DatabaseOperation& op : g.s().operations) out.append(fractions(space::affineOf(op).translation));
                 return out;
             },
             "The translations, exact: a list of (Fraction, Fraction, Fraction).")
@@ -234,12 +224,7 @@ void bindSpaceGroups(py::module_& m) {
             "operations",
             [](const SpaceGroupView& g) {
                 std::vector<std::string> out;
-                for (const DatabaseOperation& op : g.s().operations) {
-                    space::AffineOperation w;
-                    w.rotation = ferroic::toMat3(op.rotation);
-                    for (int i = 0; i < 3; ++i) w.translation[i] = ferroic::Rational(op.translation[i], kTranslationDenominator);
-                    out.push_back(space::tripletText(w));
-                }
+                for (const DatabaseOperation& op : g.s().operations) out.push_back(space::tripletText(space::affineOf(op)));
                 return out;
             },
             "The operations as coordinate triplets, \"-y,x,z+1/2\".")
@@ -315,7 +300,10 @@ void bindSpaceGroups(py::module_& m) {
             },
             "P_G > P_F as the catalogue's Descent (its ferroic properties, stereograms), in the catalogue's orientation "
             "of G; None when F has G's point group.")
-        .def_property_readonly("symprec", [](const SpaceDescentView& v) { return v.symprec; },
+        .def_property_readonly("symprec",
+                               [](const SpaceDescentView& v) {
+                                   return v.structures ? std::optional<double>(v.structures->symprec) : std::nullopt;
+                               },
                                "For a descent of two structures, spglib's tolerance; else None.")
         .def("to_dict", [](const SpaceDescentView& v) { return jsonLoads(descentJson(v)); },
              "The object of orvantis-catalogue --space-group ... --json (or --structures ... --json).")
@@ -361,7 +349,7 @@ void bindSpaceGroups(py::module_& m) {
                 const space::Transformation t = space::checkedTransformation(transformation);
                 auto d = std::make_shared<const space::SpaceDescent>(
                     space::spaceDescent(data->context, database(), gh, fh, t));
-                return SpaceDescentView{d, data, std::nullopt, std::nullopt, nullptr};
+                return SpaceDescentView{d, data, nullptr};
             });
         },
         py::arg("g"), py::arg("f"), py::arg("transformation") = "a,b,c;0,0,0", dataDir,
@@ -388,7 +376,7 @@ void bindSpaceGroups(py::module_& m) {
                 auto s = std::make_shared<const space::StructureDescent>(
                     space::spaceDescentOfCells(data->context, database(), p, c, symprec));
                 const auto d = std::shared_ptr<const space::SpaceDescent>(s, &s->descent);
-                return SpaceDescentView{d, data, s->symprec, s->supercell, s};
+                return SpaceDescentView{d, data, s};
             });
         },
         py::arg("parent_cell"), py::arg("child_cell"), py::arg("symprec") = 1e-3, dataDir,

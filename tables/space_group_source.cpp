@@ -25,9 +25,6 @@ namespace {
 // runtime, whose start-up would cost every run of the programs that never use it (and ends a
 // run under a tight memory limit before main). The functions, resolved once per process.
 struct Spglib {
-    decltype(&spg_get_major_version) majorVersion;
-    decltype(&spg_get_minor_version) minorVersion;
-    decltype(&spg_get_micro_version) microVersion;
     decltype(&spg_get_spacegroup_type) spacegroupType;
     decltype(&spg_get_symmetry_from_database) symmetryFromDatabase;
     decltype(&spg_get_spacegroup_type_from_symmetry) spacegroupTypeFromSymmetry;
@@ -53,9 +50,6 @@ const Spglib& spglib() {
                   "), cannot be loaded: ", why ? why : "unknown reason", " (Debian: libsymspg-dev)");
         }
         Spglib f{};
-        resolve(handle, "spg_get_major_version", f.majorVersion);
-        resolve(handle, "spg_get_minor_version", f.minorVersion);
-        resolve(handle, "spg_get_micro_version", f.microVersion);
         resolve(handle, "spg_get_spacegroup_type", f.spacegroupType);
         resolve(handle, "spg_get_symmetry_from_database", f.symmetryFromDatabase);
         resolve(handle, "spg_get_spacegroup_type_from_symmetry", f.spacegroupTypeFromSymmetry);
@@ -98,8 +92,6 @@ SpaceGroupSource loadSpaceGroupSource() {
     SpaceGroupSource s;
     s.settings_.resize(kHallNumbers);
     s.hallsOfType_.resize(kSpaceGroupTypes);
-    s.version_ = std::to_string(spglib().majorVersion()) + "." + std::to_string(spglib().minorVersion()) + "." +
-                 std::to_string(spglib().microVersion());
     auto rotations = std::make_unique<int[][3][3]>(192);
     auto translations = std::make_unique<double[][3]>(192);
     for (int hall = 1; hall <= kHallNumbers; ++hall) {
@@ -115,7 +107,6 @@ SpaceGroupSource loadSpaceGroupSource() {
         g.fullSymbol = text(type.international_full, sizeof type.international_full);
         g.choice = text(type.choice, sizeof type.choice);
         g.hallSymbol = text(type.hall_symbol, sizeof type.hall_symbol);
-        g.schoenflies = text(type.schoenflies, sizeof type.schoenflies);
         g.pointGroup = text(type.pointgroup_international, sizeof type.pointgroup_international);
         const int n = spglib().symmetryFromDatabase(rotations.get(), translations.get(), hall);
         if (n < 1 || n > 192) fatal(kExitRangeError, "the space-group database has no operations for Hall number ", hall);

@@ -44,7 +44,6 @@ struct SpaceGroupSetting {
     std::string fullSymbol;     // "P 4/m -3 2/m", "P 1 2_1/c 1"
     std::string choice;         // "", "b1", "-c2", "cab", "1", "2", "H", "R", "1cab"
     std::string hallSymbol;     // "-P 4 2 3"
-    std::string schoenflies;    // "Oh^1"
     std::string pointGroup;     // the international symbol of its point group: "m-3m"
     // As the database lists them: the operations of one cell, its centring translations
     // included (192 for Fm-3m).
@@ -60,14 +59,11 @@ public:
     // spglib reports for a structure of that type, the standard setting here.
     std::span<const int> hallNumbersOf(int number) const;
     int standardHall(int number) const { return hallNumbersOf(number).front(); }
-    // spglib's version, "2.0.2".
-    const std::string& version() const { return version_; }
 
 private:
     friend SpaceGroupSource loadSpaceGroupSource();
     std::vector<SpaceGroupSetting> settings_;           // [hall - 1]
     std::vector<std::vector<int>> hallsOfType_;         // [number - 1]
-    std::string version_;
 };
 
 // Reads the database. Its faults (a translation that is not a multiple of 1/24, a Hall
