@@ -56,33 +56,9 @@ std::vector<Components> magneticInvariantBasis(MagneticTensor t, Family f, Magne
     return invariantBasis(spatialAction(t), f, group.plain(), group.primed());
 }
 
-namespace {
-
-// The characters of every element of a family for every tensor, made once.
-using MagneticCharacters = std::array<std::array<std::array<std::int16_t, kMaxElements>, 2>, 6>;
-const MagneticCharacters& magneticCharacters() {
-    static const MagneticCharacters c = [] {
-        MagneticCharacters out{};
-        for (std::size_t k = 0; k < kMagneticTensors.size(); ++k)
-            for (int fam = 0; fam < 2; ++fam) {
-                const Family f = fam == 0 ? Family::Cubic : Family::Hexagonal;
-                for (int e = 1; e <= elementCount(f); ++e)
-                    out[k][static_cast<std::size_t>(fam)][static_cast<std::size_t>(e - 1)] =
-                        static_cast<std::int16_t>(character(spatialAction(kMagneticTensors[k]), f, ElementNo{e}));
-            }
-        return out;
-    }();
-    return c;
-}
-
-}  // namespace
-
 int magneticInvariantDimension(MagneticTensor t, Family f, MagneticSet group) {
-    const auto& c = magneticCharacters()[static_cast<std::size_t>(t)][f == Family::Cubic ? 0 : 1];
-    int sum = 0;
-    for (MagneticElement x : group)
-        sum += static_cast<int>(timeSign(t, x)) * c[static_cast<std::size_t>(x.e.value() - 1)];
-    return sum / group.size();
+    if (!timeOdd(t)) return invariantDimension(spatialAction(t), f, group.operations(), {});
+    return invariantDimension(spatialAction(t), f, group.plain(), group.primed());
 }
 
 MagneticTensorDistinction distinguishMagnetic(const MagneticDescent& d, MagneticTensor t) {

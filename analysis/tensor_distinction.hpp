@@ -114,6 +114,9 @@ Components actOn(TensorAction action, Family f, ElementNo e, Int sign, const Com
 Int character(Tensor t, Family f, ElementNo e);
 // dim V^H(T) = (1/|H|) sum over H of the character, for a group H: no basis needed.
 int invariantDimension(Tensor t, Family f, ElementSet h);
+// The same for a group whose elements act with a sign, as invariantBasis's: the characters
+// of `minus` counted negative.
+int invariantDimension(TensorAction action, Family f, ElementSet plus, ElementSet minus);
 // The four tensors in the order of kTensors.
 std::array<TensorDistinction, 4> distinguishAll(const GroupPair& d);
 
