@@ -68,7 +68,7 @@ std::array<ferroic::TensorDistinction, 4> distinguishByClasses(const Tables& t, 
             if (c < 0 || inStabiliser[static_cast<std::size_t>(c)]) x.stabiliser.insert(t.element(d.g, PositionInG{e}));
         }
         x.states = t.order(d.g) / x.stabiliser.size();
-        x.kind = x.states == 1 ? Distinction::Non : x.states == d.stateCount ? Distinction::Full : Distinction::Partial;
+        x.kind = distinctionOf(x.states, d.stateCount);
     }
     return out;
 }

@@ -61,6 +61,16 @@ int magneticInvariantDimension(MagneticTensor t, Family f, MagneticSet group) {
     return invariantDimension(spatialAction(t), f, group.plain(), group.primed());
 }
 
+namespace {
+
+// n_T = [G1':G_T] and whether that is every state, once G_T is known.
+void countStates(MagneticTensorDistinction& x, const MagneticDescent& d) {
+    x.states = d.stateCount * d.f.elements.size() / x.stabiliser.size();
+    x.kind = distinctionOf(x.states, d.stateCount);
+}
+
+}  // namespace
+
 MagneticTensorDistinction distinguishMagnetic(const MagneticDescent& d, MagneticTensor t) {
     MagneticTensorDistinction out;
     out.tensor = t;
@@ -78,10 +88,7 @@ MagneticTensorDistinction distinguishMagnetic(const MagneticDescent& d, Magnetic
         const MagneticElement g = d.rep(StateNo{i});
         if (fixesAll(action, d.family, g.e, timeSign(t, g), out.basis)) out.stabiliser |= d.coset(StateNo{i});
     }
-    out.states = d.stateCount * d.f.elements.size() / out.stabiliser.size();
-    out.kind = out.states == 1              ? Distinction::Non
-               : out.states == d.stateCount ? Distinction::Full
-                                            : Distinction::Partial;
+    countStates(out, d);
     return out;
 }
 
@@ -94,10 +101,7 @@ MagneticTensorDistinction distinguishMagneticByClasses(const MagneticDescent& d,
         if (out.dimension > 0 && magneticInvariantDimension(t, d.family, d.twinLaws[c].K) != out.dimension) continue;
         for (StateNo k : d.classes[c].members) out.stabiliser |= d.coset(k);
     }
-    out.states = d.stateCount * d.f.elements.size() / out.stabiliser.size();
-    out.kind = out.states == 1              ? Distinction::Non
-               : out.states == d.stateCount ? Distinction::Full
-                                            : Distinction::Partial;
+    countStates(out, d);
     return out;
 }
 

@@ -262,7 +262,7 @@ TensorDistinction distinguish(const GroupPair& d, Tensor t) {
         if (fixesAll) out.stabiliser |= coset;
     }
     out.states = d.g.size() / out.stabiliser.size();
-    out.kind = out.states == 1 ? Distinction::Non : out.states == d.index() ? Distinction::Full : Distinction::Partial;
+    out.kind = distinctionOf(out.states, d.index());
     return out;
 }
 

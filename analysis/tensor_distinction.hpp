@@ -71,6 +71,11 @@ TensorAction actionOf(Tensor t);
 enum class Distinction : std::int8_t { Full, Partial, Non };
 // "full", "partial", "non".
 std::string_view distinctionName(Distinction d);
+// Non when the states all have one value of the tensor (n_T = 1), full when each has its own
+// (n_T = [G:F], `index`), partial in between.
+constexpr Distinction distinctionOf(int states, int index) {
+    return states == 1 ? Distinction::Non : states == index ? Distinction::Full : Distinction::Partial;
+}
 
 // Components of a tensor value, in this order:
 //   P: P1, P2, P3;
