@@ -82,7 +82,7 @@ MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticS
             orbitOf[static_cast<std::size_t>(k.value())] = static_cast<int>(orbits.size());
             orbit.push_back(k);
         }
-        d.classes.push_back(MagneticPairClass{StateNo{j}, static_cast<int>(orbit.size()), orbit});
+        d.classes.push_back(MagneticPairClass{StateNo{j}, orbit});
         orbits.push_back(std::move(orbit));
     }
     for (const MagneticPairClass& c : d.classes) {

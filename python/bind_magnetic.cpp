@@ -392,7 +392,7 @@ void bindMagnetic(py::module_& m) {
         m, "MagneticPairClass",
         "A class of domain pairs other than the trivial one, its twin law and its ferroic side.")
         .def_property_readonly("j", [](const MagneticClassView& c) { return c.c().j.value(); })
-        .def_property_readonly("size", [](const MagneticClassView& c) { return c.c().size; })
+        .def_property_readonly("size", [](const MagneticClassView& c) { return c.c().size(); })
         .def_property_readonly("members",
                                [](const MagneticClassView& c) {
                                    std::vector<int> out;
@@ -444,7 +444,7 @@ void bindMagnetic(py::module_& m) {
             "'any', or the list of the compatible walls as in the JSON.")
         .def("__repr__", [](const MagneticClassView& c) {
             return "MagneticPairClass({S(1),S(" + std::to_string(c.c().j.value()) + ")}, size " +
-                   std::to_string(c.c().size) + ")";
+                   std::to_string(c.c().size()) + ")";
         });
 
     py::class_<MagneticTensorView>(m, "MagneticTensor", "How the states of a magnetic descent differ in one tensor.")
