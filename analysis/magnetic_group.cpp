@@ -4,22 +4,6 @@
 
 namespace orv {
 
-namespace {
-
-// G itself or the first group of G's list with these elements; isG false with an invalid
-// number when G lists none.
-GroupOfG named(const Tables& t, PointGroupNo g, ElementSet s) {
-    GroupOfG out;
-    if (s == t.elements(g)) {
-        out.isG = true;
-    } else if (const ListPosition k = t.findListed(g, s); k.valid()) {
-        out.sub = t.listed(g, k);
-    }
-    return out;
-}
-
-}  // namespace
-
 MagneticSet leftCoset(const Tables& t, Family f, MagneticElement g, MagneticSet h) {
     MagneticSet out;
     for (MagneticElement x : h) out.insert(product(t, f, g, x));
@@ -73,9 +57,9 @@ MagneticSubgroup magneticSubgroup(const Tables& t, PointGroupNo g, MagneticSet e
              " magnetic elements of G = ", trimmed(t.symbol(Notation::International, g)),
              " is neither ordinary, grey nor black-white");
     }
-    out.k = named(t, g, k);
-    out.h = out.kind == MagneticKind::BlackWhite ? named(t, g, h) : out.k;
-    if ((!out.k.isG && !out.k.sub.valid()) || (!out.h.isG && !out.h.sub.valid())) {
+    out.k = groupOfG(t, g, k);
+    out.h = out.kind == MagneticKind::BlackWhite ? groupOfG(t, g, h) : out.k;
+    if (!out.k.named() || !out.h.named()) {
         fail(ErrorKind::Data, "a subgroup of ", trimmed(t.symbol(Notation::International, g)),
              "1' whose operations G's list misses");
     }
