@@ -142,16 +142,10 @@ MagneticSpeciesTable magneticSpeciesTable(const Tables& t) {
         }
         // Species of one G with one symbol differ in F's orientation: each is named with its
         // first F written in G's symmetry directions, as the point-group species are.
-        const std::span<MagneticSpecies> ofG(table.species.begin() + static_cast<std::ptrdiff_t>(firstOfG),
-                                             table.species.end());
-        std::vector<bool> shared(ofG.size(), false);
-        for (std::size_t a = 0; a < ofG.size(); ++a)
-            for (std::size_t b = a + 1; b < ofG.size(); ++b)
-                if (ofG[a].symbol == ofG[b].symbol) shared[a] = shared[b] = true;
-        for (std::size_t a = 0; a < ofG.size(); ++a)
-            if (shared[a])
-                ofG[a].symbol = greySymbol(t, g, Notation::International) + "F" +
-                                ferroic::orientedSymbol(f, g, list[firstDescent[a]].elements);
+        nameApartByOrientation(std::span(table.species).subspan(firstOfG), [&](std::size_t a) {
+            return greySymbol(t, g, Notation::International) + "F" +
+                   ferroic::orientedSymbol(f, g, list[firstDescent[a]].elements);
+        });
     }
     return table;
 }
