@@ -237,24 +237,15 @@ MagneticListPosition positionOf(const PointGroup& g, const py::object& f) {
                                   ": give a position, an oriented symbol such as 4z/mz m'x m'xy, or a type such as "
                                   "4/mm'm' or 15.6.58 that it has");
         }
-        if (c.positions.size() > 1) {
-            const MagneticDescent first =
-                analyseMagnetic(t, g.number, list[static_cast<std::size_t>(c.positions[0].value() - 1)]);
+        if (!frontend::allConjugate(t, g.number, list, c.positions)) {
             std::string symbols;
-            bool conjugate = true;
-            for (MagneticListPosition k : c.positions) {
-                const MagneticSet s = list[static_cast<std::size_t>(k.value() - 1)].elements;
-                conjugate = conjugate &&
-                            std::find(first.stabiliser.begin(), first.stabiliser.end(), s) != first.stabiliser.end();
+            for (MagneticListPosition k : c.positions)
                 symbols +=
                     (symbols.empty() ? "" : ", ") +
                     magneticSymbol(t, g.number, list[static_cast<std::size_t>(k.value() - 1)], Notation::International);
-            }
-            if (!conjugate) {
-                throw py::value_error(gSymbol(t, g.number) + "1' has " + std::to_string(c.positions.size()) +
-                                      " subgroups of type " + name +
-                                      " that are not all conjugate, so their descents differ: give one of " + symbols);
-            }
+            throw py::value_error(gSymbol(t, g.number) + "1' has " + std::to_string(c.positions.size()) +
+                                  " subgroups of type " + name +
+                                  " that are not all conjugate, so their descents differ: give one of " + symbols);
         }
         return c.positions.front();
     }
