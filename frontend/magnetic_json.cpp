@@ -72,15 +72,8 @@ void appendMagneticJsonLine(const Tables& t, const MagneticDescentAnalysis& a, s
         const MagneticFerroicPair& pair = p.pairs[x];
         if (x > 0) out += ',';
         out += "{\"representative\":" + std::to_string(d.classes[x].j.value()) +
-               ",\"size\":" + std::to_string(d.classes[x].size()) + ",\"differs\":[";
-        bool firstTensor = true;
-        for (std::size_t k = 0; k < kMagneticTensors.size(); ++k) {
-            if (!pair.differs[k]) continue;
-            if (!firstTensor) out += ',';
-            firstTensor = false;
-            json::appendString(out, magneticTensorName(kMagneticTensors[k]));
-        }
-        out += ']';
+               ",\"size\":" + std::to_string(d.classes[x].size()) + ",\"differs\":";
+        json::appendDiffers(out, pair.differs, kMagneticTensors, magneticTensorName);
         appendBool(out, "ferroelectric", pair.ferroelectric);
         appendBool(out, "ferromagnetic", pair.ferromagnetic);
         appendBool(out, "ferroelastic", pair.ferroelastic);
