@@ -194,6 +194,7 @@ SpeciesTable speciesTable(const Tables& t) {
         for (int k = 1; k <= n; ++k) subgroups.push_back(t.elements(f, t.listed(g, ListPosition{k})));
         std::vector<ListPosition> firsts = speciesClasses(f, t.elements(g), subgroups);
         const std::size_t ofG = table.species.size();  // G's species follow
+        std::vector<std::size_t> firstDescent;         // of each species of G, in G's list
         std::vector<std::int16_t>& numbers = table.numbers[gi];
         numbers.resize(static_cast<std::size_t>(n));
         for (int k = 1; k <= n; ++k) {
@@ -213,21 +214,15 @@ SpeciesTable speciesTable(const Tables& t) {
             table.species.push_back(
                 {static_cast<int>(table.species.size()) + 1,
                  speciesSymbol(t.symbol(Notation::International, g), t.symbol(Notation::International, type))});
+            firstDescent.push_back(static_cast<std::size_t>(k - 1));
             numbers[static_cast<std::size_t>(k - 1)] = static_cast<std::int16_t>(table.species.size());
         }
         // Species of G whose F are of one type are told apart by F's orientation in G's
         // axes, the F of their first descent written in G's symmetry directions.
-        std::vector<bool> shared(table.species.size() - ofG);
-        for (std::size_t a = ofG; a < table.species.size(); ++a)
-            for (std::size_t b = a + 1; b < table.species.size(); ++b)
-                if (table.species[a].symbol == table.species[b].symbol) shared[a - ofG] = shared[b - ofG] = true;
-        for (int k = 1; k <= n; ++k) {
-            if (firsts[static_cast<std::size_t>(k - 1)].value() != k) continue;
-            const std::size_t x = static_cast<std::size_t>(numbers[static_cast<std::size_t>(k - 1)] - 1);
-            if (!shared[x - ofG]) continue;
-            table.species[x].symbol = speciesSymbol(t.symbol(Notation::International, g),
-                                                    orientedSymbol(f, g, subgroups[static_cast<std::size_t>(k - 1)]));
-        }
+        nameApartByOrientation(std::span(table.species).subspan(ofG), [&](std::size_t a) {
+            return speciesSymbol(t.symbol(Notation::International, g),
+                                 orientedSymbol(f, g, subgroups[firstDescent[a]]));
+        });
         table.firsts[gi] = std::move(firsts);
     }
     return table;

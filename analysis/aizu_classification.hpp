@@ -83,6 +83,19 @@ PointGroupNo pointGroupType(Family f, ElementSet group);
 // "m-3mF4mm": G's symbol, "F", the symbol of F's type (trailing blanks of either dropped).
 std::string speciesSymbol(std::string_view gSymbol, std::string_view fTypeSymbol);
 
+// Species of one G with one symbol differ in F's orientation: each species of `ofG` (G's, in
+// their order) whose symbol another of them has too is named oriented(a) instead, a its place
+// in `ofG`.
+template <class Species, class Oriented>
+void nameApartByOrientation(std::span<Species> ofG, Oriented oriented) {
+    std::vector<bool> shared(ofG.size(), false);
+    for (std::size_t a = 0; a < ofG.size(); ++a)
+        for (std::size_t b = a + 1; b < ofG.size(); ++b)
+            if (ofG[a].symbol == ofG[b].symbol) shared[a] = shared[b] = true;
+    for (std::size_t a = 0; a < ofG.size(); ++a)
+        if (shared[a]) ofG[a].symbol = oriented(a);
+}
+
 }  // namespace orv::ferroic
 
 namespace orv {

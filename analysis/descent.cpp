@@ -42,6 +42,16 @@ std::vector<std::vector<StateNo>> doubleCosets(const Descent& d) {
     return out;
 }
 
+GroupOfG groupOfG(const Tables& t, PointGroupNo g, ElementSet s) {
+    GroupOfG out;
+    if (s == t.elements(g)) {
+        out.isG = true;
+    } else if (const ListPosition k = t.findListed(g, s); k.valid()) {
+        out.sub = t.listed(g, k);
+    }
+    return out;
+}
+
 bool firstOfItsClass(const Tables& t, const Descent& d) {
     for (FamilySubgroupNo s : d.stabiliser) {
         const ListPosition k = t.listPosition(d.g, s);

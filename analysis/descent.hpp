@@ -29,8 +29,12 @@ enum class CosetSeparator : std::int8_t {
 struct GroupOfG {
     bool isG = false;
     FamilySubgroupNo sub;  // when !isG
+    bool named() const { return isG || sub.valid(); }
     friend bool operator==(const GroupOfG&, const GroupOfG&) = default;
 };
+// G itself or the first group of G's list with these elements; neither (not named()) when
+// G lists none.
+GroupOfG groupOfG(const Tables& t, PointGroupNo g, ElementSet s);
 
 // The twin law of a domain pair {S(i),S(j)}, i != j.
 struct TwinLaw {

@@ -17,18 +17,12 @@ std::string descentName(const Tables& t, const Descent& d) {
 }
 
 // G_T named as the reports name a group of G.
-GroupOfG groupOfG(const Tables& t, const Descent& d, ElementSet s, ferroic::Tensor tensor) {
-    GroupOfG group;
-    if (s == t.elements(d.g)) {
-        group.isG = true;
-        return group;
-    }
-    const ListPosition k = t.findListed(d.g, s);
-    if (!k.valid()) {
+GroupOfG stabiliserOf(const Tables& t, const Descent& d, ElementSet s, ferroic::Tensor tensor) {
+    const GroupOfG group = groupOfG(t, d.g, s);
+    if (!group.named()) {
         fail(ErrorKind::Data, "the stabiliser of the " + std::string(ferroic::tensorName(tensor)) + " tensor of " +
                                   descentName(t, d) + " is not among the subgroups listed for G");
     }
-    group.sub = t.listed(d.g, k);
     return group;
 }
 
@@ -68,7 +62,7 @@ std::array<ferroic::TensorDistinction, 4> distinguishByClasses(const Tables& t, 
             if (c < 0 || inStabiliser[static_cast<std::size_t>(c)]) x.stabiliser.insert(t.element(d.g, PositionInG{e}));
         }
         x.states = t.order(d.g) / x.stabiliser.size();
-        x.kind = x.states == 1 ? Distinction::Non : x.states == d.stateCount ? Distinction::Full : Distinction::Partial;
+        x.kind = distinctionOf(x.states, d.stateCount);
     }
     return out;
 }
@@ -85,7 +79,7 @@ FerroicProperties compute(const Tables& t, const SpeciesTable& species, const De
     out.species = species.of(d.g, d.f);
     for (std::size_t k = 0; k < distinctions.size(); ++k) {
         const TensorDistinction& x = distinctions[k];
-        out.tensors[k] = {x.tensor, x.dimension, groupOfG(t, d, x.stabiliser, x.tensor), x.states, x.kind};
+        out.tensors[k] = {x.tensor, x.dimension, stabiliserOf(t, d, x.stabiliser, x.tensor), x.states, x.kind};
     }
     if (const std::optional<Vec3> first = firstStatePolarization(polarization)) {
         out.polarization = statePolarizations(f, *first, d.stateRep);

@@ -1,6 +1,7 @@
 #include "analysis/magnetic_analysis.hpp"
 
 #include "analysis/analysis_error.hpp"
+#include "analysis/magnetic_types.hpp"
 
 namespace orv {
 
@@ -8,7 +9,7 @@ MagneticDescentAnalysis analyseMagnetic(const MagneticContext& c, PointGroupNo g
     const std::vector<MagneticSubgroup> list = magneticSubgroups(c.tables(), g);
     if (!f.valid() || static_cast<std::size_t>(f.value()) > list.size()) {
         fail(ErrorKind::Input, "position ", f.value(), " is not in the list of the ", list.size(),
-             " proper subgroups of ", trimmed(c.tables().symbol(Notation::International, g)), "1'");
+             " proper subgroups of ", greySymbol(c.tables(), g, Notation::International));
     }
     return analyseMagnetic(c, f, analyseMagnetic(c.tables(), g, list[static_cast<std::size_t>(f.value() - 1)]));
 }

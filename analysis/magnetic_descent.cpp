@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "analysis/analysis_error.hpp"
+#include "analysis/magnetic_types.hpp"
 
 namespace orv {
 
@@ -17,8 +18,6 @@ std::size_t slot(MagneticElement x) {
 }
 using PerElement = std::array<std::int16_t, 2 * kMaxElements>;
 
-std::string name(const Tables& t, PointGroupNo g) { return std::string(trimmed(t.symbol(Notation::International, g))); }
-
 }  // namespace
 
 MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticSubgroup& f) {
@@ -29,8 +28,8 @@ MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticS
     const Family fam = d.family;
     const MagneticSet all = greyGroup(t, g);
     if (!f.elements.isSubsetOf(all) || f.elements == all || f.elements.empty() || all.size() % f.elements.size() != 0) {
-        fail(ErrorKind::Data, "a set of ", f.elements.size(), " elements that is no proper subgroup of ", name(t, g),
-             "1'");
+        fail(ErrorKind::Data, "a set of ", f.elements.size(), " elements that is no proper subgroup of ",
+             greySymbol(t, g, Notation::International));
     }
     for (MagneticElement x : all) d.elements.push_back(x);
 
@@ -56,7 +55,8 @@ MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticS
         for (MagneticElement x : coset) stateOf[slot(x)] = static_cast<std::int16_t>(d.stateCount);
     }
     if (d.stateCount * f.elements.size() != all.size()) {
-        fail(ErrorKind::Data, "the left cosets of F in ", name(t, g), "1' overlap: F is not a group");
+        fail(ErrorKind::Data, "the left cosets of F in ", greySymbol(t, g, Notation::International),
+             " overlap: F is not a group");
     }
 
     const std::size_t n = static_cast<std::size_t>(d.stateCount);
@@ -82,7 +82,7 @@ MagneticDescent analyseMagnetic(const Tables& t, PointGroupNo g, const MagneticS
             orbitOf[static_cast<std::size_t>(k.value())] = static_cast<int>(orbits.size());
             orbit.push_back(k);
         }
-        d.classes.push_back(MagneticPairClass{StateNo{j}, static_cast<int>(orbit.size()), orbit});
+        d.classes.push_back(MagneticPairClass{StateNo{j}, orbit});
         orbits.push_back(std::move(orbit));
     }
     for (const MagneticPairClass& c : d.classes) {

@@ -19,12 +19,12 @@
 namespace orv {
 
 // The class of domain pairs that holds (S(1), S(j)): the orbit of G1' on ordered pairs of
-// distinct states. `size` states S(k) have (S(1), S(k)) in it (the left cosets of F in the
-// double coset F·g(j)·F), so the sizes of the classes add up to [G1':F] - 1.
+// distinct states. The states S(k) with (S(1), S(k)) in it are its members (the left cosets of
+// F in the double coset F·g(j)·F), so the sizes of the classes add up to [G1':F] - 1.
 struct MagneticPairClass {
     StateNo j;
-    int size = 0;
     std::vector<StateNo> members;  // those S(k), j first
+    int size() const { return static_cast<int>(members.size()); }
     friend bool operator==(const MagneticPairClass&, const MagneticPairClass&) = default;
 };
 

@@ -56,34 +56,20 @@ std::vector<Components> magneticInvariantBasis(MagneticTensor t, Family f, Magne
     return invariantBasis(spatialAction(t), f, group.plain(), group.primed());
 }
 
+int magneticInvariantDimension(MagneticTensor t, Family f, MagneticSet group) {
+    if (!timeOdd(t)) return invariantDimension(spatialAction(t), f, group.operations(), {});
+    return invariantDimension(spatialAction(t), f, group.plain(), group.primed());
+}
+
 namespace {
 
-// The characters of every element of a family for every tensor, made once.
-using MagneticCharacters = std::array<std::array<std::array<std::int16_t, kMaxElements>, 2>, 6>;
-const MagneticCharacters& magneticCharacters() {
-    static const MagneticCharacters c = [] {
-        MagneticCharacters out{};
-        for (std::size_t k = 0; k < kMagneticTensors.size(); ++k)
-            for (int fam = 0; fam < 2; ++fam) {
-                const Family f = fam == 0 ? Family::Cubic : Family::Hexagonal;
-                for (int e = 1; e <= elementCount(f); ++e)
-                    out[k][static_cast<std::size_t>(fam)][static_cast<std::size_t>(e - 1)] =
-                        static_cast<std::int16_t>(character(spatialAction(kMagneticTensors[k]), f, ElementNo{e}));
-            }
-        return out;
-    }();
-    return c;
+// n_T = [G1':G_T] and whether that is every state, once G_T is known.
+void countStates(MagneticTensorDistinction& x, const MagneticDescent& d) {
+    x.states = d.stateCount * d.f.elements.size() / x.stabiliser.size();
+    x.kind = distinctionOf(x.states, d.stateCount);
 }
 
 }  // namespace
-
-int magneticInvariantDimension(MagneticTensor t, Family f, MagneticSet group) {
-    const auto& c = magneticCharacters()[static_cast<std::size_t>(t)][f == Family::Cubic ? 0 : 1];
-    int sum = 0;
-    for (MagneticElement x : group)
-        sum += static_cast<int>(timeSign(t, x)) * c[static_cast<std::size_t>(x.e.value() - 1)];
-    return sum / group.size();
-}
 
 MagneticTensorDistinction distinguishMagnetic(const MagneticDescent& d, MagneticTensor t) {
     MagneticTensorDistinction out;
@@ -102,10 +88,7 @@ MagneticTensorDistinction distinguishMagnetic(const MagneticDescent& d, Magnetic
         const MagneticElement g = d.rep(StateNo{i});
         if (fixesAll(action, d.family, g.e, timeSign(t, g), out.basis)) out.stabiliser |= d.coset(StateNo{i});
     }
-    out.states = d.stateCount * d.f.elements.size() / out.stabiliser.size();
-    out.kind = out.states == 1              ? Distinction::Non
-               : out.states == d.stateCount ? Distinction::Full
-                                            : Distinction::Partial;
+    countStates(out, d);
     return out;
 }
 
@@ -118,10 +101,7 @@ MagneticTensorDistinction distinguishMagneticByClasses(const MagneticDescent& d,
         if (out.dimension > 0 && magneticInvariantDimension(t, d.family, d.twinLaws[c].K) != out.dimension) continue;
         for (StateNo k : d.classes[c].members) out.stabiliser |= d.coset(k);
     }
-    out.states = d.stateCount * d.f.elements.size() / out.stabiliser.size();
-    out.kind = out.states == 1              ? Distinction::Non
-               : out.states == d.stateCount ? Distinction::Full
-                                            : Distinction::Partial;
+    countStates(out, d);
     return out;
 }
 
@@ -162,16 +142,10 @@ MagneticSpeciesTable magneticSpeciesTable(const Tables& t) {
         }
         // Species of one G with one symbol differ in F's orientation: each is named with its
         // first F written in G's symmetry directions, as the point-group species are.
-        const std::span<MagneticSpecies> ofG(table.species.begin() + static_cast<std::ptrdiff_t>(firstOfG),
-                                             table.species.end());
-        std::vector<bool> shared(ofG.size(), false);
-        for (std::size_t a = 0; a < ofG.size(); ++a)
-            for (std::size_t b = a + 1; b < ofG.size(); ++b)
-                if (ofG[a].symbol == ofG[b].symbol) shared[a] = shared[b] = true;
-        for (std::size_t a = 0; a < ofG.size(); ++a)
-            if (shared[a])
-                ofG[a].symbol = greySymbol(t, g, Notation::International) + "F" +
-                                ferroic::orientedSymbol(f, g, list[firstDescent[a]].elements);
+        nameApartByOrientation(std::span(table.species).subspan(firstOfG), [&](std::size_t a) {
+            return greySymbol(t, g, Notation::International) + "F" +
+                   ferroic::orientedSymbol(f, g, list[firstDescent[a]].elements);
+        });
     }
     return table;
 }

@@ -1,30 +1,8 @@
 #include "analysis/magnetic_group.hpp"
 
-#include <string>
-
 #include "analysis/analysis_error.hpp"
 
 namespace orv {
-
-namespace {
-
-std::string groupName(const Tables& t, PointGroupNo g) {
-    return std::string(trimmed(t.symbol(Notation::International, g)));
-}
-
-// G itself or the first group of G's list with these elements; isG false with an invalid
-// number when G lists none.
-GroupOfG named(const Tables& t, PointGroupNo g, ElementSet s) {
-    GroupOfG out;
-    if (s == t.elements(g)) {
-        out.isG = true;
-    } else if (const ListPosition k = t.findListed(g, s); k.valid()) {
-        out.sub = t.listed(g, k);
-    }
-    return out;
-}
-
-}  // namespace
 
 MagneticSet leftCoset(const Tables& t, Family f, MagneticElement g, MagneticSet h) {
     MagneticSet out;
@@ -75,13 +53,15 @@ MagneticSubgroup magneticSubgroup(const Tables& t, PointGroupNo g, MagneticSet e
                                          : MagneticKind::BlackWhite;
     const bool halves = (h & elements.primed()).empty() && h.size() * 2 == k.size();
     if (out.kind == MagneticKind::BlackWhite && !halves) {
-        fail(ErrorKind::Data, "a set of ", elements.size(), " magnetic elements of G = ", groupName(t, g),
+        fail(ErrorKind::Data, "a set of ", elements.size(),
+             " magnetic elements of G = ", trimmed(t.symbol(Notation::International, g)),
              " is neither ordinary, grey nor black-white");
     }
-    out.k = named(t, g, k);
-    out.h = out.kind == MagneticKind::BlackWhite ? named(t, g, h) : out.k;
-    if ((!out.k.isG && !out.k.sub.valid()) || (!out.h.isG && !out.h.sub.valid())) {
-        fail(ErrorKind::Data, "a subgroup of ", groupName(t, g), "1' whose operations G's list misses");
+    out.k = groupOfG(t, g, k);
+    out.h = out.kind == MagneticKind::BlackWhite ? groupOfG(t, g, h) : out.k;
+    if (!out.k.named() || !out.h.named()) {
+        fail(ErrorKind::Data, "a subgroup of ", trimmed(t.symbol(Notation::International, g)),
+             "1' whose operations G's list misses");
     }
     return out;
 }

@@ -262,41 +262,50 @@ TensorDistinction distinguish(const GroupPair& d, Tensor t) {
         if (fixesAll) out.stabiliser |= coset;
     }
     out.states = d.g.size() / out.stabiliser.size();
-    out.kind = out.states == 1 ? Distinction::Non : out.states == d.index() ? Distinction::Full : Distinction::Partial;
+    out.kind = distinctionOf(out.states, d.index());
     return out;
 }
 
 namespace {
 
-// The characters of every element of the family, made once.
+// The characters of every element of a family, made once for each form, polar and axial.
 using Characters = std::array<std::int8_t, kMaxElements>;
-const Characters& characters(Tensor t, Family f) {
-    using All = std::array<Characters, 4>;
-    auto build = [](Family f) {
+const Characters& characters(TensorAction action, Family f) {
+    using All = std::array<std::array<std::array<Characters, 2>, 2>, kForms>;
+    static const All cache = [] {
         All c{};
-        for (Tensor t : kTensors) {
-            for (int n = 1; n <= elementCount(f); ++n) {
-                c[static_cast<std::size_t>(t)][static_cast<std::size_t>(n - 1)] =
-                    static_cast<std::int8_t>(character(actionOf(t), f, ElementNo{n}));
-            }
-        }
+        for (int form = 0; form < kForms; ++form)
+            for (int axial = 0; axial < 2; ++axial)
+                for (int fam = 0; fam < 2; ++fam) {
+                    const TensorAction a{static_cast<TensorForm>(form), axial == 1};
+                    const Family family = fam == 0 ? Family::Cubic : Family::Hexagonal;
+                    for (int e = 1; e <= elementCount(family); ++e)
+                        c[form][axial][fam][static_cast<std::size_t>(e - 1)] =
+                            static_cast<std::int8_t>(character(a, family, ElementNo{e}));
+                }
         return c;
-    };
-    static const All cubic = build(Family::Cubic);
-    static const All hexagonal = build(Family::Hexagonal);
-    return (f == Family::Cubic ? cubic : hexagonal)[static_cast<std::size_t>(t)];
+    }();
+    return cache[static_cast<std::size_t>(action.form)][action.axial ? 1 : 0][f == Family::Cubic ? 0 : 1];
+}
+
+int characterSum(const Characters& c, ElementSet s) {
+    int sum = 0;
+    for (ElementNo e : s) sum += c[static_cast<std::size_t>(e.value() - 1)];
+    return sum;
 }
 
 }  // namespace
 
-Int character(Tensor t, Family f, ElementNo e) { return characters(t, f)[static_cast<std::size_t>(e.value() - 1)]; }
-
-int invariantDimension(Tensor t, Family f, ElementSet h) {
-    const Characters& c = characters(t, f);
-    int sum = 0;
-    for (ElementNo e : h) sum += c[static_cast<std::size_t>(e.value() - 1)];
-    return sum / h.size();
+Int character(Tensor t, Family f, ElementNo e) {
+    return characters(actionOf(t), f)[static_cast<std::size_t>(e.value() - 1)];
 }
+
+int invariantDimension(TensorAction action, Family f, ElementSet plus, ElementSet minus) {
+    const Characters& c = characters(action, f);
+    return (characterSum(c, plus) - characterSum(c, minus)) / (plus.size() + minus.size());
+}
+
+int invariantDimension(Tensor t, Family f, ElementSet h) { return invariantDimension(actionOf(t), f, h, {}); }
 
 std::array<TensorDistinction, 4> distinguishAll(const GroupPair& d) {
     return {distinguish(d, kTensors[0]), distinguish(d, kTensors[1]), distinguish(d, kTensors[2]),

@@ -71,6 +71,11 @@ TensorAction actionOf(Tensor t);
 enum class Distinction : std::int8_t { Full, Partial, Non };
 // "full", "partial", "non".
 std::string_view distinctionName(Distinction d);
+// Non when the states all have one value of the tensor (n_T = 1), full when each has its own
+// (n_T = [G:F], `index`), partial in between.
+constexpr Distinction distinctionOf(int states, int index) {
+    return states == 1 ? Distinction::Non : states == index ? Distinction::Full : Distinction::Partial;
+}
 
 // Components of a tensor value, in this order:
 //   P: P1, P2, P3;
@@ -114,6 +119,9 @@ Components actOn(TensorAction action, Family f, ElementNo e, Int sign, const Com
 Int character(Tensor t, Family f, ElementNo e);
 // dim V^H(T) = (1/|H|) sum over H of the character, for a group H: no basis needed.
 int invariantDimension(Tensor t, Family f, ElementSet h);
+// The same for a group whose elements act with a sign, as invariantBasis's: the characters
+// of `minus` counted negative.
+int invariantDimension(TensorAction action, Family f, ElementSet plus, ElementSet minus);
 // The four tensors in the order of kTensors.
 std::array<TensorDistinction, 4> distinguishAll(const GroupPair& d);
 

@@ -93,7 +93,7 @@ void appendDelimitedMagneticSummary(const Tables& t, const MagneticDescent& d, N
                           j = law.exchanging.e.valid() ? symbolOf(t, d.g, law.J, n) : std::string();
         appendRecord(f,
                      {g, fs, magneticKindName(d.f.kind), type, number, order, index, classes, std::to_string(x + 2),
-                      std::to_string(law.j.value()), std::to_string(d.classes[x].size), fij, j, k},
+                      std::to_string(law.j.value()), std::to_string(d.classes[x].size()), fij, j, k},
                      out);
     }
 }
@@ -139,7 +139,7 @@ void appendMagneticFerroicBlock(const Tables& t, const MagneticDescentAnalysis& 
     for (std::size_t x = 0; x < p.pairs.size(); ++x) {
         const MagneticFerroicPair& pair = p.pairs[x];
         const std::string differs = differsText(pair, " ", magneticTensorSymbol);
-        rows.push_back({"S(" + std::to_string(pair.j.value()) + ")", std::to_string(d.classes[x].size),
+        rows.push_back({"S(" + std::to_string(pair.j.value()) + ")", std::to_string(d.classes[x].size()),
                         differs.empty() ? "-" : differs, wallsOf(f, pair, ", ")});
     }
     const bool right[] = {false, true};  // the size
@@ -182,7 +182,7 @@ void appendDelimitedMagneticFerroic(const Tables& t, const MagneticDescentAnalys
         const MagneticFerroicPair& pair = p.pairs[x];
         std::vector<std::string> cells = descent;
         for (const std::string& c :
-             {std::to_string(x + 2), std::to_string(pair.j.value()), std::to_string(d.classes[x].size),
+             {std::to_string(x + 2), std::to_string(pair.j.value()), std::to_string(d.classes[x].size()),
               differsText(pair, " ", magneticTensorName), std::string(pair.ferroelectric ? "true" : "false"),
               std::string(pair.ferromagnetic ? "true" : "false"), std::string(pair.ferrotoroidic ? "true" : "false"),
               std::string(pair.ferroelastic ? "true" : "false"), wallsOf(d.family, pair, "; ")})

@@ -250,7 +250,7 @@ std::string descentPage(const Tables& t, const MagneticDescentAnalysis& a, Notat
             const MagneticFerroicPair& pair = p.pairs[x];
             const MagneticTwinLaw& law = d.twinLaws[x];
             const std::string differs = frontend::differsText(pair.differs, kMagneticTensors, ", ", magneticTensorName);
-            table.row({"{S(1),S(" + std::to_string(pair.j.value()) + ")}", std::to_string(d.classes[x].size),
+            table.row({"{S(1),S(" + std::to_string(pair.j.value()) + ")}", std::to_string(d.classes[x].size()),
                        differs.empty() ? "-" : escape(differs),
                        escape(frontend::wallsText(pair.walls, "; ",
                                                   [f](const ferroic::Vec3& h) { return ferroic::displayPlane(f, h); })),

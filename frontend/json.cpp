@@ -113,15 +113,9 @@ using json::appendVector;
 
 // The ferroic fields of the representative pair of a class, after its twin law.
 void appendFerroicPair(std::string& out, const Tables& t, const Descent& d, const FerroicPair& p) {
-    out += ",\"differs\":[";
-    bool first = true;
-    for (std::size_t k = 0; k < kTensors.size(); ++k) {
-        if (!p.differs[k]) continue;
-        if (!first) out += ',';
-        json::appendString(out, tensorName(kTensors[k]));
-        first = false;
-    }
-    out += "],\"ferroelectric\":";
+    out += ",\"differs\":";
+    json::appendDiffers(out, p.differs, kTensors, tensorName);
+    out += ",\"ferroelectric\":";
     out += p.ferroelectric ? "true" : "false";
     out += ",\"ferroelastic\":";
     out += p.ferroelastic ? "true" : "false";

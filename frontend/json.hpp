@@ -3,6 +3,7 @@
 // padding blanks.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,21 @@ void appendList(std::string& out, int first, int last, Each each) {
     for (int i = first; i <= last; ++i) {
         if (i > first) out += ',';
         each(i);
+    }
+    out += ']';
+}
+
+// The names of the tensors in which the two states of a pair differ: ["polarization",...].
+template <class Tensor, std::size_t N>
+void appendDiffers(std::string& out, const std::array<bool, N>& differs, const std::array<Tensor, N>& tensors,
+                   std::string_view (*name)(Tensor)) {
+    out += '[';
+    bool first = true;
+    for (std::size_t k = 0; k < N; ++k) {
+        if (!differs[k]) continue;
+        if (!first) out += ',';
+        first = false;
+        appendString(out, name(tensors[k]));
     }
     out += ']';
 }

@@ -58,29 +58,21 @@ void appendMagneticJsonLine(const Tables& t, const MagneticDescentAnalysis& a, s
         first = false;
         appendElement(out, x);
     }
-    out += "]},\"index\":" + std::to_string(d.stateCount) + ",\"states\":[";
-    for (int i = 1; i <= d.stateCount; ++i) {
-        if (i > 1) out += ',';
+    out += "]},\"index\":" + std::to_string(d.stateCount) + ",\"states\":";
+    json::appendList(out, 1, d.stateCount, [&](int i) {
         out += "{\"number\":";
         appendInt(out, i);
         out += ",\"representative\":";
         appendElement(out, d.rep(StateNo{i}));
         out += '}';
-    }
-    out += "],\"classes\":[";
+    });
+    out += ",\"classes\":[";
     for (std::size_t x = 0; x < d.classes.size(); ++x) {
         const MagneticFerroicPair& pair = p.pairs[x];
         if (x > 0) out += ',';
         out += "{\"representative\":" + std::to_string(d.classes[x].j.value()) +
-               ",\"size\":" + std::to_string(d.classes[x].size) + ",\"differs\":[";
-        bool firstTensor = true;
-        for (std::size_t k = 0; k < kMagneticTensors.size(); ++k) {
-            if (!pair.differs[k]) continue;
-            if (!firstTensor) out += ',';
-            firstTensor = false;
-            json::appendString(out, magneticTensorName(kMagneticTensors[k]));
-        }
-        out += ']';
+               ",\"size\":" + std::to_string(d.classes[x].size()) + ",\"differs\":";
+        json::appendDiffers(out, pair.differs, kMagneticTensors, magneticTensorName);
         appendBool(out, "ferroelectric", pair.ferroelectric);
         appendBool(out, "ferromagnetic", pair.ferromagnetic);
         appendBool(out, "ferroelastic", pair.ferroelastic);
@@ -103,16 +95,15 @@ void appendMagneticJsonLine(const Tables& t, const MagneticDescentAnalysis& a, s
         json::appendString(out, distinctionName(x.kind));
         out += '}';
     }
-    out += "],\"magnetization\":[";
-    for (int i = 1; i <= d.stateCount; ++i) {
-        if (i > 1) out += ',';
+    out += "],\"magnetization\":";
+    json::appendList(out, 1, d.stateCount, [&](int i) {
         if (p.magnetization.empty()) {
             out += "null";
         } else {
             json::appendVector(out, p.magnetization[static_cast<std::size_t>(i - 1)]);
         }
-    }
-    out += "]}}\n";
+    });
+    out += "}}\n";
 }
 
 void appendMagneticGroupJsonLine(const Tables& t, const MagneticPointGroup& g, std::string& out) {

@@ -1,5 +1,6 @@
 #include "frontend/magnetic_lookup.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace orv::frontend {
@@ -38,6 +39,17 @@ MagneticChoice magneticSubgroupsNamed(const Tables& t, PointGroupNo g, std::stri
         if (magneticTypeOf(t, g, list[k]).number == choice.type->number)
             choice.positions.push_back(MagneticListPosition{static_cast<int>(k) + 1});
     return choice;
+}
+
+bool allConjugate(const Tables& t, PointGroupNo g, std::span<const MagneticSubgroup> list,
+                  std::span<const MagneticListPosition> positions) {
+    if (positions.size() <= 1) return true;
+    // The conjugates of the first are the stabilisers of its domain states.
+    const MagneticDescent first = analyseMagnetic(t, g, list[static_cast<std::size_t>(positions[0].value() - 1)]);
+    return std::all_of(positions.begin(), positions.end(), [&](MagneticListPosition k) {
+        const MagneticSet s = list[static_cast<std::size_t>(k.value() - 1)].elements;
+        return std::find(first.stabiliser.begin(), first.stabiliser.end(), s) != first.stabiliser.end();
+    });
 }
 
 }  // namespace orv::frontend

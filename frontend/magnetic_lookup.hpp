@@ -4,9 +4,11 @@
 // --magnetic, its --magnetic-groups and the Python module read their arguments with these.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "analysis/magnetic_descent.hpp"
 #include "analysis/magnetic_types.hpp"
 
 namespace orv::frontend {
@@ -24,5 +26,10 @@ struct MagneticChoice {
     std::vector<MagneticListPosition> positions;
 };
 MagneticChoice magneticSubgroupsNamed(const Tables& t, PointGroupNo g, std::string_view name);
+
+// True when the subgroups at these positions of `list` (magneticSubgroups of G) are all
+// conjugate in G, so that their descents differ only by orientation.
+bool allConjugate(const Tables& t, PointGroupNo g, std::span<const MagneticSubgroup> list,
+                  std::span<const MagneticListPosition> positions);
 
 }  // namespace orv::frontend

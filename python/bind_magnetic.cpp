@@ -237,24 +237,15 @@ MagneticListPosition positionOf(const PointGroup& g, const py::object& f) {
                                   ": give a position, an oriented symbol such as 4z/mz m'x m'xy, or a type such as "
                                   "4/mm'm' or 15.6.58 that it has");
         }
-        if (c.positions.size() > 1) {
-            const MagneticDescent first =
-                analyseMagnetic(t, g.number, list[static_cast<std::size_t>(c.positions[0].value() - 1)]);
+        if (!frontend::allConjugate(t, g.number, list, c.positions)) {
             std::string symbols;
-            bool conjugate = true;
-            for (MagneticListPosition k : c.positions) {
-                const MagneticSet s = list[static_cast<std::size_t>(k.value() - 1)].elements;
-                conjugate = conjugate &&
-                            std::find(first.stabiliser.begin(), first.stabiliser.end(), s) != first.stabiliser.end();
+            for (MagneticListPosition k : c.positions)
                 symbols +=
                     (symbols.empty() ? "" : ", ") +
                     magneticSymbol(t, g.number, list[static_cast<std::size_t>(k.value() - 1)], Notation::International);
-            }
-            if (!conjugate) {
-                throw py::value_error(gSymbol(t, g.number) + "1' has " + std::to_string(c.positions.size()) +
-                                      " subgroups of type " + name +
-                                      " that are not all conjugate, so their descents differ: give one of " + symbols);
-            }
+            throw py::value_error(gSymbol(t, g.number) + "1' has " + std::to_string(c.positions.size()) +
+                                  " subgroups of type " + name +
+                                  " that are not all conjugate, so their descents differ: give one of " + symbols);
         }
         return c.positions.front();
     }
@@ -392,7 +383,7 @@ void bindMagnetic(py::module_& m) {
         m, "MagneticPairClass",
         "A class of domain pairs other than the trivial one, its twin law and its ferroic side.")
         .def_property_readonly("j", [](const MagneticClassView& c) { return c.c().j.value(); })
-        .def_property_readonly("size", [](const MagneticClassView& c) { return c.c().size; })
+        .def_property_readonly("size", [](const MagneticClassView& c) { return c.c().size(); })
         .def_property_readonly("members",
                                [](const MagneticClassView& c) {
                                    std::vector<int> out;
@@ -444,7 +435,7 @@ void bindMagnetic(py::module_& m) {
             "'any', or the list of the compatible walls as in the JSON.")
         .def("__repr__", [](const MagneticClassView& c) {
             return "MagneticPairClass({S(1),S(" + std::to_string(c.c().j.value()) + ")}, size " +
-                   std::to_string(c.c().size) + ")";
+                   std::to_string(c.c().size()) + ")";
         });
 
     py::class_<MagneticTensorView>(m, "MagneticTensor", "How the states of a magnetic descent differ in one tensor.")

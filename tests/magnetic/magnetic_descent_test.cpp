@@ -69,7 +69,7 @@ TEST(MagneticDescents, StatesPermutationsClassesAndTwinLawsOfAll1690) {
                 }
             // The classes: one for each double coset F g F other than F, of |FgF| / |F| states.
             int sizes = 0;
-            for (const MagneticPairClass& c : d.classes) sizes += c.size;
+            for (const MagneticPairClass& c : d.classes) sizes += c.size();
             EXPECT_EQ(sizes, d.stateCount - 1) << name;
             std::set<MagneticSet> doubleCosets;
             for (MagneticElement x : all - s.elements) {
