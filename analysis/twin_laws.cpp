@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "analysis/analysis_error.hpp"
+#include "analysis/crystal_directions.hpp"
 #include "analysis/point_group_orientation.hpp"
 #include "analysis/space_group.hpp"
 #include "analysis/symmetry_frames.hpp"
@@ -100,11 +101,6 @@ std::string degreesText(double x) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", x);
     return text;
-}
-
-std::string vectorText(const Vec3& v, char open, char close) {
-    return std::string(1, open) + std::to_string(v[0]) + " " + std::to_string(v[1]) + " " + std::to_string(v[2]) +
-           std::string(1, close);
 }
 
 // The lattice's point group, named by the order of the lattice group (only these groups are
@@ -203,7 +199,7 @@ std::vector<Mat3> laueInReducedBasis(const CrystalSymmetry& crystal, const Latti
             const Vec3 axis = space::rotationAxis(w);
             fail(ErrorKind::Input, "the cell does not fit the ", space::latticeSystemName(crystal.system),
                  " space group ", crystal.symbol, " within ", degreesText(maxObliquity),
-                 " degrees: its lattice has no ", order, "-fold axis ", vectorText(axis, '[', ']'),
+                 " degrees: its lattice has no ", order, "-fold axis ", ferroic::directionText(axis),
                  " within that obliquity (give the cell in the setting of the space group, or a larger limit)");
         }
         laue.push_back(r);

@@ -1,6 +1,7 @@
 // The readable report of one crystal's twin laws, and its TSV and CSV form.
 #include <cstdio>
 
+#include "analysis/crystal_directions.hpp"
 #include "analysis/twin_cards.hpp"
 #include "twins/program.hpp"
 
@@ -8,18 +9,9 @@ namespace orv::twins {
 
 namespace {
 
-// Built by appending: GCC 12 at -O3 misreads "[" + std::string as an overlapping copy.
-std::string bracketed(char open, const twin::Vec3& v, char close) {
-    std::string s(1, open);
-    for (std::size_t k = 0; k < 3; ++k) {
-        if (k > 0) s += ' ';
-        s += std::to_string(v[k]);
-    }
-    s += close;
-    return s;
-}
-std::string directionText(const twin::Vec3& v) { return bracketed('[', v, ']'); }
-std::string planeText(const twin::Vec3& v) { return bracketed('(', v, ')'); }
+using ferroic::directionText;
+using ferroic::planeText;
+
 std::string degrees2(double x) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", x);
