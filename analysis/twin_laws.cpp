@@ -118,26 +118,24 @@ std::pair<std::string, int> latticePointGroup(std::size_t rotations) {
     }
 }
 
-// An operator of the lattice group with the key that orders it.
-struct Ranked {
-    IndexOperator op;
-    OperatorKey simplicity;
-};
-
-Ranked ranked(const LatticeSymmetry& s, const Mat3& reduced) {
-    Ranked r;
-    r.op.onIndices = ferroic::transpose(inCellBasis(s, reduced));
-    r.op.hkl = indexTriplet(r.op.onIndices);
-    r.op.order = rotationOrder(reduced);
+// An operator of the lattice group (in the reduced basis) as its coset lists it, with the key
+// that orders it.
+CosetEntry entryOf(const LatticeSymmetry& s, const Mat3& reduced) {
+    CosetEntry e;
+    e.op.onIndices = ferroic::transpose(inCellBasis(s, reduced));
+    e.op.hkl = indexTriplet(e.op.onIndices);
+    e.op.order = rotationOrder(reduced);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
-            const ferroic::Rational& q = r.op.onIndices[i][j];
+            const ferroic::Rational& q = e.op.onIndices[i][j];
             const Int x = q.numerator() * (s.basisDenominator / q.denominator());
-            r.simplicity.nonZero += x != 0;
-            r.simplicity.negative += x < 0;
-            r.simplicity.negated[i][j] = -x;
+            e.key.nonZero += x != 0;
+            e.key.negative += x < 0;
+            e.key.negated[i][j] = -x;
         }
-    return r;
+    e.geometry = axisAndPlane(s, reduced);
+    e.shelx = shelxTwinCard(e.op.onIndices);
+    return e;
 }
 
 }  // namespace
@@ -226,15 +224,7 @@ CosetTable cosetTable(const CrystalSymmetry& crystal, const LatticeSymmetry& lat
     for (std::size_t k = 0; k < group.size(); ++k) {
         if (covered[k]) continue;
         std::vector<CosetEntry> entries;
-        for (const Mat3& g : cover(group[k])) {
-            Ranked r = ranked(lattice, g);
-            CosetEntry e;
-            e.geometry = axisAndPlane(lattice, g);
-            e.key = {r.simplicity.nonZero, r.simplicity.negative, r.simplicity.negated};
-            e.shelx = shelxTwinCard(r.op.onIndices);
-            e.op = std::move(r.op);
-            entries.push_back(std::move(e));
-        }
+        for (const Mat3& g : cover(group[k])) entries.push_back(entryOf(lattice, g));
         // By order, then simplest first: the twofolds lead, and the first of least obliquity
         // among them is the representative.
         std::sort(entries.begin(), entries.end(), [](const CosetEntry& a, const CosetEntry& b) {
