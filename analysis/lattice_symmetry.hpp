@@ -33,7 +33,6 @@ struct LatticeSymmetry {
     Mat3 scaledBasis{};
     ferroic::Int basisDenominator = 1;
     Mat3 toReduced{};
-    Mat3 reducedFromPrimitive{};  // the reduction: reduced basis in the primitive one
     // The twofolds within the limit, least obliquity first.
     std::vector<LatticeTwofold> twofolds;
     // The group they generate, in the reduced basis, sorted.
