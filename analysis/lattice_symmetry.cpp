@@ -343,8 +343,12 @@ Mat3 exactProduct(const Mat3& a, const Mat3& b) {
     return c;
 }
 
+Mat3 scaledInCellBasis(const LatticeSymmetry& s, const Mat3& r) {
+    return exactProduct(exactProduct(s.scaledBasis, r), s.toReduced);
+}
+
 RMat3 inCellBasis(const LatticeSymmetry& s, const Mat3& r) {
-    const Mat3 n = exactProduct(exactProduct(s.scaledBasis, r), s.toReduced);
+    const Mat3 n = scaledInCellBasis(s, r);
     RMat3 out{};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) out[i][j] = ferroic::Rational(n[i][j], s.basisDenominator);

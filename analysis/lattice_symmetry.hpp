@@ -66,6 +66,8 @@ Mat3 exactProduct(const Mat3& a, const Mat3& b);
 // A rotation of the reduced basis in the cell's basis, R_cell = B R B^-1 (rational in a
 // centred cell), and back (integral for an operation of the lattice).
 RMat3 inCellBasis(const LatticeSymmetry& s, const Mat3& reducedRotation);
+// The same as the integer matrix D R_cell (D = basisDenominator).
+Mat3 scaledInCellBasis(const LatticeSymmetry& s, const Mat3& reducedRotation);
 // Throws orv::AnalysisError (Data) when the result is not integral.
 Mat3 inReducedBasis(const LatticeSymmetry& s, const Mat3& cellRotation);
 

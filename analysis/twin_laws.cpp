@@ -170,8 +170,7 @@ CrystalSymmetry crystalSymmetry(const SpaceGroupSource& db, std::string_view nam
 std::vector<Mat3> cellBasisGroup(const LatticeSymmetry& lattice) {
     std::vector<Mat3> out;
     out.reserve(lattice.group.size());
-    for (const Mat3& r : lattice.group)
-        out.push_back(exactProduct(exactProduct(lattice.scaledBasis, r), lattice.toReduced));
+    for (const Mat3& r : lattice.group) out.push_back(scaledInCellBasis(lattice, r));
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -179,8 +178,7 @@ std::vector<Mat3> cellBasisGroup(const LatticeSymmetry& lattice) {
 std::vector<Mat3> cellBasisTwofolds(const LatticeSymmetry& lattice) {
     std::vector<Mat3> out;
     out.reserve(lattice.twofolds.size());
-    for (const LatticeTwofold& t : lattice.twofolds)
-        out.push_back(exactProduct(exactProduct(lattice.scaledBasis, t.rotation), lattice.toReduced));
+    for (const LatticeTwofold& t : lattice.twofolds) out.push_back(scaledInCellBasis(lattice, t.rotation));
     std::sort(out.begin(), out.end());
     return out;
 }
