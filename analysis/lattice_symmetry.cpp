@@ -102,6 +102,11 @@ Real33 realTranspose(const Real33& a) {
     return t;
 }
 
+double realDeterminant(const Real33& g) {
+    return g[0][0] * (g[1][1] * g[2][2] - g[1][2] * g[2][1]) - g[0][1] * (g[1][0] * g[2][2] - g[1][2] * g[2][0]) +
+           g[0][2] * (g[1][0] * g[2][1] - g[1][1] * g[2][0]);
+}
+
 // v^T g v for a symmetric g and each of the search rows v.
 std::array<double, 49> quadratics(const Real33& g, const std::array<double, 49>& x, const std::array<double, 49>& y,
                                   const std::array<double, 49>& z) {
@@ -230,19 +235,7 @@ LatticeSymmetry latticeTwofolds(const Metric& m, const RMat3& primitive, double 
     s.scaledBasis = ferroic::multiply(scaledPrimitive, reduction);
     s.toReduced = ferroic::multiply(ferroic::adjugate(reduction), primitiveInverse);
     const Real33 gram = transformedGram(primitiveGram, reduction);
-    // The reciprocal metric of the reduced basis: the inverse of its Gram matrix.
-    Real33 reciprocal{};
-    {
-        const Real33& g = gram;
-        const double det = g[0][0] * (g[1][1] * g[2][2] - g[1][2] * g[2][1]) -
-                           g[0][1] * (g[1][0] * g[2][2] - g[1][2] * g[2][0]) +
-                           g[0][2] * (g[1][0] * g[2][1] - g[1][1] * g[2][0]);
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) {
-                const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
-                reciprocal[i][j] = (g[i1][j1] * g[i2][j2] - g[i1][j2] * g[i2][j1]) / det;
-            }
-    }
+    const Real33 reciprocal = reciprocalGram(gram, realDeterminant(gram));
 
     const Rows& rows = searchRows();
     // cos^2 delta = (h . u)^2 / (|u|^2 |h*|^2) >= cos^2 limit, while |u|^2 |h*|^2 >= (h . u)^2
