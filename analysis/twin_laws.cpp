@@ -121,9 +121,7 @@ std::pair<std::string, int> latticePointGroup(std::size_t rotations) {
 // that orders it.
 CosetEntry entryOf(const LatticeSymmetry& s, const Mat3& reduced) {
     CosetEntry e;
-    e.op.onIndices = ferroic::transpose(inCellBasis(s, reduced));
-    e.op.hkl = indexTriplet(e.op.onIndices);
-    e.op.order = rotationOrder(reduced);
+    e.op = indexOperator(s, reduced);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             const ferroic::Rational& q = e.op.onIndices[i][j];
@@ -138,6 +136,14 @@ CosetEntry entryOf(const LatticeSymmetry& s, const Mat3& reduced) {
 }
 
 }  // namespace
+
+IndexOperator indexOperator(const LatticeSymmetry& lattice, const Mat3& reduced) {
+    IndexOperator op;
+    op.onIndices = ferroic::transpose(inCellBasis(lattice, reduced));
+    op.hkl = indexTriplet(op.onIndices);
+    op.order = rotationOrder(reduced);
+    return op;
+}
 
 const char* twinKindName(TwinKind k) { return k == TwinKind::Merohedral ? "merohedral" : "pseudo-merohedral"; }
 

@@ -63,6 +63,8 @@ struct IndexOperator {
     std::string hkl;  // "k,h,-l", "-h/2+k/2,3h/2+k/2,-l"
     int order = 1;
 };
+// The operator of a rotation of the lattice group given in the reduced basis.
+IndexOperator indexOperator(const LatticeSymmetry& lattice, const Mat3& reducedRotation);
 
 struct OperatorKey {
     // Simplest first: fewest non-zero entries, then fewest negative ones, then the larger

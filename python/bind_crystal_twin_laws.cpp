@@ -40,6 +40,7 @@ struct LatticeTwofoldView {
     std::shared_ptr<const twin::TwinLaws> laws;
     std::size_t k = 0;
     const twin::LatticeTwofold& twofold() const { return laws->lattice.twofolds[k]; }
+    std::string hkl() const { return twin::indexOperator(laws->lattice, twofold().rotation).hkl; }
 };
 
 bool integral(const ferroic::RMat3& m) { return ferroic::isIntegral(m); }
@@ -140,10 +141,7 @@ std::string cellRepr(const twin::UnitCell& c) {
 void bindCrystalTwinLaws(py::module_& m) {
     py::class_<LatticeTwofoldView>(m, "LatticeTwofold", "A twofold axis of the lattice within the obliquity limit.")
         .def_property_readonly("hkl",
-                               [](const LatticeTwofoldView& t) {
-                                   return twin::indexTriplet(
-                                       ferroic::transpose(twin::inCellBasis(t.laws->lattice, t.twofold().rotation)));
-                               })
+                               [](const LatticeTwofoldView& t) { return t.hkl(); })
         .def_property_readonly("axis", [](const LatticeTwofoldView& t) { return vectorArray(t.twofold().axis); },
                                "[u v w] in the cell's direct axes.")
         .def_property_readonly("plane", [](const LatticeTwofoldView& t) { return vectorArray(t.twofold().plane); },
@@ -151,9 +149,7 @@ void bindCrystalTwinLaws(py::module_& m) {
         .def_property_readonly("obliquity", [](const LatticeTwofoldView& t) { return t.twofold().obliquity; },
                                "The angle in degrees between the axis and the normal of the plane.")
         .def("__repr__", [](const LatticeTwofoldView& t) {
-            return "LatticeTwofold(" +
-                   twin::indexTriplet(ferroic::transpose(twin::inCellBasis(t.laws->lattice, t.twofold().rotation))) +
-                   ", obliquity " + twins::obliquityText(t.twofold().obliquity) + ")";
+            return "LatticeTwofold(" + t.hkl() + ", obliquity " + twins::obliquityText(t.twofold().obliquity) + ")";
         });
 
     py::class_<CrystalTwinLawView>(m, "CrystalTwinLaw", "One twin law: a left coset g L of the Laue class's rotations in the lattice group.")

@@ -65,11 +65,9 @@ void appendReport(const twin::TwinLaws& laws, const twin::CatalogueDescent& desc
            (laws.lattice.twofolds.size() == 1 ? " twofold" : " twofolds") + " within the limit)\n";
     if (!laws.lattice.twofolds.empty()) {
         std::vector<std::vector<std::string>> rows{{"twofold", "axis", "plane", "obliquity"}};
-        for (const twin::LatticeTwofold& t : laws.lattice.twofolds) {
-            const twin::RMat3 direct = twin::inCellBasis(laws.lattice, t.rotation);
-            rows.push_back({twin::indexTriplet(ferroic::transpose(direct)), directionText(t.axis), planeText(t.plane),
+        for (const twin::LatticeTwofold& t : laws.lattice.twofolds)
+            rows.push_back({twin::indexOperator(laws.lattice, t.rotation).hkl, directionText(t.axis), planeText(t.plane),
                             degrees2(t.obliquity)});
-        }
         appendColumns(out, rows, {false, false, false, true});
     }
     const int cosets = static_cast<int>(laws.laws.size()) + 1;
