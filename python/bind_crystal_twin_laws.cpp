@@ -9,6 +9,7 @@
 #include "analysis/analysis_error.hpp"
 #include "analysis/twin_cards.hpp"
 #include "python/bindings.hpp"
+#include "python/conversions.hpp"
 #include "python/data.hpp"
 #include "twins/request.hpp"
 #include "twins/solver.hpp"
@@ -62,11 +63,10 @@ py::array matrixArray(const ferroic::RMat3& m) {
 }
 
 py::tuple fractions(const ferroic::RMat3& m) {
-    py::object fraction = py::module_::import("fractions").attr("Fraction");
     py::tuple rows(3);
     for (std::size_t i = 0; i < 3; ++i) {
         py::tuple row(3);
-        for (std::size_t j = 0; j < 3; ++j) row[j] = fraction(m[i][j].numerator(), m[i][j].denominator());
+        for (std::size_t j = 0; j < 3; ++j) row[j] = fraction(m[i][j]);
         rows[i] = row;
     }
     return rows;
@@ -122,7 +122,7 @@ std::string spaceGroupName(const py::object& x) {
 py::object jsonOf(const twin::TwinLaws& laws) {
     std::string text;
     twins::appendJson(laws, text);
-    return py::module_::import("json").attr("loads")(text);
+    return jsonLoads(text);
 }
 
 // One member of that object (held, not a view into a temporary).
