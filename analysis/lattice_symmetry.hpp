@@ -59,10 +59,6 @@ struct AxisAndPlane {
 };
 AxisAndPlane axisAndPlane(const LatticeSymmetry& s, const Mat3& reducedRotation);
 
-// a b, exact: plainly when the entries are below 2^20 (no sum of products can overflow), with
-// the checked arithmetic otherwise.
-Mat3 exactProduct(const Mat3& a, const Mat3& b);
-
 // A rotation of the reduced basis in the cell's basis, R_cell = B R B^-1 (rational in a
 // centred cell), and back (integral for an operation of the lattice).
 RMat3 inCellBasis(const LatticeSymmetry& s, const Mat3& reducedRotation);

@@ -135,6 +135,28 @@ CosetEntry entryOf(const LatticeSymmetry& s, const Mat3& reduced) {
     return e;
 }
 
+// L in the reduced basis, sorted; throws orv::AnalysisError (Input) when the lattice group
+// lacks one of its operations.
+std::vector<Mat3> laueInReducedBasis(const CrystalSymmetry& crystal, const LatticeSymmetry& lattice,
+                                     double maxObliquity) {
+    const std::vector<Mat3>& group = lattice.group;
+    std::vector<Mat3> laue;
+    for (const Mat3& w : crystal.laue) {
+        const Mat3 r = inReducedBasis(lattice, w);
+        if (!std::binary_search(group.begin(), group.end(), r)) {
+            const int order = rotationOrder(w);
+            const Vec3 axis = space::rotationAxis(w);
+            fail(ErrorKind::Input, "the cell does not fit the ", space::latticeSystemName(crystal.system),
+                 " space group ", crystal.symbol, " within ", degreesText(maxObliquity),
+                 " degrees: its lattice has no ", order, "-fold axis ", ferroic::directionText(axis),
+                 " within that obliquity (give the cell in the setting of the space group, or a larger limit)");
+        }
+        laue.push_back(r);
+    }
+    std::sort(laue.begin(), laue.end());
+    return laue;
+}
+
 }  // namespace
 
 IndexOperator indexOperator(const LatticeSymmetry& lattice, const Mat3& reduced) {
@@ -187,26 +209,6 @@ std::vector<Mat3> cellBasisTwofolds(const LatticeSymmetry& lattice) {
     for (const LatticeTwofold& t : lattice.twofolds) out.push_back(scaledInCellBasis(lattice, t.rotation));
     std::sort(out.begin(), out.end());
     return out;
-}
-
-std::vector<Mat3> laueInReducedBasis(const CrystalSymmetry& crystal, const LatticeSymmetry& lattice,
-                                     double maxObliquity) {
-    const std::vector<Mat3>& group = lattice.group;
-    std::vector<Mat3> laue;
-    for (const Mat3& w : crystal.laue) {
-        const Mat3 r = inReducedBasis(lattice, w);
-        if (!std::binary_search(group.begin(), group.end(), r)) {
-            const int order = rotationOrder(w);
-            const Vec3 axis = space::rotationAxis(w);
-            fail(ErrorKind::Input, "the cell does not fit the ", space::latticeSystemName(crystal.system),
-                 " space group ", crystal.symbol, " within ", degreesText(maxObliquity),
-                 " degrees: its lattice has no ", order, "-fold axis ", ferroic::directionText(axis),
-                 " within that obliquity (give the cell in the setting of the space group, or a larger limit)");
-        }
-        laue.push_back(r);
-    }
-    std::sort(laue.begin(), laue.end());
-    return laue;
 }
 
 CosetTable cosetTable(const CrystalSymmetry& crystal, const LatticeSymmetry& lattice, double maxObliquity) {
