@@ -44,11 +44,9 @@ struct LatticeTwofoldView {
     std::string hkl() const { return twin::indexOperator(laws->lattice, twofold().rotation).hkl; }
 };
 
-bool integral(const ferroic::RMat3& m) { return ferroic::isIntegral(m); }
-
 // An integer array when every entry is an integer, a float array otherwise.
 py::array matrixArray(const ferroic::RMat3& m) {
-    if (integral(m)) {
+    if (ferroic::isIntegral(m)) {
         py::array_t<long long> a({3, 3});
         auto r = a.mutable_unchecked<2>();
         for (py::ssize_t i = 0; i < 3; ++i)
