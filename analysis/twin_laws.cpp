@@ -265,16 +265,11 @@ TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double m
     for (const LatticeTwofold& t : lattice.twofolds) generatorsMax = std::max(generatorsMax, t.obliquity);
     out.lattice = std::move(lattice);
 
-    struct Placed {
-        std::size_t coset;
-        std::size_t representative;
-        TwinLaw law;
-    };
-    std::vector<Placed> placed;
+    out.laws.reserve(table.cosets.size());
     for (std::size_t c = 0; c < table.cosets.size(); ++c) {
         const std::vector<AxisAndPlane>& twofolds = table.twofolds[c];
-        Placed p{c, 0, {}};
-        TwinLaw& law = p.law;
+        TwinLaw law;
+        std::size_t representative = 0;
         law.hasTwofold = !twofolds.empty();
         if (law.hasTwofold) {
             // Twofolds related by the crystal's symmetry have one obliquity, which the
@@ -285,7 +280,7 @@ TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double m
                 const double delta = obliquity(metric, twofolds[i].axis, twofolds[i].plane);
                 const long long written = writtenObliquity(delta);
                 if (i == 0 || written < bestWritten) {
-                    p.representative = i;
+                    representative = i;
                     bestWritten = written;
                 }
                 law.obliquity = i == 0 ? delta : std::min(law.obliquity, delta);
@@ -293,24 +288,21 @@ TwinLaws twinLaws(const CrystalSymmetry& crystal, const UnitCell& cell, double m
         } else {
             law.obliquity = generatorsMax;
         }
-        const CosetEntry& rep = (*table.cosets[c])[p.representative];
-        law.operators = CosetOperators(table.cosets[c], p.representative);
+        const CosetEntry& rep = (*table.cosets[c])[representative];
+        law.operators = CosetOperators(table.cosets[c], representative);
         law.axis = rep.geometry.axis;
         law.plane = rep.geometry.plane;
         law.kind = table.kinds[c];
         law.shelx = rep.shelx;
-        placed.push_back(std::move(p));
+        out.laws.push_back(std::move(law));
     }
     // The order shown: merohedral laws first, then by the obliquity as it is written, then
     // those represented by a twofold, then the simplest operator first.
-    auto key = [&](const Placed& p) {
-        const CosetEntry& rep = (*table.cosets[p.coset])[p.representative];
-        return std::tuple(static_cast<int>(p.law.kind), writtenObliquity(p.law.obliquity), rep.op.order,
-                          std::cref(rep.key));
+    auto key = [](const TwinLaw& w) {
+        const CosetEntry& rep = w.operators.entry(0);
+        return std::tuple(static_cast<int>(w.kind), writtenObliquity(w.obliquity), rep.op.order, std::cref(rep.key));
     };
-    std::sort(placed.begin(), placed.end(), [&](const Placed& a, const Placed& b) { return key(a) < key(b); });
-    out.laws.reserve(placed.size());
-    for (Placed& p : placed) out.laws.push_back(std::move(p.law));
+    std::sort(out.laws.begin(), out.laws.end(), [&](const TwinLaw& a, const TwinLaw& b) { return key(a) < key(b); });
     return out;
 }
 
