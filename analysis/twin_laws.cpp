@@ -46,8 +46,6 @@ bool spaceGroupNumber(const std::string& s) {
     return std::stoi(s) <= kSpaceGroupTypes;
 }
 
-Mat3 matrix(std::array<std::array<Int, 3>, 3> m) { return m; }
-
 // The closure of a few generators.
 std::vector<Mat3> closure(std::initializer_list<Mat3> generators) {
     std::vector<Mat3> group{ferroic::kIdentity3};
@@ -65,13 +63,13 @@ std::vector<Mat3> closure(std::initializer_list<Mat3> generators) {
 // cubic types where the standard one has them); the monoclinic and orthorhombic holohedries
 // are the Laue classes' own rotations, in whichever axes the setting chose.
 std::vector<Mat3> holohedryOf(space::LatticeSystem system, const SpaceGroupSetting& s, const std::vector<Mat3>& laue) {
-    const Mat3 four = matrix({{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}});               // -y,x,z
-    const Mat3 twoX = matrix({{{1, 0, 0}, {0, -1, 0}, {0, 0, -1}}});              // x,-y,-z
-    const Mat3 twoXY = matrix({{{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}});              // y,x,-z
-    const Mat3 three = matrix({{{0, -1, 0}, {1, -1, 0}, {0, 0, 1}}});             // -y,x-y,z
-    const Mat3 six = matrix({{{1, -1, 0}, {1, 0, 0}, {0, 0, 1}}});                // x-y,x,z
-    const Mat3 threeXYZ = matrix({{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}});            // z,x,y
-    const Mat3 twoRhombohedral = matrix({{{0, -1, 0}, {-1, 0, 0}, {0, 0, -1}}});  // -y,-x,-z
+    constexpr Mat3 four{{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};               // -y,x,z
+    constexpr Mat3 twoX{{{1, 0, 0}, {0, -1, 0}, {0, 0, -1}}};              // x,-y,-z
+    constexpr Mat3 twoXY{{{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}};              // y,x,-z
+    constexpr Mat3 three{{{0, -1, 0}, {1, -1, 0}, {0, 0, 1}}};             // -y,x-y,z
+    constexpr Mat3 six{{{1, -1, 0}, {1, 0, 0}, {0, 0, 1}}};                // x-y,x,z
+    constexpr Mat3 threeXYZ{{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}};            // z,x,y
+    constexpr Mat3 twoRhombohedral{{{0, -1, 0}, {-1, 0, 0}, {0, 0, -1}}};  // -y,-x,-z
     switch (system) {
         case space::LatticeSystem::Triclinic: return {ferroic::kIdentity3};
         case space::LatticeSystem::Monoclinic:
