@@ -138,8 +138,7 @@ std::string cellRepr(const twin::UnitCell& c) {
 
 void bindCrystalTwinLaws(py::module_& m) {
     py::class_<LatticeTwofoldView>(m, "LatticeTwofold", "A twofold axis of the lattice within the obliquity limit.")
-        .def_property_readonly("hkl",
-                               [](const LatticeTwofoldView& t) { return t.hkl(); })
+        .def_property_readonly("hkl", [](const LatticeTwofoldView& t) { return t.hkl(); })
         .def_property_readonly("axis", [](const LatticeTwofoldView& t) { return vectorArray(t.twofold().axis); },
                                "[u v w] in the cell's direct axes.")
         .def_property_readonly("plane", [](const LatticeTwofoldView& t) { return vectorArray(t.twofold().plane); },

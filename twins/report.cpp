@@ -66,8 +66,8 @@ void appendReport(const twin::TwinLaws& laws, const twin::CatalogueDescent& desc
     if (!laws.lattice.twofolds.empty()) {
         std::vector<std::vector<std::string>> rows{{"twofold", "axis", "plane", "obliquity"}};
         for (const twin::LatticeTwofold& t : laws.lattice.twofolds)
-            rows.push_back({twin::indexOperator(laws.lattice, t.rotation).hkl, directionText(t.axis), planeText(t.plane),
-                            degrees2(t.obliquity)});
+            rows.push_back({twin::indexOperator(laws.lattice, t.rotation).hkl, directionText(t.axis),
+                            planeText(t.plane), degrees2(t.obliquity)});
         appendColumns(out, rows, {false, false, false, true});
     }
     const int cosets = static_cast<int>(laws.laws.size()) + 1;
