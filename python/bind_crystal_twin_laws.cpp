@@ -129,11 +129,6 @@ py::object member(const twin::TwinLaws& laws, const char* key) {
     return py::object(all[key]);
 }
 
-std::string cellRepr(const twin::UnitCell& c) {
-    return twins::numberText(c.a) + ", " + twins::numberText(c.b) + ", " + twins::numberText(c.c) + ", " +
-           twins::numberText(c.alpha) + ", " + twins::numberText(c.beta) + ", " + twins::numberText(c.gamma);
-}
-
 }  // namespace
 
 void bindCrystalTwinLaws(py::module_& m) {
@@ -234,7 +229,7 @@ void bindCrystalTwinLaws(py::module_& m) {
                  return CrystalTwinLawView{v.laws, static_cast<std::size_t>(k)};
              })
         .def("__repr__", [](const CrystalTwinLawsValue& v) {
-            return "CrystalTwinLaws(" + v.laws->symbol + ", cell (" + cellRepr(v.laws->cell) + "): lattice " +
+            return "CrystalTwinLaws(" + v.laws->symbol + ", cell (" + twins::cellText(v.laws->cell, ", ") + "): lattice " +
                    v.laws->latticeSymbol + ", " + std::to_string(v.laws->laws.size()) +
                    (v.laws->laws.size() == 1 ? " twin law" : " twin laws") + " within " +
                    twins::numberText(v.laws->maxObliquity) + " degrees)";
