@@ -33,7 +33,6 @@ struct LatticeSymmetry {
     Mat3 scaledBasis{};
     ferroic::Int basisDenominator = 1;
     Mat3 toReduced{};
-    Mat3 reducedFromPrimitive{};  // the reduction: reduced basis in the primitive one
     // The twofolds within the limit, least obliquity first.
     std::vector<LatticeTwofold> twofolds;
     // The group they generate, in the reduced basis, sorted.
@@ -60,13 +59,11 @@ struct AxisAndPlane {
 };
 AxisAndPlane axisAndPlane(const LatticeSymmetry& s, const Mat3& reducedRotation);
 
-// a b, exact: plainly when the entries are below 2^20 (no sum of products can overflow), with
-// the checked arithmetic otherwise.
-Mat3 exactProduct(const Mat3& a, const Mat3& b);
-
 // A rotation of the reduced basis in the cell's basis, R_cell = B R B^-1 (rational in a
 // centred cell), and back (integral for an operation of the lattice).
 RMat3 inCellBasis(const LatticeSymmetry& s, const Mat3& reducedRotation);
+// The same as the integer matrix D R_cell (D = basisDenominator).
+Mat3 scaledInCellBasis(const LatticeSymmetry& s, const Mat3& reducedRotation);
 // Throws orv::AnalysisError (Data) when the result is not integral.
 Mat3 inReducedBasis(const LatticeSymmetry& s, const Mat3& cellRotation);
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "analysis/element_products.hpp"
+#include "analysis/rational_matrix.hpp"
+#include "analysis/twin_cards.hpp"
 
 namespace orv::ferroic {
 
@@ -16,11 +18,6 @@ Mat3 reflectionMatrix(const Mat3& w) {
 
 Mat3 reflectionMatrix(Family f, ElementNo e) { return reflectionMatrix(matrixOf(f, e)); }
 
-std::string shelxlTwinCard(const Mat3& m, int components) {
-    std::string s = "TWIN";
-    for (const Vec3& row : m)
-        for (Int x : row) s += ' ' + std::to_string(x);
-    return s + ' ' + std::to_string(components);
-}
+std::string shelxlTwinCard(const Mat3& m, int components) { return twin::shelxTwinCard(toRational(m), components); }
 
 }  // namespace orv::ferroic

@@ -30,7 +30,7 @@ Mat3 reflectionMatrix(const Mat3& w);
 // The same for an operation of a family.
 Mat3 reflectionMatrix(Family f, ElementNo e);
 // "TWIN 0 1 0 1 0 0 0 0 -1 2": the card of the reflection matrix m for `components` twin
-// components (2 for a pair of domains).
+// components (2 for a pair of domains), as twin_cards.hpp writes the card of a cell's twin law.
 std::string shelxlTwinCard(const Mat3& m, int components = 2);
 
 }  // namespace orv::ferroic

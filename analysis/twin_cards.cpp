@@ -48,14 +48,15 @@ std::string indexTriplet(const ferroic::RMat3& m) {
     return out;
 }
 
-std::string shelxTwinCard(const ferroic::RMat3& m) {
+std::string shelxTwinCard(const ferroic::RMat3& m, int components) {
     std::string out = "TWIN";
     for (const auto& row : m)
         for (const Rational& x : row) {
             out += ' ';
             out += decimal(x);
         }
-    out += " 2";
+    out += ' ';
+    out += std::to_string(components);
     return out;
 }
 

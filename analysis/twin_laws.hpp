@@ -63,6 +63,8 @@ struct IndexOperator {
     std::string hkl;  // "k,h,-l", "-h/2+k/2,3h/2+k/2,-l"
     int order = 1;
 };
+// The operator of a rotation of the lattice group given in the reduced basis.
+IndexOperator indexOperator(const LatticeSymmetry& lattice, const Mat3& reducedRotation);
 
 struct OperatorKey {
     // Simplest first: fewest non-zero entries, then fewest negative ones, then the larger
@@ -197,11 +199,7 @@ struct CosetTable {
 std::vector<Mat3> cellBasisGroup(const LatticeSymmetry& lattice);
 // The same of the twofolds within the limit, which generate the group: a shorter key of it.
 std::vector<Mat3> cellBasisTwofolds(const LatticeSymmetry& lattice);
-// L in the reduced basis, sorted; throws orv::AnalysisError (Input) when the lattice group
-// lacks one of its operations.
-std::vector<Mat3> laueInReducedBasis(const CrystalSymmetry& crystal, const LatticeSymmetry& lattice,
-                                     double maxObliquity);
-// Throws as laueInReducedBasis.
+// Throws orv::AnalysisError (Input) when the lattice group lacks an operation of L.
 CosetTable cosetTable(const CrystalSymmetry& crystal, const LatticeSymmetry& lattice, double maxObliquity);
 // The twin laws from the metric, the lattice (metricOf and latticeSymmetry of this cell) and
 // the coset table of this crystal and this lattice group (in the cell's basis), which has

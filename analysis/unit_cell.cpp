@@ -60,16 +60,21 @@ Metric metricOf(const UnitCell& cell) {
     const double a = cell.a, b = cell.b, c = cell.c;
     m.gram = {{{a * a, a * b * cg, a * c * cb}, {a * b * cg, b * b, b * c * ca}, {a * c * cb, b * c * ca, c * c}}};
     m.volume = a * b * c * std::sqrt(f);
-    const Real33& g = m.gram;
     const double det = m.volume * m.volume;
     if (!std::isfinite(det) || !(det > 0.0)) fail(ErrorKind::Input, "the cell is too large or too small to measure");
+    m.reciprocal = reciprocalGram(m.gram, det);
+    return m;
+}
+
+Real33 reciprocalGram(const Real33& g, double det) {
+    Real33 r{};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             // The cofactor of g[j][i] (g is symmetric).
             const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
-            m.reciprocal[i][j] = (g[i1][j1] * g[i2][j2] - g[i1][j2] * g[i2][j1]) / det;
+            r[i][j] = (g[i1][j1] * g[i2][j2] - g[i1][j2] * g[i2][j1]) / det;
         }
-    return m;
+    return r;
 }
 
 Real33 transformedGram(const Real33& gram, const Mat3& b) {

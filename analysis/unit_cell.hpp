@@ -43,6 +43,10 @@ struct Metric {
 // not close (no positive volume).
 Metric metricOf(const UnitCell& cell);
 
+// The inverse of the Gram matrix g whose determinant is `det` (the squared volume): the metric
+// of the reciprocal basis.
+Real33 reciprocalGram(const Real33& g, double det);
+
 // The Gram matrix B^T G B of the basis whose vectors are the columns of the integer matrix B.
 Real33 transformedGram(const Real33& gram, const Mat3& b);
 

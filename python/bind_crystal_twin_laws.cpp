@@ -9,6 +9,7 @@
 #include "analysis/analysis_error.hpp"
 #include "analysis/twin_cards.hpp"
 #include "python/bindings.hpp"
+#include "python/conversions.hpp"
 #include "python/data.hpp"
 #include "twins/request.hpp"
 #include "twins/solver.hpp"
@@ -40,13 +41,12 @@ struct LatticeTwofoldView {
     std::shared_ptr<const twin::TwinLaws> laws;
     std::size_t k = 0;
     const twin::LatticeTwofold& twofold() const { return laws->lattice.twofolds[k]; }
+    std::string hkl() const { return twin::indexOperator(laws->lattice, twofold().rotation).hkl; }
 };
-
-bool integral(const ferroic::RMat3& m) { return ferroic::isIntegral(m); }
 
 // An integer array when every entry is an integer, a float array otherwise.
 py::array matrixArray(const ferroic::RMat3& m) {
-    if (integral(m)) {
+    if (ferroic::isIntegral(m)) {
         py::array_t<long long> a({3, 3});
         auto r = a.mutable_unchecked<2>();
         for (py::ssize_t i = 0; i < 3; ++i)
@@ -61,11 +61,10 @@ py::array matrixArray(const ferroic::RMat3& m) {
 }
 
 py::tuple fractions(const ferroic::RMat3& m) {
-    py::object fraction = py::module_::import("fractions").attr("Fraction");
     py::tuple rows(3);
     for (std::size_t i = 0; i < 3; ++i) {
         py::tuple row(3);
-        for (std::size_t j = 0; j < 3; ++j) row[j] = fraction(m[i][j].numerator(), m[i][j].denominator());
+        for (std::size_t j = 0; j < 3; ++j) row[j] = fraction(m[i][j]);
         rows[i] = row;
     }
     return rows;
@@ -121,7 +120,7 @@ std::string spaceGroupName(const py::object& x) {
 py::object jsonOf(const twin::TwinLaws& laws) {
     std::string text;
     twins::appendJson(laws, text);
-    return py::module_::import("json").attr("loads")(text);
+    return jsonLoads(text);
 }
 
 // One member of that object (held, not a view into a temporary).
@@ -130,20 +129,11 @@ py::object member(const twin::TwinLaws& laws, const char* key) {
     return py::object(all[key]);
 }
 
-std::string cellRepr(const twin::UnitCell& c) {
-    return twins::numberText(c.a) + ", " + twins::numberText(c.b) + ", " + twins::numberText(c.c) + ", " +
-           twins::numberText(c.alpha) + ", " + twins::numberText(c.beta) + ", " + twins::numberText(c.gamma);
-}
-
 }  // namespace
 
 void bindCrystalTwinLaws(py::module_& m) {
     py::class_<LatticeTwofoldView>(m, "LatticeTwofold", "A twofold axis of the lattice within the obliquity limit.")
-        .def_property_readonly("hkl",
-                               [](const LatticeTwofoldView& t) {
-                                   return twin::indexTriplet(
-                                       ferroic::transpose(twin::inCellBasis(t.laws->lattice, t.twofold().rotation)));
-                               })
+        .def_property_readonly("hkl", [](const LatticeTwofoldView& t) { return t.hkl(); })
         .def_property_readonly("axis", [](const LatticeTwofoldView& t) { return vectorArray(t.twofold().axis); },
                                "[u v w] in the cell's direct axes.")
         .def_property_readonly("plane", [](const LatticeTwofoldView& t) { return vectorArray(t.twofold().plane); },
@@ -151,9 +141,7 @@ void bindCrystalTwinLaws(py::module_& m) {
         .def_property_readonly("obliquity", [](const LatticeTwofoldView& t) { return t.twofold().obliquity; },
                                "The angle in degrees between the axis and the normal of the plane.")
         .def("__repr__", [](const LatticeTwofoldView& t) {
-            return "LatticeTwofold(" +
-                   twin::indexTriplet(ferroic::transpose(twin::inCellBasis(t.laws->lattice, t.twofold().rotation))) +
-                   ", obliquity " + twins::obliquityText(t.twofold().obliquity) + ")";
+            return "LatticeTwofold(" + t.hkl() + ", obliquity " + twins::obliquityText(t.twofold().obliquity) + ")";
         });
 
     py::class_<CrystalTwinLawView>(m, "CrystalTwinLaw", "One twin law: a left coset g L of the Laue class's rotations in the lattice group.")
@@ -241,7 +229,7 @@ void bindCrystalTwinLaws(py::module_& m) {
                  return CrystalTwinLawView{v.laws, static_cast<std::size_t>(k)};
              })
         .def("__repr__", [](const CrystalTwinLawsValue& v) {
-            return "CrystalTwinLaws(" + v.laws->symbol + ", cell (" + cellRepr(v.laws->cell) + "): lattice " +
+            return "CrystalTwinLaws(" + v.laws->symbol + ", cell (" + twins::cellText(v.laws->cell, ", ") + "): lattice " +
                    v.laws->latticeSymbol + ", " + std::to_string(v.laws->laws.size()) +
                    (v.laws->laws.size() == 1 ? " twin law" : " twin laws") + " within " +
                    twins::numberText(v.laws->maxObliquity) + " degrees)";

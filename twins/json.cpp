@@ -36,6 +36,14 @@ void appendNumber(std::string& out, double x) {
     out.append(text, r.ptr);
 }
 
+void appendCell(std::string& out, const twin::UnitCell& c, std::string_view between) {
+    const double cell[6] = {c.a, c.b, c.c, c.alpha, c.beta, c.gamma};
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0) out += between;
+        appendNumber(out, cell[i]);
+    }
+}
+
 // A text the program wrote itself (operators, cards, the database's symbols): printable ASCII
 // without quotes or backslashes, which needs no escapes.
 void appendOwnText(std::string& out, std::string_view s) {
@@ -98,6 +106,12 @@ std::string numberText(double x) {
     return s;
 }
 
+std::string cellText(const twin::UnitCell& c, std::string_view between) {
+    std::string s;
+    appendCell(s, c, between);
+    return s;
+}
+
 std::string obliquityText(double degrees) {
     std::string s;
     appendObliquity(s, degrees);
@@ -105,13 +119,8 @@ std::string obliquityText(double degrees) {
 }
 
 void appendJson(const twin::TwinLaws& laws, std::string& out) {
-    const twin::UnitCell& c = laws.cell;
     out += "{\"cell\":[";
-    const double cell[6] = {c.a, c.b, c.c, c.alpha, c.beta, c.gamma};
-    for (int i = 0; i < 6; ++i) {
-        if (i > 0) out += ',';
-        appendNumber(out, cell[i]);
-    }
+    appendCell(out, laws.cell, ",");
     out += "],\"spaceGroup\":{\"number\":";
     appendInt(out, laws.number);
     out += ",\"hall\":";

@@ -1,11 +1,9 @@
 // The program: its command line, one crystal's report or the JSON Lines of many.
 #include "twins/program.hpp"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <new>
 #include <unistd.h>
 
 #include "analysis/analysis_error.hpp"

@@ -39,7 +39,7 @@ public:
         ++p_;
         return true;
     }
-    std::string at() const { return " at character " + std::to_string(p_ + 1); }
+    std::string at() const { return atPos(p_); }
 
     double number() {
         blanks();

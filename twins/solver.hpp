@@ -84,6 +84,8 @@ void appendErrorJson(std::string_view message, int line, std::string& out);
 // A number as JSON and the report write it: the shortest text that reads back as the same
 // double ("40.1", "90").
 std::string numberText(double x);
+// The six numbers of a cell so written, `between` each two: "40 40.1 60 90 90 90".
+std::string cellText(const twin::UnitCell& c, std::string_view between);
 // An obliquity to 1/10000 of a degree, trailing zeros dropped ("0.1432", "0.2", "0").
 std::string obliquityText(double degrees);
 
