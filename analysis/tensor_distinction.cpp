@@ -125,47 +125,25 @@ bool fixes(const RepMatrix& r, const Components& v, Int sign = 1) {
     return true;
 }
 
+// The names of each tensor, in the order of the enumeration.
+struct TensorNames {
+    std::string_view name, symbol, words, ferroic;
+};
+constexpr std::array<TensorNames, 4> kTensorNames = {{
+    {"polarization", "P", "polarization", "ferroelectric"},
+    {"strain", "e", "strain", "ferroelastic"},
+    {"piezoelectric", "d", "piezoelectric", ""},
+    {"opticalActivity", "g", "optical activity", ""},
+}};
+
+const TensorNames& namesOf(Tensor t) { return kTensorNames[static_cast<std::size_t>(t)]; }
+
 }  // namespace
 
-std::string_view tensorName(Tensor t) {
-    switch (t) {
-        case Tensor::Polarization: return "polarization";
-        case Tensor::Strain: return "strain";
-        case Tensor::Piezoelectric: return "piezoelectric";
-        case Tensor::OpticalActivity: return "opticalActivity";
-    }
-    return "";
-}
-
-std::string_view tensorSymbol(Tensor t) {
-    switch (t) {
-        case Tensor::Polarization: return "P";
-        case Tensor::Strain: return "e";
-        case Tensor::Piezoelectric: return "d";
-        case Tensor::OpticalActivity: return "g";
-    }
-    return "";
-}
-
-std::string_view tensorWords(Tensor t) {
-    switch (t) {
-        case Tensor::Polarization: return "polarization";
-        case Tensor::Strain: return "strain";
-        case Tensor::Piezoelectric: return "piezoelectric";
-        case Tensor::OpticalActivity: return "optical activity";
-    }
-    return "";
-}
-
-std::string_view ferroicName(Tensor t) {
-    switch (t) {
-        case Tensor::Polarization: return "ferroelectric";
-        case Tensor::Strain: return "ferroelastic";
-        case Tensor::Piezoelectric:
-        case Tensor::OpticalActivity: return "";
-    }
-    return "";
-}
+std::string_view tensorName(Tensor t) { return namesOf(t).name; }
+std::string_view tensorSymbol(Tensor t) { return namesOf(t).symbol; }
+std::string_view tensorWords(Tensor t) { return namesOf(t).words; }
+std::string_view ferroicName(Tensor t) { return namesOf(t).ferroic; }
 
 int componentCount(Tensor t) { return componentCount(actionOf(t).form); }
 
